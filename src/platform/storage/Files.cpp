@@ -1,0 +1,108 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+namespace orbitra {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+Failure Cannot(std::string_view action, const Path& path, std::error_code error) {
+  return {fmt::format("cannot {} {}: {}", action, path.string(), error.message())};
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+
+  operator int() const { return number_; }
+
+ private:
+  int number_;
+};
+
+std::error_code WriteThrough(const Path& path, std::string_view content) {
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (file < 0) return LastError();
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return LastError();
+    if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fdatasync(file) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+bool FileExists(const Path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+Result<std::string> ReadFile(const Path& path) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file < 0) return Cannot("read", path, LastError());
+  std::string content;
+  char block[16384];
+  while (const ssize_t count = read(file, block, sizeof block)) {
+    if (count < 0 && errno != EINTR) return Cannot("read", path, LastError());
+    if (count > 0) content.append(block, static_cast<std::size_t>(count));
+  }
+  return content;
+}
+
+Status WriteFile(const Path& path, std::string_view content) {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  const Path draft = path.string() + ".tmp";
+  if (!error) error = WriteThrough(draft, content);
+  if (!error) std::filesystem::rename(draft, path, error);
+  if (!error) return kOk;
+  unlink(draft.c_str());
+  return Cannot("write", path, error);
+}
+
+Status RemoveFile(const Path& path) {
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) return Cannot("remove", path, error);
+  return kOk;
+}
+
+Result<Path> MoveAside(const Path& path) {
+  Path aside = path.string() + ".corrupt";
+  for (int number = 1; FileExists(aside); ++number) aside = fmt::format("{}.corrupt.{}", path.string(), number);
+  std::error_code error;
+  std::filesystem::rename(path, aside, error);
+  if (error) return Cannot("move", path, error);
+  return aside;
+}
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr std::string_view kSeparators{"/\\\0", 3};
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(kSeparators) == std::string_view::npos;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "orbitra-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(LastError(), "cannot make " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Result.h"
+
+namespace orbitra {
+
+using Path = std::filesystem::path;
+
+bool FileExists(const Path& path);
+Result<std::string> ReadFile(const Path& path);
+
+/// Replaces the file in one step, making its folder if need be: a kill or a full disk at any moment leaves the old
+/// content or the new. Only the owner can read the file.
+Status WriteFile(const Path& path, std::string_view content);
+
+/// A file that is already gone counts as removed.
+Status RemoveFile(const Path& path);
+
+/// Renames a damaged file to the first free "NAME.corrupt", "NAME.corrupt.1", ... and returns that path.
+Result<Path> MoveAside(const Path& path);
+
+/// True for a name that can only mean a file directly inside a folder.
+bool IsPlainFileName(std::string_view name);
+
+/// A fresh folder that is removed, with all it holds, when this ends.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace orbitra
