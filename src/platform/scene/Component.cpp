@@ -12,7 +12,10 @@ namespace {
 class CallTask final : public Task {
  public:
   CallTask(const Trackable& owner, float delay, float interval, std::function<void()> function)
-      : Task(Kind::Call, owner), due_(Engine::Get().Time() + delay), interval_(interval), function_(std::move(function)) {}
+      : Task(Kind::Call, owner),
+        due_(Engine::Get().Time() + delay),
+        interval_(interval),
+        function_(std::move(function)) {}
 
   void Advance(FramePhase phase) override {
     if (phase != FramePhase::Frame || !Engine::Get().HasReached(due_)) return;
@@ -31,7 +34,10 @@ class TweenTask final : public Task {
  public:
   /// `apply` answers false once there is nothing left to move.
   TweenTask(const Trackable& owner, TweenOptions options, std::function<bool(float)> apply)
-      : Task(Kind::Tween, owner), start_(Engine::Get().Time()), options_(std::move(options)), apply_(std::move(apply)) {}
+      : Task(Kind::Tween, owner),
+        start_(Engine::Get().Time()),
+        options_(std::move(options)),
+        apply_(std::move(apply)) {}
 
   void Advance(FramePhase phase) override {
     if (phase != FramePhase::Frame) return;
@@ -111,12 +117,12 @@ TaskHandle Component::Tween(TweenOptions options, std::function<void(float)> app
 }
 
 TaskHandle Component::TweenObject(Object& target, TweenOptions options, std::function<void(Object&, float)> apply) {
-  const auto task = std::make_shared<TweenTask>(
-      *this, std::move(options), [object = Ref<Object>(target), apply = std::move(apply)](float t) {
-        if (!object || !object->IsAlive()) return false;
-        apply(*object, t);
-        return true;
-      });
+  const auto task = std::make_shared<TweenTask>(*this, std::move(options),
+                                                [object = Ref<Object>(target), apply = std::move(apply)](float t) {
+                                                  if (!object || !object->IsAlive()) return false;
+                                                  apply(*object, t);
+                                                  return true;
+                                                });
   task->target = &target;
   return Schedule(task);
 }

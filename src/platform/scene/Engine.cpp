@@ -44,7 +44,9 @@ void Engine::BuildStartScene(const Object::Builder& build) {
   startScene_->Construct(build);
 }
 
-void Engine::DefineScene(std::string name, Object::Builder build) { sceneBuilders_[std::move(name)] = std::move(build); }
+void Engine::DefineScene(std::string name, Object::Builder build) {
+  sceneBuilders_[std::move(name)] = std::move(build);
+}
 
 void Engine::LoadScene(std::string name) {
   if (!sceneBuilders_.contains(name)) return Log::Alert("there is no scene \"{}\" to load", name);

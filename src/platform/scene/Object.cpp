@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <glm/ext/quaternion_common.hpp>
 #include <glm/matrix.hpp>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@
 #include "platform/scene/Engine.h"
 
 namespace orbitra {
+
+Object::Object(std::string name, Object* parent) : name_(std::move(name)), parent_(parent) {}
 
 Object::~Object() = default;
 
@@ -188,7 +191,9 @@ Quat Object::Rotation() const { return parent_ != nullptr ? parent_->Rotation() 
 
 Vec3 Object::Scale() const { return parent_ != nullptr ? parent_->Scale() * scale_ : scale_; }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent_ != nullptr ? parent_->ToLocal(position) : position); }
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(parent_ != nullptr ? parent_->ToLocal(position) : position);
+}
 
 void Object::SetRotation(Quat rotation) {
   SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->Rotation()) * rotation : rotation);

@@ -152,7 +152,7 @@ class Object final : public Trackable {
  private:
   friend class Engine;
 
-  Object(std::string name, Object* parent) : name_(std::move(name)), parent_(parent) {}
+  Object(std::string name, Object* parent);
 
   void Adopt(Component* component);
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;

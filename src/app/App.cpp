@@ -1,0 +1,21 @@
+#include "app/App.h"
+
+#include "app/DesktopServices.h"
+#include "scenes/Scenes.h"
+
+namespace orbitra {
+
+App::App(Settings settings, Services services, std::uint64_t seed)
+    : settings_(std::move(settings)), services_(std::move(services)), engine_(seed) {
+  FillWithDesktopServices(services_, settings_);
+  engine_.DefineScene("Menu", [this](Object& root) { BuildMenuScene(root, settings_); });
+  engine_.DefineScene("Vexmark", [this](Object& root) { BuildGameScene(root, settings_); });
+  engine_.BuildStartScene([this](Object& root) { BuildStartScene(root, settings_); });
+}
+
+void App::RunFrame(float frameSeconds, const std::function<void()>& draw) {
+  services_.Poll();
+  engine_.RunFrame(frameSeconds, draw);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace orbitra {
+
+class Clock;
+
+/// Everything outside the game that it talks to. Whoever starts the app may supply any of them; `App` puts the
+/// desktop's own in every slot that is left empty. Answers arrive on the main thread, from `Poll`.
+struct Services {
+  /// The services of the running app.
+  static Services& Get();
+
+  /// Delivers the answers that have arrived. Called at the start of each frame.
+  void Poll();
+
+  /// Where this installation keeps its files.
+  std::filesystem::path dataFolder;
+  std::shared_ptr<Clock> clock;
+};
+
+/// Makes a set of services the one that `Services::Get` answers, for as long as this lives.
+class ServicesScope {
+ public:
+  explicit ServicesScope(Services& services);
+  ServicesScope(const ServicesScope&) = delete;
+  ServicesScope& operator=(const ServicesScope&) = delete;
+  ~ServicesScope();
+};
+
+}  // namespace orbitra

@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace orbitra {
+
+void BuildGameScene(Object& /*root*/, const Settings& /*settings*/) {}
+
+}  // namespace orbitra

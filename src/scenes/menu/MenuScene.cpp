@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace orbitra {
+
+void BuildMenuScene(Object& /*root*/, const Settings& /*settings*/) {}
+
+}  // namespace orbitra
