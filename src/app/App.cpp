@@ -1,12 +1,15 @@
 #include "app/App.h"
 
 #include "app/DesktopServices.h"
+#include "platform/base/Log.h"
 #include "scenes/Scenes.h"
 
 namespace orbitra {
 
 App::App(Settings settings, Services services, std::uint64_t seed)
     : settings_(std::move(settings)), services_(std::move(services)), engine_(seed) {
+  Log::SetEnabled(settings_.debug);
+  Log::SetMinimumLevel(Log::Level::Info);
   FillWithDesktopServices(services_, settings_);
   engine_.DefineScene("Menu", [this](Object& root) { BuildMenuScene(root, settings_); });
   engine_.DefineScene("Vexmark", [this](Object& root) { BuildGameScene(root, settings_); });

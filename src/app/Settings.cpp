@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "core/states/CGameFSM.h"
+#include "platform/base/EnumName.h"
+
 namespace orbitra {
 namespace {
 
@@ -24,6 +27,9 @@ Result<Settings> LoadSettings(const Path& file) {
   const Result<std::string> text = ReadFile(file);
   if (!text) return Failure{text.Error()};
   Result<Settings> settings = FromJson<Settings>(*text, UnknownKeys::Refuse);
+  if (settings && !EnumFromName<CGameFSM::ConnectionType>(settings->connectionType)) {
+    settings = Failure{R"(connectionType: expected "Dev", "Production" or "Stagging")"};
+  }
   if (!settings) return Failure{fmt::format("{}: {}", file.string(), settings.Error())};
   return settings;
 }

@@ -7,12 +7,31 @@
 
 namespace orbitra {
 
+struct TitleIds {
+  std::string dev = "ORBITRA-DEV";
+  std::string production = "ORBITRA";
+  std::string stagging = "ORBITRA-STAGGING";
+
+  ORBITRA_RECORD(dev, production, stagging)
+};
+
 /// Every value of a deployment, as `settings.json` holds them. The defaults give a whole game with no file at all.
 struct Settings {
   /// Keeps the developer log on and enables the debug keys and overlays.
   bool debug = false;
+  /// Plays as if there were no network, except where a real connection is asked for.
+  bool playOffline = false;
+  /// Plays as if there were no network at all.
+  bool noInternet = false;
 
-  ORBITRA_RECORD(debug)
+  /// "Dev", "Production" or "Stagging": chooses the backend title and the folder of the player's files.
+  std::string connectionType = "Production";
+  TitleIds titleIds;
+
+  /// A page that is fetched once at the start, to log whether the internet answers. Empty: nothing is fetched.
+  std::string probeUrl;
+
+  ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, probeUrl)
 };
 
 /// `$XDG_CONFIG_HOME/orbitra/settings.json`.

@@ -5,7 +5,11 @@
 
 namespace orbitra {
 
+class Analytics;
+class Attribution;
 class Clock;
+class Device;
+class Network;
 
 /// Everything outside the game that it talks to. Whoever starts the app may supply any of them; `App` puts the
 /// desktop's own in every slot that is left empty. Answers arrive on the main thread, from `Poll`.
@@ -19,6 +23,10 @@ struct Services {
   /// Where this installation keeps its files.
   std::filesystem::path dataFolder;
   std::shared_ptr<Clock> clock;
+  std::shared_ptr<Device> device;
+  std::shared_ptr<Network> network;
+  std::shared_ptr<Analytics> analytics;
+  std::shared_ptr<Attribution> attribution;
 };
 
 /// Makes a set of services the one that `Services::Get` answers, for as long as this lives.

@@ -32,15 +32,18 @@ class Descriptor {
   int number_;
 };
 
-std::error_code WriteThrough(const Path& path, std::string_view content) {
-  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+std::error_code WriteTo(const Path& path, int openFlags, std::string_view content) {
+  std::error_code error;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  if (error) return error;
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | openFlags, S_IRUSR | S_IWUSR));
   if (file < 0) return LastError();
   while (!content.empty()) {
     const ssize_t written = write(file, content.data(), content.size());
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fdatasync(file) == 0 ? std::error_code() : LastError();
+  return {};
 }
 
 }  // namespace
@@ -63,14 +66,17 @@ Result<std::string> ReadFile(const Path& path) {
 }
 
 Status WriteFile(const Path& path, std::string_view content) {
-  std::error_code error;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
   const Path draft = path.string() + ".tmp";
-  if (!error) error = WriteThrough(draft, content);
+  std::error_code error = WriteTo(draft, O_TRUNC | O_DSYNC, content);
   if (!error) std::filesystem::rename(draft, path, error);
   if (!error) return kOk;
   unlink(draft.c_str());
   return Cannot("write", path, error);
+}
+
+Status AppendToFile(const Path& path, std::string_view content) {
+  if (const std::error_code error = WriteTo(path, O_APPEND, content)) return Cannot("write", path, error);
+  return kOk;
 }
 
 Status RemoveFile(const Path& path) {

@@ -17,6 +17,9 @@ Result<std::string> ReadFile(const Path& path);
 /// content or the new. Only the owner can read the file.
 Status WriteFile(const Path& path, std::string_view content);
 
+/// For journals, where a kill may cut the last entry short. Only the owner can read the file.
+Status AppendToFile(const Path& path, std::string_view content);
+
 /// A file that is already gone counts as removed.
 Status RemoveFile(const Path& path);
 

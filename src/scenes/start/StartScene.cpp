@@ -1,7 +1,74 @@
+#include "app/Settings.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/AppController.h"
+#include "core/services/TimeManagement.h"
+#include "core/services/ToastManager.h"
+#include "core/states/CGameFSM.h"
+#include "core/states/CGameState.h"
+#include "platform/base/EnumName.h"
+#include "platform/base/TypeName.h"
 #include "scenes/Scenes.h"
 
 namespace orbitra {
+namespace {
 
-void BuildStartScene(Object& /*root*/, const Settings& /*settings*/) {}
+/// A component on a child object of its own, named like its class.
+template <class T>
+T& AddService(Object& parent) {
+  return parent.AddChild(TypeName(typeid(T))).Add<T>();
+}
+
+AppController& BuildHub(Object& root) {
+  auto& hub = AddService<AppController>(root);
+  Object& services = hub.GetObject();
+  hub.toastManager = AddService<ToastManager>(services);
+  return hub;
+}
+
+template <class... States>
+void AddStates(Object& holder) {
+  (holder.Add<States>(), ...);
+}
+
+void BuildStates(Object& root) {
+  Object& states = root.AddChild("States");
+  AddStates<CSplashState, CLoadingState, CLoginState, CLeaderboardState, CSettingState, CProfileState, CPowerUpState,
+            CChestState, CShootingBallGameState, CStoreState, CGameOverState, CChestOpenState, CFTUEState,
+            OfflineInstuctionState, CNetworkErrorState, CHighScoreState, CForceUpdateState, CPauseGameState,
+            CPrivacyPolicyState, CGameWinState, CReferAndEarnState, AgeGettingState>(states);
+
+  using enum EUIPageId;
+  states.Add<CMainMenuState>().MainMenuPopup = {
+      UIExit,           UIRateUs,          EDIT_PROFILE,  FORCEUPDATE_PAGE, UIUnderMaintainance,
+      ReferCoin_Page,   ReferProp_Page,    EarnCoin_Page, EarnProp_Page,    EarnProp_Page_Friend_Join,
+      UIReferAndEarnFB, UIBuyPropUsingAds, UIUnlockProps, UIPropPath,       UIDailyBonus,
+      UIAccountBlock,   LOADING_PAGE};
+}
+
+CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
+  auto& fsm = AddService<CGameFSM>(root);
+  fsm.m_connectionType = EnumFromName<CGameFSM::ConnectionType>(settings.connectionType).value();
+  fsm.DevID = settings.titleIds.dev;
+  fsm.ProductionID = settings.titleIds.production;
+  fsm.StaggingID = settings.titleIds.stagging;
+  fsm.m_DebugBuild = settings.debug;
+  fsm.m_PlayGameOffline = settings.playOffline;
+  fsm.isNoInternet = settings.noInternet;
+  return fsm;
+}
+
+}  // namespace
+
+void BuildStartScene(Object& root, const Settings& settings) {
+  // The state machine comes after the services, so that its first frame finds every one of them started.
+  AppController& hub = BuildHub(root);
+  AddService<TimeManagement>(root);
+  AddService<CUIManager>(root);
+  BuildStates(root);
+
+  CGameFSM& fsm = BuildStateMachine(root, settings);
+  fsm.m_APPController = hub;
+  fsm.CommonCanvas = root.AddChild("CommonCanvas");
+}
 
 }  // namespace orbitra

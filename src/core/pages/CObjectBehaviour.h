@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+class IGameUpdater {
+ public:
+  virtual void GameUpdate(float a_fDeltaTime) = 0;
+  virtual void DoStart() = 0;
+  virtual void DoStop() = 0;
+
+ protected:
+  ~IGameUpdater() = default;
+};
+
+/// A component that its owner updates, in place of the frame loop. Updates reach its hooks only between `DoStart` and
+/// `DoStop`; at any other time they are logged and dropped.
+class CObjectBehaviour : public Component, public IGameUpdater {
+ public:
+  enum class GameBehaviourState { Idle, Initializing, Updating, Deinitializing };
+
+  void GameUpdate(float a_fDeltaTime) final;
+  void LateGameUpdate(float a_fDeltaTime);
+  void FixGameUpdate(float a_fDeltaTime);
+  /// Starts an idle behaviour that is valid. One that is not idle falls back to idle, without `OnStop`.
+  void DoStart() final;
+  void DoStop() final;
+  virtual bool IsValid() { return true; }
+
+ protected:
+  virtual void OnGameUpdate(float /*a_fDeltaTime*/) {}
+  virtual void OnLateGameUpdate(float /*a_fDeltaTime*/) {}
+  virtual void OnFixGameUpdate(float /*a_fDeltaTime*/) {}
+  virtual void OnStart() {}
+  virtual void OnStop() {}
+  virtual void OnEnablePage() {}
+  virtual void OnDisablePage() {}
+
+ private:
+  bool AcceptsUpdate() const;
+
+  GameBehaviourState m_eStateInternal = GameBehaviourState::Idle;
+};
+
+class CManagerBase : public CObjectBehaviour {
+ public:
+  bool ManagerEnabled() const { return m_bEnabled; }
+  void SetManagerEnabled(bool enabled);
+
+ protected:
+  virtual void OnManagerEnabled() {}
+  virtual void OnManagerDisabled() {}
+
+ private:
+  bool m_bEnabled = false;
+};
+
+namespace Kestrova {
+
+/// A manager that only the state machine may start.
+class CBaseGameManager : public CManagerBase {
+ public:
+  bool IsValid() override { return m_bGenuineStart; }
+
+  bool m_bGenuineStart = false;
+};
+
+}  // namespace Kestrova
+
+/// Lets its object outlive the scene it was made in.
+class CDontDestroyOnLoad final : public Component {
+  void OnFirstFrame() override { GetObject().KeepAcrossScenes(); }
+};
+
+}  // namespace orbitra

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/pages/CObjectBehaviour.h"
+#include "core/pages/EUIPageId.h"
+
+namespace orbitra {
+
+class CGameFSM;
+class CUIManager;
+class FirebaseManager;
+
+/// The base of every screen and popup. `Init` runs at every show, before the page is visible, and `DeInit` at every
+/// hide, so a page reads fresh data each time. What it attaches with `Listen` is detached when it is hidden.
+class CUIPage : public CObjectBehaviour {
+ public:
+  using OnPageCallBack = Callback<CUIPage&>;
+
+  /// Only the page manager shows and hides pages.
+  void showPage();
+  void HidePage();
+  virtual bool CanShow() { return true; }
+
+  EUIPageId m_pageID = EUIPageId::None;
+  bool Active = false;
+
+ protected:
+  virtual void Init() {}
+  virtual void DeInit() {}
+
+  static CGameFSM& m_GameFSM();
+  static CUIManager& m_UIManager();
+  static FirebaseManager& firebaseManager();
+};
+
+}  // namespace orbitra

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/Clock.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+/// The time as the backend sees it: the device's clock plus the difference measured at the last sync. The daily bonus
+/// reads this, so that setting the device's clock gains nothing.
+class TimeManagement final : public Component {
+ public:
+  enum class Status { SYNCED, WAITING_FOR_TIME_STAMP };
+  enum class TimeStandards { UTC, IST };
+
+  static TimeManagement& Instance() { return *mIntance; }
+
+  void SyncLocalTime(UnixTime serverTime);
+  /// For `IST` the result is that zone's wall-clock reading.
+  UnixTime GetCurrentTime(TimeStandards standard = TimeStandards::UTC) const;
+  Status pCurrStatus() const { return mCurrStatus; }
+
+  static UnixTime GetDeviceTime();
+  static UnixTime ConvertUTCtoIST(UnixTime time) { return time + kIstOffsetSeconds; }
+  static UnixTime ConvertISTtoUTC(UnixTime time) { return time - kIstOffsetSeconds; }
+  static UnixTime GetTimeDoubleToUTC(double milliseconds) { return milliseconds / 1000; }
+
+  static inline Event<> OnSyncWithServer;
+
+ private:
+  static constexpr double kIstOffsetSeconds = 19800;
+
+  void OnCreate() override { mIntance = this; }
+  void OnDisable() override { OnSyncWithServer.Clear(); }
+  void OnAppPause(bool paused) override;
+  void OnAppFocus(bool focused) override;
+
+  static inline Ref<TimeManagement> mIntance;
+  double mTimeDiff = 0;
+  Status mCurrStatus = Status::WAITING_FOR_TIME_STAMP;
+};
+
+}  // namespace orbitra

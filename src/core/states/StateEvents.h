@@ -1,0 +1,35 @@
+#pragma once
+
+namespace orbitra {
+
+/// The states of the app. `GARAGE_STATE` and `BUY_POWERUP_STATE` have no state object: entering them does nothing.
+enum class StateEvents {
+  NONE_STATE = 0,
+  SPLASHSCREEN_STATE = 1,
+  LOADING_STATE = 2,
+  LOGIN_STATE = 3,
+  MAINMENU_STATE = 4,
+  LEADERBOARD_STATE = 5,
+  SETTING_STATE = 6,
+  PROFILE_STATE = 7,
+  GARAGE_STATE = 9,
+  POWERUP_STATE = 10,
+  CHEST_STATE = 11,
+  GAME_STATE = 12,
+  STORE_STATE = 13,
+  GAME_OVER_STATE = 14,
+  BUY_POWERUP_STATE = 15,
+  CHEST_OPEN_STATE = 16,
+  FTUE_STATE = 17,
+  OFFLINE_POPUP_STATE = 18,
+  NETWORK_ERROR = 19,
+  HIGH_SCORE = 20,
+  FORCE_UPDATE_STATE = 21,
+  PAUSE_STATE = 22,
+  PRIVACY_POLICY_STATE = 23,
+  GAME_WIN_STATE = 24,
+  REFER_AND_EARN_STATE = 25,
+  AGE_GETTING_STATE = 26,
+};
+
+}  // namespace orbitra

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orbitra {
+
+enum class AdType { BANNER, RECTANGLE, INTERSTITIAL, VIDEO, REWARDED_INTERSTITIAL };
+
+}  // namespace orbitra
