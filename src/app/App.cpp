@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DesktopServices.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "scenes/Scenes.h"
 
@@ -18,6 +19,7 @@ App::App(Settings settings, Services services, std::uint64_t seed)
 
 void App::RunFrame(float frameSeconds, const std::function<void()>& draw) {
   services_.Poll();
+  services_.audio->Advance(frameSeconds);
   engine_.RunFrame(frameSeconds, draw);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "app/Version.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/EventJournal.h"
@@ -17,6 +18,7 @@ void FillWithDesktopServices(Services& services, [[maybe_unused]] const Settings
   const auto journal = std::make_shared<EventJournal>(services.dataFolder, services.clock);
   if (!services.analytics) services.analytics = journal;
   if (!services.attribution) services.attribution = journal;
+  if (!services.audio) services.audio = std::make_shared<SilentAudioDevice>();
 }
 
 }  // namespace orbitra

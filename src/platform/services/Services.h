@@ -7,6 +7,7 @@ namespace orbitra {
 
 class Analytics;
 class Attribution;
+class AudioDevice;
 class Clock;
 class Device;
 class Network;
@@ -27,6 +28,8 @@ struct Services {
   std::shared_ptr<Network> network;
   std::shared_ptr<Analytics> analytics;
   std::shared_ptr<Attribution> attribution;
+  /// Silent unless supplied: only a run with a window opens the sound card.
+  std::shared_ptr<AudioDevice> audio;
 };
 
 /// Makes a set of services the one that `Services::Get` answers, for as long as this lives.
