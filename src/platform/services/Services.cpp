@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "platform/services/BackendTransport.h"
+#include "platform/services/Http.h"
+
 namespace orbitra {
 namespace {
 
@@ -14,7 +17,10 @@ Services& Services::Get() {
   return *current;
 }
 
-void Services::Poll() {}
+void Services::Poll() {
+  if (http) http->Poll();
+  if (backendTransport) backendTransport->Poll();
+}
 
 ServicesScope::ServicesScope(Services& services) { current = &services; }
 

@@ -8,7 +8,10 @@ namespace orbitra {
 class Analytics;
 class Attribution;
 class AudioDevice;
+class BackendClient;
+class BackendTransport;
 class Clock;
+class Http;
 class Device;
 class Network;
 
@@ -24,6 +27,10 @@ struct Services {
   /// Where this installation keeps its files.
   std::filesystem::path dataFolder;
   std::shared_ptr<Clock> clock;
+  std::shared_ptr<Http> http;
+  std::shared_ptr<BackendTransport> backendTransport;
+  /// Made anew for each run, on `backendTransport`.
+  std::shared_ptr<BackendClient> backend;
   std::shared_ptr<Device> device;
   std::shared_ptr<Network> network;
   std::shared_ptr<Analytics> analytics;

@@ -1,0 +1,68 @@
+#include "local_backend/LocalBackend.h"
+
+#include <nlohmann/json.hpp>
+
+#include "local_backend/Database.h"
+#include "local_backend/Operations.h"
+#include "local_backend/Refusal.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+
+using namespace local_backend;
+
+namespace {
+
+std::string Success(Json data) { return DumpJson({{"code", 200}, {"status", "OK"}, {"data", std::move(data)}}); }
+
+}  // namespace
+
+LocalBackend::LocalBackend(Path databaseFile, TitleContent content, const Clock& clock)
+    : databaseFile_(std::move(databaseFile)), content_(std::move(content)), clock_(clock) {}
+
+LocalBackend::~LocalBackend() = default;
+
+std::string LocalBackend::Handle(const BackendRequest& request) {
+  const std::scoped_lock lock(mutex_);
+  try {
+    if (request.body.size() > kMaxRequestSize) throw Refusal("the request is too large");
+    Database& database = OpenDatabase();
+    Transaction transaction(database);
+    Json data = RunOperation({database, content_, clock_.Now()}, request);
+    transaction.Commit();
+    return Success(std::move(data));
+  } catch (const Refusal& refusal) {
+    return refusal.Answer();
+  } catch (const ScriptFailure& failure) {
+    return Success({{"Error", {{"Error", failure.error}, {"Message", failure.message}}}});
+  } catch (const DatabaseError& error) {
+    Log::Alert("The local backend cannot use {}: {}", databaseFile_.string(), error.what());
+    return Refusal("the database cannot be used", BackendErrorCode::kServiceUnavailable).Answer();
+  }
+}
+
+std::optional<LocalBackend::Snapshot> LocalBackend::Inspect(const std::string& deviceId) {
+  const std::scoped_lock lock(mutex_);
+  const auto account = Account::ByIdentity(OpenDatabase(), clock_.Now(), IdentityKind::Device, deviceId);
+  if (!account) return std::nullopt;
+  return Snapshot{.info = account->Info(),
+                  .coins = account->Balance(kCoins),
+                  .kaboom = account->Count("kaboom"),
+                  .slowtime = account->Count("slowtime"),
+                  .reached = account->Reached(),
+                  .data = account->AllData().Data,
+                  .statistics = account->Statistics()};
+}
+
+Database& LocalBackend::OpenDatabase() {
+  if (!database_) {
+    auto database = std::make_unique<Database>(databaseFile_);
+    Transaction transaction(*database);
+    Account::CreateTables(*database);
+    transaction.Commit();
+    database_ = std::move(database);
+  }
+  return *database_;
+}
+
+}  // namespace orbitra

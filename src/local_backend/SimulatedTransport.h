@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/base/Clock.h"
+#include "platform/services/BackendTransport.h"
+
+namespace orbitra {
+
+/// The road to a backend for the scripted player and for tests: no threads, the same every time, and as bad as asked.
+/// It may outlive the app, as a network does; the requests of an app that has ended are lost unapplied.
+class SimulatedTransport final : public BackendTransport {
+ public:
+  using Server = std::function<Result<std::string>(const BackendRequest&)>;
+
+  struct Exchange {
+    BackendRequest request;
+    BackendAnswer onAnswer;
+    UnixTime due = 0;
+    /// Empty while the request is still on its way there.
+    std::optional<Result<std::string>> answer;
+  };
+
+  SimulatedTransport(Server server, const Clock& clock) : server_(std::move(server)), clock_(clock) {}
+
+  void Post(BackendRequest request, BackendAnswer onAnswer) override;
+  /// Applies and answers the requests that are due, unless `isManual`.
+  void Poll() override;
+
+  /// Oldest first. A test may take them through `Apply` or `Refuse` and `Deliver` in any order, rewrite an answer, or
+  /// erase an exchange to lose it.
+  std::deque<Exchange>& Pending() { return pending_; }
+  void Apply(Exchange& exchange);
+  static void Refuse(Exchange& exchange);
+  /// Applies the request first if nothing has happened to it yet.
+  void Deliver(std::size_t index);
+
+  bool isConnected = true;
+  /// The backend refuses every call before applying it.
+  bool isRefusing = false;
+  bool isManual = false;
+  double delaySeconds = 0;
+
+ private:
+  Server server_;
+  const Clock& clock_;
+  std::deque<Exchange> pending_;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,203 @@
+#include "local_backend/LocalBackend.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "local_backend/SimulatedTransport.h"
+#include "platform/services/BackendClient.h"
+#include "platform/storage/TextCipher.h"
+
+namespace orbitra {
+namespace {
+
+using namespace BackendErrorCode;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
+/// A logged-in player whose calls are answered at once.
+class Player {
+ public:
+  Player(LocalBackend& backend, const Clock& clock, const std::string& deviceId)
+      : transport([&backend](const BackendRequest& request) { return backend.Handle(request); }, clock) {
+    client.Login({.AndroidDeviceId = deviceId, .CreateAccount = true},
+                 {&owner_, [this](const LoginResult& result) { login = result; }}, {});
+    transport.Poll();
+  }
+
+  template <class Request>
+  typename Request::Result Send(const Request& request) {
+    typename Request::Result answer;
+    client.Send(request, {&owner_, [&](const typename Request::Result& result) { answer = result; }}, NoteFailure());
+    transport.Poll();
+    return answer;
+  }
+
+  /// The script's result with its quotes and backslashes left out, or "failed".
+  std::string Script(const std::string& name, const std::string& arguments = "") {
+    std::string text = "failed";
+    client.ExecuteCloudScript({name, arguments},
+                              {&owner_, [&](const ExecuteCloudScriptResult& result) { text = result.FunctionResult; }},
+                              NoteFailure());
+    transport.Poll();
+    std::erase_if(text, [](char letter) { return letter == '"' || letter == '\\'; });
+    return text;
+  }
+
+  std::string Sync(std::string_view digits, std::string_view level = "{}") {
+    return Script("UpdateNewOfflineData_1",
+                  fmt::format(R"({{"OD":"{}","LevelData":{},"PicID":2,"PID":1}})", digits, ToJson(std::string(level))));
+  }
+
+  void Score(int score) {
+    Script("updateNewScore", fmt::format(R"({{"OD":"","ScoreData":"{{\"levelNo\":1,\"score\":{}}}"}})", score));
+  }
+
+  std::string Redeem(const std::string& code) {
+    return Script("RedeemReferral", ToJson(TextMap{{"referralCode", code}}));
+  }
+
+  SimulatedTransport transport;
+  BackendClient client{transport, "title"};
+  LoginResult login;
+  BackendError error;
+
+ private:
+  BackendFailure NoteFailure() {
+    error = {};
+    return {&owner_, [this](const BackendError& failure) { error = failure; }};
+  }
+
+  CallbackOwner owner_;
+};
+
+class LocalBackendTest : public testing::Test {
+ protected:
+  Player Join(const std::string& deviceId) { return {backend, clock, deviceId}; }
+
+  TemporaryFolder folder;
+  ManualClock clock;
+  LocalBackend backend{{}, {folder.path(), kKey, "1.0"}, clock};
+  Player ann = Join("ann's device");
+};
+
+TEST_F(LocalBackendTest, SyncAppliesChangesAndKeepsTheFurthestLevel) {
+  EXPECT_TRUE(ann.login.NewlyCreated);
+  EXPECT_EQ(ann.login.InfoResultPayload->UserVirtualCurrency, (Balances{{"CO", 100}, {"RE", 0}}));
+
+  EXPECT_EQ(ann.Sync("412133130051316147111811", R"({"m_Level":4,"m_Sublevel":[0]})"),
+            "{messageValue:{coins:-30,kaboom:2,slowtime:3,level:{m_Level:4,m_Sublevel:[0]}}}");
+  EXPECT_THAT(ann.Sync("", R"({"m_Level":4,"m_Sublevel":[1,0]})"), HasSubstr("m_Level:4,m_Sublevel:[0,1]"));
+  EXPECT_THAT(ann.Sync("4110", R"({"m_Level":3,"m_Sublevel":[2]})"),
+              HasSubstr("kaboom:1,slowtime:3,level:{m_Level:4,m_Sublevel:[0,1]}"));
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", R"({"OD":"12501"})"), HasSubstr("coins:20,"));
+  EXPECT_THAT(ann.Script("SyncNewOfflineCoins", R"({"OD":"1001"})"), HasSubstr("coins:20,"));
+}
+
+TEST_F(LocalBackendTest, AMalformedScriptCallChangesNothing) {
+  for (const char* digits : {"3", "32", "3251", "3152", "301", "32051", "31513151", "115", "915", "31-51", "3151x"}) {
+    EXPECT_EQ(ann.Sync(digits), "failed") << digits;
+  }
+  for (const char* digits : {"", "1", "2151", "11-51", "115", "11511151"}) {
+    EXPECT_EQ(ann.Script("updateNewPlayerCurrency", ToJson(TextMap{{"OD", digits}})), "failed") << digits;
+  }
+  EXPECT_EQ(ann.Sync("3151", "not JSON"), "failed");
+  EXPECT_EQ(ann.Script("UpdateNewOfflineData_1", R"({"OD":3151})"), "failed");
+  EXPECT_EQ(ann.Script("UpdateNewOfflineData_1"), "failed");
+  EXPECT_EQ(backend.Inspect("ann's device")->coins, 100);
+  EXPECT_TRUE(backend.Inspect("ann's device")->data.empty());
+
+  ann.Sync("399999999991");
+  ann.Sync("399999999991");
+  EXPECT_EQ(ann.Sync("399999999991"), "failed") << "the balance would overflow";
+}
+
+TEST_F(LocalBackendTest, RefusesStrangers) {
+  EXPECT_THAT(backend.Handle({"GetUserData", "{}"}), HasSubstr("NotAuthenticated"));
+  EXPECT_THAT(backend.Handle({"GetUserData", "{}", "guess"}), HasSubstr("InvalidSessionTicket"));
+  EXPECT_THAT(backend.Handle({"LoginWithFacebook", R"({"AccessToken":"new"})"}), HasSubstr("AccountNotFound"));
+  for (const char* body : {"", "[]", R"({"Data":7})"}) {
+    EXPECT_THAT(backend.Handle({"UpdateUserData", body, ann.login.SessionTicket}), HasSubstr("InvalidParams"));
+  }
+
+  Player bob = Join("bob's device");
+  bob.Send(GetUserDataRequest{ann.login.PlayFabId});
+  EXPECT_EQ(bob.error.errorCode, kInvalidParams);
+  EXPECT_EQ(bob.Script("SetFbtoGuestUserInventory", ToJson(TextMap{{"F_ID", ann.login.PlayFabId}})), "failed");
+  ann.Send(LinkFacebookAccountRequest{"ann's token"});
+  bob.Send(LinkFacebookAccountRequest{"ann's token"});
+  EXPECT_EQ(bob.error.errorCode, kLinkedAccountAlreadyClaimed);
+}
+
+TEST_F(LocalBackendTest, BoardsRankBestScoresAndInvitationsMakeFriends) {
+  Player bob = Join("bob's device");
+  Player cay = Join("cay's device");
+  ann.Send(UpdateUserTitleDisplayNameRequest{{"Ann'); --"}});
+  ann.Score(300);
+  ann.Score(200);
+  bob.Score(500);
+  cay.Score(100);
+
+  EXPECT_EQ(cay.Redeem(cay.login.PlayFabId), "[]");
+  EXPECT_EQ(cay.Redeem("unknown"), "[]");
+  EXPECT_THAT(cay.Redeem(ann.login.PlayFabId), HasSubstr("DisplayName"));
+  EXPECT_EQ(cay.Redeem(bob.login.PlayFabId), "[]");
+  EXPECT_EQ(ann.Send(GetUserInventoryRequest{}).VirtualCurrency["RE"], 1);
+
+  const auto page = bob.Send(GetLeaderboardRequest{{"G_L1", 1}}).Leaderboard;
+  ASSERT_EQ(page.size(), 2U);
+  EXPECT_EQ(std::tuple(page[0].DisplayName, page[0].StatValue, page[0].Position), std::tuple("Ann'); --", 300, 1));
+  EXPECT_EQ(cay.Send(GetLeaderboardAroundPlayerRequest{{"G_L1", {}, 1}}).Leaderboard.at(0).Position, 2);
+  EXPECT_EQ(cay.Send(GetFriendLeaderboardAroundPlayerRequest{{"G_L1", {}, 1}}).Leaderboard.at(0).Position, 1);
+  EXPECT_EQ(ann.Send(GetFriendLeaderboardRequest{{"G_L1"}}).Leaderboard.size(), 2U);
+  EXPECT_TRUE(cay.Send(GetLeaderboardAroundPlayerRequest{{"G_L2"}}).Leaderboard.empty());
+
+  ann.Send(UnlinkAndroidDeviceIDRequest{});
+  EXPECT_NE(ann.Script("DeletePlayer"), "failed");
+  EXPECT_EQ(bob.Send(GetLeaderboardRequest{{"G_L1"}}).Leaderboard.size(), 2U);
+  ann.Send(GetTimeRequest{});
+  EXPECT_FALSE(ann.client.IsClientLoggedIn());
+}
+
+TEST_F(LocalBackendTest, TheStreakFollowsTheLastClaim) {
+  EXPECT_THAT(ann.Script("DailyBonus"), HasSubstr("nConsecutive:1,sameDay:0"));
+  const std::string days = TextCipher::Seal(R"({"dailyBonusStatuses":[{"dayIndex":0},{"dayIndex":1}]})", kKey);
+  ann.Send(UpdateUserDataRequest{{{"DailyBonusClaimStatus", days}, {"lastClaimTime", ToIso8601(clock.Now())}}});
+  for (const char* expected : {"nConsecutive:2,sameDay:1", "nConsecutive:3,sameDay:0", "nConsecutive:1,sameDay:0"}) {
+    EXPECT_THAT(ann.Script("DailyBonus"), HasSubstr(expected));
+    clock.Advance(24 * 3600);
+  }
+}
+
+TEST_F(LocalBackendTest, APurchaseNeedsTheRightPriceAndTheCoins) {
+  ASSERT_TRUE(WriteFile(folder.path() / "PowerUpData.json",
+                        R"({"ListOfPowerUps":[{"ItemId":"k","VirtualCurrency":"CO","Cost":60,"powerUpType":1}]})"));
+  for (const auto& [item, price, errorCode] :
+       {std::tuple("x", 60, kItemNotFound), {"k", 1, kWrongPrice}, {"k", 60, 0}, {"k", 60, kInsufficientFunds}}) {
+    ann.Send(PurchaseItemRequest{"1", item, "CO", price});
+    EXPECT_EQ(ann.error.errorCode, errorCode);
+  }
+  EXPECT_THAT(ann.Script("UpdatePowerup", R"({"powerupType":"k","Amount":2})"), HasSubstr("coins:40,kaboom:2,"));
+}
+
+TEST_F(LocalBackendTest, TheFileKeepsAccountsButNoSecrets) {
+  const Path file = folder.path() / "backend.sqlite";
+  std::string ticket;
+  {
+    LocalBackend first(file, {folder.path(), kKey, "1.0"}, clock);
+    Player player(first, clock, "secret device");
+    player.Sync("3151");
+    ticket = player.login.SessionTicket;
+  }
+  EXPECT_THAT(*ReadFile(file), testing::AllOf(Not(HasSubstr("secret device")), Not(HasSubstr(ticket))));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(LocalBackend(file, {folder.path(), kKey, "1.0"}, clock).Inspect("secret device")->coins, 105);
+
+  ASSERT_TRUE(WriteFile(file, std::string(4096, 'x')));
+  EXPECT_THAT(LocalBackend(file, {}, clock).Handle({"GetTime", "{}"}), HasSubstr("ServiceUnavailable"));
+}
+
+}  // namespace
+}  // namespace orbitra

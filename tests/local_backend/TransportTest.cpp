@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "local_backend/InProcessTransport.h"
+#include "local_backend/LocalBackend.h"
+#include "local_backend/SimulatedTransport.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/HttpTransport.h"
+#include "support/BackendServer.h"
+
+namespace orbitra {
+namespace {
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
+template <class Source>
+void PollUntil(Source& source, const std::function<bool()>& isDone) {
+  for (int tries = 0; tries < 30'000 && !isDone(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    source.Poll();
+  }
+}
+
+/// A refused call, a login and a script, each begun by the answer to the one before.
+void ExpectAConversation(BackendTransport& transport) {
+  CallbackOwner owner;
+  BackendClient client(transport, "title");
+  std::string reply;
+  const auto spend = [&] {
+    client.ExecuteCloudScript({"updateNewPlayerCurrency", R"({"OD":"12300"})"},
+                              {&owner, [&](const ExecuteCloudScriptResult& result) { reply = result.FunctionResult; }},
+                              {});
+  };
+  client.Send(GetTimeRequest{}, {},
+              {&owner, [&](const BackendError& error) {
+                 EXPECT_EQ(error.errorCode, BackendErrorCode::kNotAuthenticated);
+                 client.Login({.AndroidDeviceId = "d", .CreateAccount = true}, {&owner, spend}, {});
+               }});
+  PollUntil(transport, [&] { return !reply.empty(); });
+  EXPECT_THAT(reply, testing::HasSubstr(R"(coins\":70)"));
+}
+
+TEST(Transport, CarriesAConversationInProcess) {
+  const ManualClock clock;
+  InProcessTransport transport(std::make_unique<LocalBackend>(Path(), local_backend::TitleContent{.key = kKey}, clock));
+  ExpectAConversation(transport);
+}
+
+TEST(Transport, CarriesAConversationOverHttp) {
+  const TemporaryFolder content;
+  const BackendServer server(kKey, content.path());
+  HttpTransport transport(std::make_shared<CurlHttp>(), server.Url());
+  ExpectAConversation(transport);
+}
+
+TEST(Transport, PlainHttpGoesOnlyToThisMachine) {
+  for (const char* url : {"https://example.com", "http://127.0.0.1:80/", "http://localhost", "http://[::1]:9"}) {
+    EXPECT_TRUE(HttpTransport::CheckUrl(url)) << url;
+  }
+  for (const char* url : {"", "http://example.com", "http://localhost.example.com", "http://127.0.0.1:1@example.com",
+                          "file:///etc/passwd"}) {
+    EXPECT_FALSE(HttpTransport::CheckUrl(url)) << url;
+  }
+}
+
+TEST(CurlHttp, KeepsToItsLimits) {
+  const TemporaryFolder content;
+  const BackendServer server(kKey, content.path());
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size) | listen(silent, 1), 0);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+
+  CurlHttp http;
+  CallbackOwner owner;
+  const auto failureOf = [&](HttpRequest request) {
+    std::optional<std::string> failure;
+    http.Send(std::move(request), {&owner, [&](const Result<HttpResponse>& response) { failure = response.Error(); }});
+    PollUntil(http, [&] { return failure.has_value(); });
+    return failure.value_or("no answer");
+  };
+  EXPECT_EQ(failureOf({.url = server.Url() + "/Client/GetTime", .body = "{}", .maxAnswerSize = 10}),
+            "the answer is too large");
+  EXPECT_EQ(
+      failureOf(
+          {.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), .body = "", .timeoutSeconds = 0.05}),
+      "Timeout was reached");
+  EXPECT_EQ(failureOf({.url = "file:///etc/passwd"}), "Unsupported protocol");
+  close(silent);
+}
+
+TEST(BackendClient, TakesAMalformedAnswerForAFailure) {
+  const ManualClock clock;
+  CallbackOwner owner;
+  for (const std::string answer :
+       {"", "<html>", "[]", "{}", R"({"code":200,"status":"OK","da)", R"({"code":"200"})", R"({"code":200})",
+        R"({"code":200,"data":7})", R"({"code":200,"data":{}})",
+        R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t"}})",
+        R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t\r\nHost: x","InfoResultPayload":{}}})",
+        R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t","InfoResultPayload":{"UserData":[]}}})"}) {
+    SimulatedTransport transport([&](const BackendRequest&) { return answer; }, clock);
+    BackendClient client(transport, "title");
+    int failures = 0;
+    client.Login({.AndroidDeviceId = "d", .InfoRequestParameters = LoginInfoRequest{}},
+                 {&owner, [&] { ADD_FAILURE() << answer; }}, {&owner, [&] { ++failures; }});
+    transport.Poll();
+    EXPECT_EQ(failures, 1) << answer;
+    EXPECT_FALSE(client.IsClientLoggedIn());
+  }
+}
+
+}  // namespace
+}  // namespace orbitra

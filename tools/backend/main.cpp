@@ -1,0 +1,86 @@
+// Serves the local backend over HTTP, so that several players can share leaderboards and invitations.
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "local_backend/LocalBackend.h"
+#include "platform/storage/Assets.h"
+#include "platform/storage/TextCipher.h"
+
+namespace orbitra {
+namespace {
+
+struct Options {
+  std::string host = "127.0.0.1";
+  int port = 8470;
+  Path dataFolder;
+  Path contentFolder = Assets::Root() / "content";
+  std::string appVersion = ORBITRA_TITLE_VERSION;
+};
+
+int Fail(std::string_view reason) {
+  fmt::print(stderr, "orbitra-backend: {}\n", reason);
+  return EXIT_FAILURE;
+}
+
+int Serve(const Options& options) {
+  const char* key = std::getenv("ORBITRA_CONTENT_KEY");
+  if (key == nullptr || std::string_view(key).size() != TextCipher::kKeySize) {
+    return Fail("set ORBITRA_CONTENT_KEY to the 32 characters that the players' games use");
+  }
+  const SystemClock clock;
+  LocalBackend backend(options.dataFolder / "backend.sqlite", {options.contentFolder, key, options.appVersion}, clock);
+
+  httplib::Server server;
+  // The library's own choice would let a second server take the same port, and with it half of the requests.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  server.set_payload_max_length(LocalBackend::kMaxRequestSize);
+  server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    // The size limit sees only a declared length, and only before unpacking.
+    const bool isPlain = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+                         !request.has_header("Content-Encoding");
+    if (isPlain) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = 411;
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  server.Post(R"(/Client/(\w{1,64}))", [&](const httplib::Request& request, httplib::Response& response) {
+    const std::string answer =
+        backend.Handle({request.matches[1], request.body, request.get_header_value("X-Authorization")});
+    response.status = FromJson<BackendError>(answer)->code;
+    response.set_content(answer, "application/json");
+  });
+
+  int port = options.port;
+  if (port == 0) {
+    port = server.bind_to_any_port(options.host);
+  } else if (!server.bind_to_port(options.host, port)) {
+    port = -1;
+  }
+  if (port < 0) return Fail(fmt::format("cannot listen on {}:{}", options.host, options.port));
+  fmt::print("http://{}:{}\n", options.host, port);
+  std::fflush(stdout);
+  return server.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace orbitra
+
+int main(int argc, char** argv) {
+  orbitra::Options options;
+  CLI::App app("Serves Orbitra's local backend over HTTP and prints its address. Needs ORBITRA_CONTENT_KEY.");
+  app.add_option("--data-dir", options.dataFolder, "Where the database is kept")->required();
+  app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+  app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+  app.add_option("--content-dir", options.contentFolder, "The files that title data is made from")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--app-version", options.appVersion, "The version whose title data is served")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  return orbitra::Serve(options);
+}
