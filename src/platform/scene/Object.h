@@ -28,6 +28,7 @@ class Object final : public Trackable {
   void SetName(std::string name) { name_ = std::move(name); }
   /// The names from the top of the scene down to this object, joined by "/".
   std::string FullPath() const;
+  const std::string& Tag() const { return tag_; }
   bool HasTag(std::string_view tag) const { return tag_ == tag; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
