@@ -63,7 +63,8 @@ CollisionShapePtr CollisionShapes::Arc(const ArcSize& size) {
     for (const int end : {piece, piece + 1}) {
       const float yaw = Radians(size.fromDegrees + span * static_cast<float>(end) / static_cast<float>(count));
       for (const float radius : {size.innerRadius, size.outerRadius}) {
-        for (const float y : {size.bottom, size.top}) points.emplace_back(std::sin(yaw) * radius, y, std::cos(yaw) * radius);
+        for (const float y : {size.bottom, size.top})
+          points.emplace_back(std::sin(yaw) * radius, y, std::cos(yaw) * radius);
       }
     }
     shape->AddPiece(std::move(points));

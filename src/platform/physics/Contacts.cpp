@@ -74,7 +74,8 @@ std::optional<float> CastRay(const Ray& ray, float reach, const PosedShape& targ
     const PosedPiece posed(piece, target.pose, ray.origin);
     btVoronoiSimplexSolver simplex;
     btConvexCast::CastResult hit;
-    if (!btSubsimplexConvexCast(&point, posed.Shape(), &simplex).calcTimeOfImpact(start, end, start, start, hit)) continue;
+    if (!btSubsimplexConvexCast(&point, posed.Shape(), &simplex).calcTimeOfImpact(start, end, start, start, hit))
+      continue;
     if (hit.m_fraction <= 1) nearest = std::min(nearest.value_or(reach), hit.m_fraction * reach);
   }
   return nearest;

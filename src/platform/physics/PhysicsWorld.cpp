@@ -61,10 +61,12 @@ class PhysicsWorld::Flight {
 
   void CollectNearby(const Bounds& box) {
     for (Collider* other : Roster<Collider>::Members()) {
-      if (box.Overlaps(other->WorldBounds()) && other->GetObject().Get<Rigidbody>() == nullptr) nearby_.push_back(other);
+      if (box.Overlaps(other->WorldBounds()) && other->GetObject().Get<Rigidbody>() == nullptr)
+        nearby_.push_back(other);
     }
     // What the body was touching is kept in view until it has been left.
-    std::erase_if(body_.touches_, [](const Rigidbody::Touch& touch) { return !touch.other || !touch.other->IsRunning(); });
+    std::erase_if(body_.touches_,
+                  [](const Rigidbody::Touch& touch) { return !touch.other || !touch.other->IsRunning(); });
     for (const Rigidbody::Touch& touch : body_.touches_) {
       if (std::ranges::count(nearby_, touch.other.Get()) == 0) nearby_.push_back(touch.other.Get());
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orbitra::drive {
+
+class Script;
+
+/// The groups of commands, each defined in the file of its name. README.md describes every command.
+void AddAppCommands(Script& script);
+void AddInputCommands(Script& script);
+void AddStatusCommands(Script& script);
+
+}  // namespace orbitra::drive

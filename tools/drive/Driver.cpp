@@ -1,0 +1,103 @@
+#include "drive/Driver.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "platform/services/Http.h"
+
+namespace orbitra::drive {
+namespace {
+
+long FramesIn(float seconds) { return std::lround(seconds / Driver::kFrameSeconds); }
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options(std::move(options)) {
+  if (this->options.dataFolder.empty()) this->options.dataFolder = temporaryFolder_.emplace().path();
+  services.dataFolder = this->options.dataFolder;
+  services.clock = clock;
+  services.network = network;
+  services.http = std::make_shared<UnreachableHttp>();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+  if (app_) return;
+  app_.emplace(options.settings, services, options.seed + starts_++);
+  Engine::Get().screenSize = options.screenSize;
+  RunFrame();
+}
+
+void Driver::Kill() { app_.reset(); }
+
+void Driver::Restart() {
+  Kill();
+  Start();
+}
+
+void Driver::RunFrame(const std::function<void()>& draw) {
+  Start();
+  if (Engine::Get().HasQuit()) throw ScriptFailure("the game has quit");
+  clock->Advance(kFrameSeconds);
+  app_->RunFrame(kFrameSeconds, draw);
+}
+
+void Driver::Wait(float seconds) {
+  Start();
+  for (long frames = FramesIn(seconds); frames > 0; --frames) RunFrame();
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+  Start();
+  for (long frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames == 0) throw ScriptFailure(fmt::format("waited in vain for {}", what));
+    RunFrame();
+  }
+}
+
+void Driver::Send(InputEvent event) {
+  Start();
+  Engine::Get().input.Push(std::move(event));
+}
+
+void Driver::DeliverInput() {
+  while (Engine::Get().input.HasQueuedEvents() && !Engine::Get().HasQuit()) RunFrame();
+}
+
+void Driver::Press(Vec2 position) {
+  Send(PointerEvent{PointerEvent::Kind::Press, position});
+  DeliverInput();
+}
+
+void Driver::Release() {
+  Start();
+  Send(PointerEvent{PointerEvent::Kind::Release, Engine::Get().input.PointerPosition()});
+  DeliverInput();
+}
+
+void Driver::Tap(Vec2 position) {
+  Release();
+  Press(position);
+  Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  constexpr int kMoves = 10;
+  Release();
+  Press(from);
+  for (int move = 1; move <= kMoves; ++move) {
+    Send(PointerEvent{PointerEvent::Kind::Move, Lerp(from, to, static_cast<float>(move) / kMoves)});
+    DeliverInput();
+  }
+  Release();
+}
+
+void Driver::PressKey(Key key) {
+  Send(KeyEvent{key, true});
+  Send(KeyEvent{key, false});
+  DeliverInput();
+}
+
+}  // namespace orbitra::drive

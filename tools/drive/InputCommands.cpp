@@ -1,0 +1,36 @@
+#include "drive/Commands.h"
+#include "drive/Script.h"
+
+namespace orbitra::drive {
+namespace {
+
+void Press(Driver& driver, Arguments& arguments) {
+  const float fromLeft = arguments.Number();
+  const float fromTop = arguments.Number();
+  if (fromLeft != Clamp01(fromLeft) || fromTop != Clamp01(fromTop)) throw ScriptFailure("X and Y run from 0 to 1");
+  driver.Press(Vec2(fromLeft, 1 - fromTop) * driver.options.screenSize);
+}
+
+void Swipe(Driver& driver, Arguments& arguments) {
+  constexpr float kShareOfScreen = 0.25f;
+  const std::string way = arguments.Choice({"up", "down", "left", "right"});
+  const Vec2 direction{(way == "right") - (way == "left"), (way == "up") - (way == "down")};
+  const Vec2 size = driver.options.screenSize;
+  driver.Drag(size / 2.0f, size / 2.0f + direction * size * kShareOfScreen);
+}
+
+}  // namespace
+
+void AddInputCommands(Script& script) {
+  Driver& driver = script.driver;
+  script.AddCommand("press", [&](Arguments& arguments) { Press(driver, arguments); });
+  script.AddCommand("release", [&](Arguments&) { driver.Release(); });
+  script.AddCommand("swipe", [&](Arguments& arguments) { Swipe(driver, arguments); });
+  script.AddCommand("back", [&](Arguments&) { driver.PressKey(Key::Back); });
+  script.AddCommand("type", [&](Arguments& arguments) {
+    driver.Send(TextEvent{arguments.Rest()});
+    driver.RunFrame();
+  });
+}
+
+}  // namespace orbitra::drive

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/Script.h"
+
+namespace {
+
+using namespace orbitra;
+
+Status Drive(drive::DriverOptions options, const Path& settingsFile, const std::string& scriptFile) {
+  if (!settingsFile.empty()) {
+    Result<Settings> settings = LoadSettings(settingsFile);
+    if (!settings) return Failure{settings.Error()};
+    options.settings = std::move(*settings);
+  }
+
+  drive::Driver driver(std::move(options));
+  drive::Script script(driver, std::cout);
+  if (scriptFile == "-") return script.Run(std::cin);
+  const Result<std::string> lines = ReadFile(scriptFile);
+  if (!lines) return Failure{lines.Error()};
+  return script.Run(*lines);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  drive::DriverOptions options;
+  Path settingsFile;
+  std::string scriptFile;
+  std::pair<int, int> size{options.screenSize.x, options.screenSize.y};
+
+  CLI::App command("Plays Orbitra from a script, on a virtual clock and without a window.", "orbitra-drive");
+  command.add_option("--data-dir", options.dataFolder, "The player's files (default: a fresh temporary folder)");
+  command.add_option("--settings", settingsFile, "A settings file (default: none)");
+  command.add_option("--seed", options.seed, "The seed of every random choice");
+  command.add_option("--size", size, "The screen in pixels")
+      ->delimiter('x')
+      ->type_name("WxH")
+      ->check(CLI::Range(64, 4096));
+  command.add_option("script", scriptFile, "One command a line; - reads standard input")->required();
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return command.exit(error) == 0 ? 0 : 1;
+  }
+  options.screenSize = {size.first, size.second};
+
+  const Status outcome = Drive(std::move(options), settingsFile, scriptFile);
+  if (!outcome) std::cerr << outcome.Error() << '\n';
+  return outcome ? 0 : 1;
+} catch (const std::exception& error) {
+  std::cerr << "orbitra-drive: " << error.what() << '\n';
+  return 1;
+}
