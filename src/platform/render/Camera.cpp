@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
 
 #include "platform/scene/Roster.h"
 
@@ -24,6 +25,12 @@ Vec3 Camera::ToScreen(Vec3 worldPoint) const {
   const Vec3 seen = glm::conjugate(GetObject().Rotation()) * (worldPoint - GetObject().Position());
   const Vec2 fromCenter = Vec2(seen) / (HalfExtent() * std::max(std::abs(seen.z), kLeastDepth));
   return {(fromCenter + 1.0f) * 0.5f * PixelSize(), seen.z};
+}
+
+Mat4 Camera::ViewMatrix() const {
+  Mat4 pose = GetObject().DrawMatrix();
+  for (int axis = 0; axis < 3; ++axis) pose[axis] = glm::normalize(pose[axis]);
+  return glm::inverse(pose);
 }
 
 Vec2 Camera::PixelSize() const { return target ? Vec2(target->width, target->height) : Engine::Get().screenSize; }

@@ -28,6 +28,8 @@ class Camera final : public Component {
   /// The pixel in x and y; in z the distance in front of the camera, which is negative behind it.
   Vec3 ToScreen(Vec3 worldPoint) const;
 
+  /// From the world into the camera's own space, as it is drawn this frame.
+  Mat4 ViewMatrix() const;
   Vec2 PixelSize() const;
   /// Half the width and height of the view at a distance of 1.
   Vec2 HalfExtent() const;

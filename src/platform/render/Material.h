@@ -7,6 +7,7 @@
 
 namespace orbitra {
 
+/// In the order in which they are drawn.
 enum class Shading {
   /// Lit, with a soft highlight.
   Glossy,
@@ -15,10 +16,10 @@ enum class Shading {
   Water,
   /// A level surface with wind marks.
   Sand,
-  /// Unlit and blended by alpha.
-  Transparent,
   /// Waves that run up to a shore. A vertex's alpha is 1 at the shore and 0 in open water.
   Foam,
+  /// Unlit and blended by alpha.
+  Transparent,
   /// Unlit; brightens what lies behind it.
   Additive,
 };

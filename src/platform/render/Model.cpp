@@ -1,0 +1,134 @@
+#include "platform/render/Model.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
+#include <map>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelPart.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/storage/Assets.h"
+
+namespace orbitra {
+namespace {
+
+/// What becomes one object.
+struct Node {
+  ModelPart part;
+  std::map<Shading, std::shared_ptr<Mesh>> meshes;
+  std::vector<Node> children;
+};
+
+std::string FileOf(const std::string& name) { return "models/" + name + ".json"; }
+
+/// What a part takes over from the parts around it.
+struct Placement {
+  Mat4 transform{1};
+  Color tint;
+  Shading shading = Shading::Glossy;
+};
+
+class ModelBuilder {
+ public:
+  Node Build(const std::string& name) {
+    Node root;
+    AddFile(name, root, {});
+    return root;
+  }
+
+ private:
+  template <class T>
+  T Checked(Result<T> result) const {
+    if (!result) throw AssetError(FileOf(openFiles_.back()), result.Error());
+    return std::move(*result);
+  }
+
+  void AddFile(const std::string& name, Node& node, const Placement& placement) {
+    if (std::ranges::count(openFiles_, name) > 0) throw AssetError(FileOf(name), "the model uses itself");
+    openFiles_.push_back(name);
+    AddPart(Assets::Load<ModelPart>(FileOf(name)), node, placement);
+    openFiles_.pop_back();
+  }
+
+  void AddPart(const ModelPart& part, Node& node, Placement placement) {
+    if (!part.material.empty()) placement.shading = Checked(ParseShading(part.material));
+    if (part.motion && part.motion->seconds <= 0) Checked<int>(Failure{"a motion must take some seconds"});
+    const Mat4 outer = placement.transform;
+    const Mat4 pose = Compose(part.at, FromEuler(part.turn), part.scale);
+
+    for (int copy = 0; copy < part.around; ++copy) {
+      for (const float side : {1.0f, -1.0f}) {
+        if (side < 0 && !part.mirror) continue;
+        placement.transform = outer * Compose({}, AngleAxis(360.0f * copy / part.around, kUp), {side, 1, 1}) * pose;
+        if (part.name.empty()) {
+          AddContents(part, node, placement);
+        } else {
+          AddChild(part, node, placement);
+        }
+      }
+    }
+  }
+
+  /// A child's transform holds position and rotation only: scale and mirroring are worked into its meshes.
+  void AddChild(const ModelPart& part, Node& parent, Placement placement) {
+    const Mat4 placed = placement.transform;
+    const Vec3 forward = glm::normalize(Vec3(placed[2]));
+    const Vec3 right = glm::normalize(glm::cross(Vec3(placed[1]), forward));
+    const Quat rotation = glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+
+    Node child{.part = part};
+    child.part.at = placed[3];
+    child.part.turn = ToEuler(rotation);
+    placement.transform = glm::inverse(Compose(child.part.at, rotation, Vec3(1))) * placed;
+    AddContents(part, child, placement);
+    parent.children.push_back(std::move(child));
+  }
+
+  void AddContents(const ModelPart& part, Node& node, Placement placement) {
+    if (const Mesh shape = Checked(part.BuildShape()); !shape.indices.empty()) {
+      std::shared_ptr<Mesh>& merged = node.meshes[placement.shading];
+      if (!merged) merged = std::make_shared<Mesh>();
+      merged->Append(shape, placement.transform, placement.tint);
+    } else if (part.color) {
+      placement.tint = placement.tint * *part.color;
+    }
+    if (!part.use.empty()) AddFile(part.use, node, placement);
+    for (const ModelPart& inner : part.parts) AddPart(inner, node, placement);
+  }
+
+  std::vector<std::string> openFiles_;
+};
+
+/// Meshes never change, so they are kept from one run of the app to the next.
+const Node& ModelNamed(const std::string& name) {
+  static std::map<std::string, Node> models;
+  const auto known = models.find(name);
+  return known != models.end() ? known->second : models.emplace(name, ModelBuilder().Build(name)).first->second;
+}
+
+void Dress(Object& object, const Node& node) {
+  for (const auto& [shading, mesh] : node.meshes) object.Add<MeshRenderer>(mesh, MakeMaterial("Model", kWhite, shading));
+  for (const Node& child : node.children) {
+    object.BuildChild(child.part.name, [&child](Object& made) {
+      made.SetActive(!child.part.hidden);
+      made.SetLocalPosition(child.part.at);
+      made.SetLocalEuler(child.part.turn);
+      if (child.part.motion) made.Add<Sway>(*child.part.motion);
+      if (!child.part.effect.empty()) made.Add<ParticleSystem>(child.part.effect);
+      Dress(made, child);
+    });
+  }
+}
+
+}  // namespace
+
+void AddModel(Object& object, const std::string& name) { Dress(object, ModelNamed(name)); }
+
+MeshPtr ModelMesh(const std::string& name) {
+  const Node& model = ModelNamed(name);
+  if (model.meshes.empty()) throw AssetError(FileOf(name), "the model has no unnamed shape");
+  return model.meshes.begin()->second;
+}
+
+}  // namespace orbitra
