@@ -27,14 +27,14 @@ float Bend(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a
 
 Loop AtHeight(const Outline& outline, float y) {
   Loop loop;
-  for (const Vec2 point : outline) loop.emplace_back(point.x, y, point.y);
+  for (const Vec2& point : outline) loop.emplace_back(point.x, y, point.y);
   return loop;
 }
 
 void AddTriangle(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = glm::cross(b - a, c - a);
   if (glm::dot(normal, normal) < kTinyArea * kTinyArea) return;
-  for (const Vec3 corner : {a, b, c}) {
+  for (const Vec3& corner : {a, b, c}) {
     mesh.indices.push_back(mesh.vertices.size());
     mesh.AddVertex({corner, glm::normalize(normal), kWhite});
   }
@@ -98,7 +98,7 @@ Outline Inset(const Outline& outline, float distance) {
 
 std::vector<Loop> Turned(std::span<const Vec2> profile, int sides) {
   std::vector<Loop> loops;
-  for (const Vec2 point : profile) loops.push_back(AtHeight(Polygon(sides, point.x), point.y));
+  for (const Vec2& point : profile) loops.push_back(AtHeight(Polygon(sides, point.x), point.y));
   return loops;
 }
 
@@ -223,7 +223,7 @@ Mesh Tube(std::span<const Vec3> path, float radius, float endRadius, int sides) 
     const float width = Lerp(radius, endRadius, static_cast<float>(index) / last);
     const auto addLoop = [&](float wide, float out) {
       Loop& loop = loops.emplace_back();
-      for (const Vec2 point : Polygon(sides, width * wide)) {
+      for (const Vec2& point : Polygon(sides, width * wide)) {
         loop.push_back(curve[index] + along * (width * out) + across * point.x + glm::cross(across, along) * point.y);
       }
     };
@@ -264,8 +264,8 @@ Mesh Halo(float solidRadius, float clearRadius, int sides, bool isFilled) {
   if (isFilled && solidRadius > 0) rings.emplace_back(0, rings.back().y);
 
   Mesh mesh;
-  for (const Vec2 ring : rings) {
-    for (const Vec3 point : AtHeight(Polygon(sides, ring.x), 0)) mesh.AddVertex({point, {}, kWhite.WithAlpha(ring.y)});
+  for (const Vec2& ring : rings) {
+    for (const Vec3& point : AtHeight(Polygon(sides, ring.x), 0)) mesh.AddVertex({point, {}, kWhite.WithAlpha(ring.y)});
   }
   const std::uint32_t row = sides;
   for (std::uint32_t outer = 0; outer + row < mesh.vertices.size(); ++outer) {
@@ -306,7 +306,7 @@ Mesh Smooth(const Mesh& mesh) {
     Vertex vertex = mesh.vertices[mesh.indices[corner]];
     Place& place = placeOf(corner);
     Vec3 sum(0);
-    for (const Vec3 face : place.faces) {
+    for (const Vec3& face : place.faces) {
       if (glm::dot(glm::normalize(face), vertex.normal) > crease) sum += face;
     }
     if (sum != Vec3(0)) vertex.normal = glm::normalize(sum);

@@ -1,0 +1,78 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "app/App.h"
+#include "app/Version.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/MixerAudioDevice.h"
+#include "platform/desktop/Window.h"
+
+namespace orbitra {
+namespace {
+
+struct Options {
+  std::string dataFolder = DefaultDataFolder();
+  std::string settingsFile;
+  std::string size = "540x960";
+};
+
+/// The default file may be absent; one that was asked for may not.
+Result<Settings> SettingsFrom(const std::string& chosenFile) {
+  if (!chosenFile.empty()) return LoadSettings(chosenFile);
+  return FileExists(DefaultSettingsFile()) ? LoadSettings(DefaultSettingsFile()) : Settings{};
+}
+
+Status Play(const Options& options) {
+  const std::optional<Vec2> size = ParseWindowSize(options.size);
+  if (!size) return Failure{fmt::format("--size: \"{}\" is not a size such as 540x960", options.size)};
+  Result<Settings> settings = SettingsFrom(options.settingsFile);
+  if (!settings) return Failure{settings.Error()};
+  Result<Window> window = Window::Open("Orbitra", *size);
+  if (!window) return Failure{window.Error()};
+
+  Services services;
+  services.dataFolder = options.dataFolder;
+  services.audio = OpenAudioDevice();
+  App app(std::move(*settings), std::move(services), std::random_device()());
+
+  const Engine& engine = app.GetEngine();
+  for (FramePacer pacer;;) {
+    const float frameSeconds = pacer.WaitForFrame(engine.targetFrameRate);
+    window->DeliverEvents();
+    if (engine.HasQuit()) return kOk;
+    app.RunFrame(frameSeconds, [&] { window->Draw(); });
+  }
+}
+
+int Fail(std::string_view reason) {
+  fmt::print(stderr, "orbitra: {}\n", reason);
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace orbitra
+
+int main(int argc, char** argv) {
+  using namespace orbitra;
+
+  Options options;
+  CLI::App commandLine("Orbitra: hold to fire coloured balls through the turning rings.", "orbitra");
+  commandLine.set_version_flag("--version", "orbitra " + ThisApp().version);
+  commandLine.add_option("--data-dir", options.dataFolder, "Where progress is kept")->capture_default_str();
+  commandLine.add_option("--settings", options.settingsFile, "A settings file")->default_str(DefaultSettingsFile());
+  commandLine.add_option("--size", options.size, "The window's first size")->capture_default_str();
+
+  try {
+    commandLine.parse(argc, argv);
+    const Status played = Play(options);
+    return played ? EXIT_SUCCESS : Fail(played.Error());
+  } catch (const CLI::Success& helpOrVersion) {
+    return commandLine.exit(helpOrVersion);
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+}

@@ -1,0 +1,187 @@
+#include "platform/desktop/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/desktop/Frame.h"
+#include "platform/desktop/WindowEvents.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/Assets.h"
+
+namespace orbitra {
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+constexpr Vec2 kSmallestWindow{180, 320};
+constexpr Color kMarginColor = Color::Hex(0x14244B);
+constexpr int kIconSize = 128;
+/// A software rasteriser frees and takes back large blocks every frame. Handing them to the system each time would
+/// triple the frame time.
+constexpr int kKeptHeapBytes = 256 << 20;
+
+template <class T, void (*kFree)(T*)>
+using Owned = std::unique_ptr<T, std::integral_constant<void (*)(T*), kFree>>;
+using Picture = Owned<SDL_Surface, SDL_FreeSurface>;
+
+Failure SdlFailure(std::string_view what) { return {fmt::format("{}: {}", what, SDL_GetError())}; }
+
+struct Video {
+  ~Video() {
+    if (isOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  const bool isOpen = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+};
+
+/// Left to itself, SDL would carry on unseen with a driver that shows nothing.
+void ChooseVideoDrivers(bool isOffscreen) {
+  const char* onScreen = std::getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : onScreen,
+                          isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+}
+
+void SetIcon(SDL_Window* window) {
+  const std::string svg = Assets::Read("art/app_icon.svg");
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const Picture icon(IMG_LoadSizedSVG_RW(source, kIconSize, kIconSize));
+  SDL_RWclose(source);
+  if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
+/// Copies the bound framebuffer into the middle of the window.
+void Present(SDL_Window* window, Vec2 size) {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  const Frame frame = Frame::Within(Vec2(width, height));
+  const Vec2 farCorner = frame.corner + frame.size;
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  if (frame.size != Vec2(width, height)) {
+    glClearColor(kMarginColor.r, kMarginColor.g, kMarginColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glBlitFramebuffer(0, 0, size.x, size.y, frame.corner.x, frame.corner.y, farCorner.x, farCorner.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+std::optional<Vec2> ParseWindowSize(std::string_view text) {
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    int value = 0;
+    const char* end = std::from_chars(digits.begin(), digits.end(), value).ptr;
+    if (end != digits.end() || value < kSmallestSide || value > kLargestSide) return std::nullopt;
+    return value;
+  };
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = side(text.substr(0, cross));
+  const std::optional<int> height = side(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return Vec2(*width, *height);
+}
+
+/// Each member needs the ones before it.
+struct Window::Parts {
+  Video video;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<void, SDL_GL_DeleteContext> context;
+  std::optional<Renderer> renderer;
+  bool isOffscreen = false;
+  int drawCalls = 0;
+
+  void DrawFrame() { drawCalls = renderer->Draw(); }
+};
+
+Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+Result<Window> Window::Open(const std::string& title, Vec2 size) { return Create(title, size, false); }
+
+Result<Window> Window::OpenOffscreen() { return Create("", kSmallestWindow, true); }
+
+Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscreen) {
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+  ChooseVideoDrivers(isOffscreen);
+  // An interrupt reaches the game as a quit event; a tool that reads no events must still be stoppable.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+  auto parts = std::make_unique<Parts>();
+  parts->isOffscreen = isOffscreen;
+  if (!parts->video.isOpen) return SdlFailure("there is no display to open a window on");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (parts->window) parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+  if (!parts->context) return SdlFailure("OpenGL ES 3 is not available");
+
+  if (!isOffscreen) {
+    SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    SetIcon(parts->window.get());
+    // Waiting for a display that is slower than the game would slow down whatever moves a step each frame.
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts->window.get()), &mode);
+    SDL_GL_SetSwapInterval(mode.refresh_rate >= Engine::kDefaultFrameRate - 1 ? 1 : 0);
+  }
+  parts->renderer.emplace();
+  return Window(std::move(parts));
+}
+
+void Window::DeliverEvents() { DeliverWindowEvents(*parts_->window); }
+
+void Window::Draw() {
+  if ((SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+  parts_->DrawFrame();
+  if (parts_->isOffscreen) {
+    glFinish();
+  } else {
+    Present(parts_->window.get(), Engine::Get().screenSize);
+  }
+}
+
+int Window::DrawCalls() const { return parts_->drawCalls; }
+
+Status Window::SavePng(const Path& file, Alpha alpha) {
+  parts_->DrawFrame();
+  const int width = Engine::Get().screenSize.x;
+  const int height = Engine::Get().screenSize.y;
+  std::vector<SDL_Color> pixels(width * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+  // GL has the bottom row first and premultiplied alpha; PNG has neither.
+  for (int row = 0; row < height / 2; ++row) {
+    std::swap_ranges(&pixels[row * width], &pixels[(row + 1) * width], &pixels[(height - 1 - row) * width]);
+  }
+  for (SDL_Color& pixel : pixels) {
+    if (alpha == Alpha::Drop) pixel.a = SDL_ALPHA_OPAQUE;
+    if (pixel.a == SDL_ALPHA_TRANSPARENT) continue;
+    for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+
+  const Picture picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 8 * sizeof(SDL_Color),
+                                                           width * sizeof(SDL_Color), SDL_PIXELFORMAT_RGBA32));
+  if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) return SdlFailure("cannot write " + file.string());
+  return kOk;
+}
+
+}  // namespace orbitra

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Math.h"
+#include "platform/base/Result.h"
+#include "platform/storage/Files.h"
+
+namespace orbitra {
+
+/// From "540x960"; none for anything else, or for a size that no screen has.
+std::optional<Vec2> ParseWindowSize(std::string_view text);
+
+/// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
+/// the next. One exists at a time.
+class Window {
+ public:
+  /// Fails with a one-line reason when there is no display or no OpenGL ES 3.
+  static Result<Window> Open(const std::string& title, Vec2 size);
+  /// Needs no display. It draws at `Engine::screenSize`, for `SavePng`.
+  static Result<Window> OpenOffscreen();
+
+  Window(Window&&) noexcept;
+  Window& operator=(Window&&) noexcept;
+  ~Window();
+
+  /// Tells the engine what has happened: input, the frame's size, focus as pause and resume, closing as quit.
+  void DeliverEvents();
+
+  /// Draws the world and then the UI, and returns when they are drawn. Does nothing while the window is minimised.
+  void Draw();
+  /// Of the last `Draw`.
+  int DrawCalls() const;
+
+  enum class Alpha { Drop, Keep };
+  /// Draws, and writes what the player would see.
+  Status SavePng(const Path& file, Alpha alpha = Alpha::Drop);
+
+ private:
+  struct Parts;
+
+  explicit Window(std::unique_ptr<Parts> parts);
+  static Result<Window> Create(const std::string& title, Vec2 size, bool isOffscreen);
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace orbitra

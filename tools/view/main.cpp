@@ -1,0 +1,87 @@
+// Renders a model or an effect to a PNG file.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <cstdlib>
+
+#include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Model.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Engine.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / Engine::kDefaultFrameRate;
+
+using Point = std::array<float, 3>;
+
+struct Options {
+  std::vector<std::string> models;
+  std::vector<std::string> effects;
+  std::string file = "view.png";
+  std::string size = "540x540";
+  std::string background;
+  Point from{0, 1, -2};
+  Point to{0, 0, 0};
+  float fieldOfView = 36;
+  float seconds = 0;
+};
+
+Vec3 ToVec3(Point point) { return {point[0], point[1], point[2]}; }
+
+Status View(const Options& options) {
+  const std::optional<Vec2> size = ParseWindowSize(options.size);
+  if (!size) return Failure{"--size: not a size such as 540x540"};
+  const std::optional<Color> background = Color::Parse(options.background);
+  if (!background && !options.background.empty()) return Failure{"--background: not a colour such as #2F8BFF"};
+  Result<Window> window = Window::OpenOffscreen();
+  if (!window) return Failure{window.Error()};
+
+  Engine engine;
+  engine.screenSize = *size;
+  Object& scene = engine.StartScene();
+  for (const std::string& model : options.models) AddModel(scene, model);
+  for (const std::string& effect : options.effects) scene.Add<ParticleSystem>(effect);
+
+  Object& eye = scene.AddChild("Camera", ToVec3(options.from));
+  eye.SetRotation(LookRotation(ToVec3(options.to) - eye.Position()));
+  Camera& camera = eye.Add<Camera>();
+  camera.fieldOfView = options.fieldOfView;
+  camera.background = background;
+
+  while (!engine.HasReached(options.seconds)) engine.RunFrame(kFrameSeconds);
+  return window->SavePng(options.file, Window::Alpha::Keep);
+}
+
+}  // namespace
+}  // namespace orbitra
+
+int main(int argc, char** argv) {
+  orbitra::Options options;
+  CLI::App commandLine("Renders models and effects to a PNG file.", "orbitra-view");
+  commandLine.option_defaults()->always_capture_default()->delimiter(',');
+  commandLine.add_option("models", options.models, "Names under assets/models/, all shown at the origin");
+  commandLine.add_option("--effect", options.effects, "Names under assets/effects/");
+  commandLine.add_option("-o,--output", options.file, "The picture to write");
+  commandLine.add_option("--size", options.size, "In pixels");
+  commandLine.add_option("--background", options.background, "#RRGGBB or #RRGGBBAA in place of the sky");
+  commandLine.add_option("--from", options.from, "Where the camera is: X,Y,Z");
+  commandLine.add_option("--to", options.to, "What it looks at: X,Y,Z");
+  commandLine.add_option("--fov", options.fieldOfView, "Degrees from left to right");
+  commandLine.add_option("--seconds", options.seconds, "How long things move before the picture is taken");
+  CLI11_PARSE(commandLine, argc, argv);
+
+  std::string fault;
+  try {
+    fault = orbitra::View(options).Error();
+  } catch (const std::exception& error) {
+    fault = error.what();
+  }
+  if (fault.empty()) return EXIT_SUCCESS;
+  fmt::print(stderr, "orbitra-view: {}\n", fault);
+  return EXIT_FAILURE;
+}
