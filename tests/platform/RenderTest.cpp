@@ -25,7 +25,9 @@ using testing::ThrowsMessage;
 float Volume(const Mesh& mesh) {
   float volume = 0;
   for (std::size_t index = 0; index < mesh.indices.size(); index += 3) {
-    const auto corner = [&](int offset) { return mesh.vertices[mesh.indices[index + offset]].position + Vec3(3, 4, 5); };
+    const auto corner = [&](int offset) {
+      return mesh.vertices[mesh.indices[index + offset]].position + Vec3(3, 4, 5);
+    };
     volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
   }
   return volume;
@@ -101,7 +103,9 @@ TEST_F(RenderTest, RaysAndScreenPointsAgreeAndATallScreenKeepsItsWidth) {
 
 TEST_F(RenderTest, ACameraSeesOnlyWhatIsShownInViewAndMeantForIt) {
   const auto addBox = [&](Vec3 at) -> Object& {
-    return scene.AddChild("Box", at).Add<MeshRenderer>(Share(Shapes::Box(Vec3(1))), MakeMaterial("", kWhite)).GetObject();
+    return scene.AddChild("Box", at)
+        .Add<MeshRenderer>(Share(Shapes::Box(Vec3(1))), MakeMaterial("", kWhite))
+        .GetObject();
   };
   addBox({2, 0, 0});
   addBox({9, 0, 0});

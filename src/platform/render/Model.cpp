@@ -108,7 +108,8 @@ const Node& ModelNamed(const std::string& name) {
 }
 
 void Dress(Object& object, const Node& node) {
-  for (const auto& [shading, mesh] : node.meshes) object.Add<MeshRenderer>(mesh, MakeMaterial("Model", kWhite, shading));
+  for (const auto& [shading, mesh] : node.meshes)
+    object.Add<MeshRenderer>(mesh, MakeMaterial("Model", kWhite, shading));
   for (const Node& child : node.children) {
     object.BuildChild(child.part.name, [&child](Object& made) {
       made.SetActive(!child.part.hidden);

@@ -73,9 +73,8 @@ Result<Mesh> ModelPart::BuildShape() const {
 
 Result<Shading> ParseShading(std::string_view name) {
   static const std::map<std::string_view, Shading> shadings{
-      {"glossy", Shading::Glossy},     {"matte", Shading::Matte},
-      {"water", Shading::Water},       {"sand", Shading::Sand},
-      {"foam", Shading::Foam},         {"transparent", Shading::Transparent},
+      {"glossy", Shading::Glossy},     {"matte", Shading::Matte}, {"water", Shading::Water},
+      {"sand", Shading::Sand},         {"foam", Shading::Foam},   {"transparent", Shading::Transparent},
       {"additive", Shading::Additive},
   };
   const auto found = shadings.find(name);

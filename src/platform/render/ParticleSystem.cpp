@@ -77,7 +77,8 @@ void ParticleSystem::Emit(float frameSeconds) {
     hasMoreToCome = true;
     owed_[index] += emitter.perSecond * frameSeconds + emitter.perUnit * glm::distance(lastPosition_, position);
     const int due = static_cast<int>(owed_[index]);
-    for (int made = 0; made < due; ++made) Spawn(emitter, Lerp(lastPosition_, position, static_cast<float>(made) / due));
+    for (int made = 0; made < due; ++made)
+      Spawn(emitter, Lerp(lastPosition_, position, static_cast<float>(made) / due));
     owed_[index] -= due;
   }
 

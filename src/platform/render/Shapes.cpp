@@ -237,16 +237,15 @@ Mesh Tube(std::span<const Vec3> path, float radius, float endRadius, int sides) 
 Mesh Rock(std::span<const Vec2> profile, int sides, float roughness, int seed) {
   Random random(seed);
   const auto push = [&] { return random.Range(-roughness, roughness); };
-  // Most of the push is shared by a whole column, which gives ridges rather than noise and keeps the layers of rocks
-  // with one seed flush.
+  // Most of the push is shared by a whole column, which gives ridges rather than noise.
   std::vector<float> ridges(sides);
   std::ranges::generate(ridges, push);
 
   std::vector<Loop> loops = Turned(profile, sides);
-  for (Loop& loop : loops) {
-    for (int side = 0; side < sides; ++side) {
+  for (std::size_t row = 0; row < loops.size(); ++row) {
+    for (int side = 0; side < sides && profile[row].x > 0; ++side) {
       const float stretch = 1 + ridges[side] + push() / 2;
-      loop[side] *= Vec3(stretch, 1 + push() / 2, stretch);
+      loops[row][side] *= Vec3(stretch, 1 + push() / 2, stretch);
     }
   }
   return Loft(loops);
@@ -290,7 +289,9 @@ Mesh Smooth(const Mesh& mesh) {
   };
 
   for (std::size_t corner = 0; corner < mesh.indices.size(); ++corner) {
-    const auto position = [&](int offset) { return mesh.vertices[mesh.indices[corner - corner % 3 + offset]].position; };
+    const auto position = [&](int offset) {
+      return mesh.vertices[mesh.indices[corner - corner % 3 + offset]].position;
+    };
     const Vec3 face = glm::cross(position(1) - position(0), position(2) - position(0));
     std::vector<Vec3>& faces = placeOf(corner).faces;
     // The two halves of a four-sided face count once.
