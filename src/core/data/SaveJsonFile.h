@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services/Services.h"
+#include "platform/storage/ProtectedFile.h"
+
+/// Whole texts in the folder of the backend environment in use, so that the environments' files never mix. Saves are
+/// atomic and readable by their owner only. A damaged file is moved aside and reads as missing.
+namespace orbitra::SaveJsonFile {
+
+Path ConnectionTypeFolder();
+bool FileExist(std::string_view name);
+/// None when the file is missing or cannot be read.
+std::optional<std::string> Load(std::string_view name);
+void Save(std::string_view name, std::string_view text);
+/// For a file that turns out not to hold what it should.
+void SetAside(std::string_view name, std::string_view fault);
+void DeleteFile(std::string_view name);
+/// Leaves sub-folders.
+void DeleteAllFile();
+
+/// Returns whether the text is now on disk.
+bool SaveProtected(std::string_view name, std::string_view text);
+
+template <class T>
+std::optional<T> LoadProtected(std::string_view name) {
+  return ProtectedFile::Load<T>(ConnectionTypeFolder() / name, Services::Get().contentKey);
+}
+
+}  // namespace orbitra::SaveJsonFile

@@ -1,0 +1,19 @@
+#include "core/records/InGameData.h"
+
+#include "core/data/GameConstants.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+
+void InGameData::UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub) {
+  if (kind != CurrencyType::Coins) return;
+  Log::Info("Coins  {}", amount);
+  m_Coins += addOrSub == GameConstants::s_AddVCKey ? amount : -amount;
+}
+
+void InGameData::UpdateScoreAndTime(int score, int time) {
+  m_Score = score;
+  m_TotalTime = time;
+}
+
+}  // namespace orbitra

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace orbitra {
+
+/// The whole text, blanks around it aside, as a decimal number that fits an int.
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace orbitra

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/Record.h"
+
+/// Files that hold one sealed text. Trouble with them never stops the game and never destroys anything: a damaged file
+/// is reported, moved aside and from then on counts as missing; a failed write is reported and leaves the old content.
+namespace orbitra::ProtectedFile {
+
+/// Returns whether the text is now on disk.
+bool Write(const Path& file, std::string_view text, std::string_view key);
+
+/// Hands the plain text to `accept`, which fails when it is not what the file should hold. Returns whether it was taken.
+bool Read(const Path& file, std::string_view key, const std::function<Status(const std::string&)>& accept);
+
+template <class T>
+std::optional<T> Load(const Path& file, std::string_view key) {
+  std::optional<T> record;
+  Read(file, key, [&](const std::string& text) -> Status {
+    Result<T> parsed = FromJson<T>(text);
+    if (!parsed) return Failure{parsed.Error()};
+    record = std::move(*parsed);
+    return kOk;
+  });
+  return record;
+}
+
+/// Reports a damaged file, protected or not, and moves it aside.
+void SetAside(const Path& file, std::string_view fault);
+
+}  // namespace orbitra::ProtectedFile
