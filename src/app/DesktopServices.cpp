@@ -1,5 +1,7 @@
 #include "app/DesktopServices.h"
 
+#include <stdexcept>
+
 #include "app/Settings.h"
 #include "app/Version.h"
 #include "platform/audio/SilentAudioDevice.h"
@@ -8,10 +10,20 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/services/Services.h"
+#include "platform/storage/ContentKey.h"
+#include "platform/storage/Preferences.h"
 
 namespace orbitra {
 
-void FillWithDesktopServices(Services& services, [[maybe_unused]] const Settings& settings) {
+void FillWithDesktopServices(Services& services, const Settings& settings) {
+  if (services.contentKey.empty()) {
+    const Result<std::string> key = FindContentKey(settings.contentKey, services.dataFolder);
+    if (!key) throw std::runtime_error(key.Error());
+    services.contentKey = *key;
+  }
+  if (!services.preferences) {
+    services.preferences = std::make_shared<Preferences>(services.dataFolder / "preferences", services.contentKey);
+  }
   if (!services.clock) services.clock = std::make_shared<SystemClock>();
   if (!services.http) services.http = std::make_shared<CurlHttp>();
   if (!services.device) services.device = std::make_shared<DesktopDevice>(ThisApp(), services.dataFolder);

@@ -27,11 +27,17 @@ struct Settings {
   /// "Dev", "Production" or "Stagging": chooses the backend title and the folder of the player's files.
   std::string connectionType = "Production";
   TitleIds titleIds;
+  /// The 32 characters that protect the player's files and the backend's content. `ORBITRA_CONTENT_KEY` goes before it;
+  /// with neither, a key is drawn at the first start and kept in the data folder.
+  std::string contentKey;
+  /// Removes the stored copies of levels, maps and tuning at the next start, once.
+  bool removeStoredContentOnce = false;
 
   /// A page that is fetched once at the start, to log whether the internet answers. Empty: nothing is fetched.
   std::string probeUrl;
 
-  ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, probeUrl)
+  ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, contentKey, removeStoredContentOnce,
+                 probeUrl)
 };
 
 /// `$XDG_CONFIG_HOME/orbitra/settings.json`.

@@ -11,6 +11,8 @@
 
 namespace orbitra {
 
+struct UserDataRecord;
+
 /// The player's record as the backend last had it: the *base*. Level progress and the tutorial flag made offline are
 /// merged in, since merging them twice does no harm. Coins, power-ups, sessions and videos gained since are not: they
 /// stay in `UserDataHnadler`, whose totals add them once.
@@ -35,7 +37,6 @@ struct CPlayerData {
     LastClaimTime,
     NConsecutive,
   };
-  using UserData = std::map<std::string, std::string>;
 
   std::string m_Id;
   std::string m_Name;
@@ -58,7 +59,7 @@ struct CPlayerData {
   static const char* KeyOf(DataType type);
   /// Copies one value. A missing key changes nothing; neither does an unreadable value, which fails. Copy
   /// `PurchaseData` before `SelectedProp`, which is checked against it.
-  Status setData(DataType type, const UserData& userData);
+  Status setData(DataType type, const std::map<std::string, UserDataRecord>& userData);
 
   /// Builds the record from the stored base, or from the server's defaults when there is none.
   void setDefaultData();
@@ -77,6 +78,8 @@ struct CPlayerData {
   void SetVideoCounter(int id);
   /// Nothing owned and nothing watched, for each cannon of the catalogue.
   static CPlayerPurchaseData DefaultPurchaseData();
+  /// Gives every cannon of the catalogue an entry, so that one added since can be owned too, and finds that of `id`.
+  static CPropData* PaddedEntry(CPlayerPurchaseData& ownership, int id);
 
   CEncryptedData getEncryptPurchaseData() const;
   CEncryptedData getEncryptRVData() const;

@@ -111,7 +111,8 @@ struct GameConstants {
   static constexpr const char* DataIsNotLoaded = "Connecting to server!";
   static constexpr const char* noInternetMesg = "No Internet Connection!";
 
-  // ---- Files of the environment's folder. "LTD" marks a copy of what the backend last gave, "OL" what was made offline.
+  // ---- Files of the environment's folder. "LTD" marks a copy of what the backend last gave, "OL" what was made
+  // offline.
 
   static constexpr const char* s_FacebookLoginFileName = "FBLoginResult";
   static constexpr const char* s_DeviceLoginFileName = "DeviceLoginResult";

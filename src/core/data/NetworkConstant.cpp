@@ -4,13 +4,10 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 
 namespace orbitra {
-namespace {
-
-constexpr const char* kProductName = "Orbitra";
-
-}  // namespace
 
 float& NetworkConstant::CurrentVersion = PerRun(0.0f);
 std::string& NetworkConstant::CurrPackageName = PerRun<std::string>();
@@ -19,11 +16,14 @@ std::string& NetworkConstant::currAppleId = PerRun<std::string>();
 std::string& NetworkConstant::emailID = PerRun<std::string>();
 std::string& NetworkConstant::DesignerEmailID = PerRun<std::string>();
 
+std::string NetworkConstant::GetDeviceID() { return Services::Get().device->Info().id; }
+
 std::string NetworkConstant::GetVersionNumber() { return fmt::format("{:.1f}", std::round(CurrentVersion * 10) / 10); }
 
 std::string NetworkConstant::GetProjectName() {
-  Log::Info("project = {}", kProductName);
-  return kProductName;
+  const std::string& name = Services::Get().device->App().productName;
+  Log::Info("project = {}", name);
+  return name;
 }
 
 }  // namespace orbitra

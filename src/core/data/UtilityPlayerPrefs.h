@@ -13,6 +13,8 @@ inline constexpr TextPreference FTUEStatusJSON{"FTUEStatusJSON"};
 inline constexpr TextPreference AllScoreDataJson{"AllScoreDataJson"};
 inline constexpr TextPreference DailyBonusStatusJSON{"DailyBonusStatusJSON"};
 inline constexpr TextPreference FBAcccessToken{"FBAcccessToken"};
+/// The account whose progress a social login is about to carry over.
+inline constexpr TextPreference TempFBPlayfabId{"TempFBPlayfabId"};
 /// The level that the menu's map opens on.
 inline constexpr IntPreference MainMenuLevelNo{"MainMenuLevelNo"};
 /// 1 once the cannon-unlock camera move has played.

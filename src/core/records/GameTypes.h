@@ -20,7 +20,20 @@ enum class NatureType { None, Water, Desert };
 enum class CurrencyType { None, Free, Coins, Ads, GrantOnly, ReferAndEarn, level = 7 };
 
 /// Not in the order of the cannon ids: where content holds one of these, its number is read as a cannon id.
-enum class CannonType { X_WING, UFO, STRYKER, SQUIRT, RATBERT, POPPLETON, PACIFIRE, MR_TOAD, FLIPPER, DVA, BOOMER, AMDY };
+enum class CannonType {
+  X_WING,
+  UFO,
+  STRYKER,
+  SQUIRT,
+  RATBERT,
+  POPPLETON,
+  PACIFIRE,
+  MR_TOAD,
+  FLIPPER,
+  DVA,
+  BOOMER,
+  AMDY
+};
 
 /// What a rewarded video was watched for.
 enum class RVType { None, Powerup_Kaboom, Powerup_Slowtime, Replay_Level, coin_double, Buy_Props };

@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/data/CPlayerData.h"
 #include "core/pages/EUIPageId.h"
+#include "core/records/AllLevelData.h"
+#include "core/records/CAllBrandingData.h"
+#include "core/records/CCannonItem.h"
+#include "core/records/CGameData.h"
+#include "core/records/CMapData.h"
+#include "core/records/CPowerUpItem.h"
+#include "core/records/FTUEStatus.h"
+#include "core/records/ServerConfigData.h"
+#include "core/records/VersionData.h"
 #include "core/states/StateEvents.h"
 #include "platform/base/PerRun.h"
 #include "platform/scene/Component.h"
@@ -13,6 +23,7 @@ namespace orbitra {
 
 class AppController;
 class CAssetBundleManager;
+class CGameDataManager;
 class CGameState;
 class CUIManager;
 
@@ -59,6 +70,55 @@ class CGameFSM final : public CFSM {
   Ref<Object> CommonCanvas;
   /// Shown only in a debug build.
   std::vector<Ref<Object>> m_DebugObjects;
+
+  // ---- The loaded content and the player's record: core/states/Content.cpp
+
+  /// Loads every category from its stored copy or its built-in text.
+  void SetOfflineTitleData();
+  /// Removes the stored copies of the categories that are no longer downloaded.
+  void DeleteLTDFiles();
+  void LoadFTUEStatus();
+  void setMenuMapLevelList();
+  void setBrandImages();
+  /// Selects cannon 0 when the catalogue lacks the selected one.
+  void CheckCurrentPropIdInAllCannonData();
+
+  CGameDataManager& GameDataManager() const { return *m_GameDataManager; }
+  /// The impulse of the selected cannon's shots on this kind of level; 0 when the catalogue lacks that cannon.
+  float GetBallSpeed() const;
+  /// The names of a cannon's pictures, for `Sprite::Named`; empty for an unknown cannon.
+  std::string GetThumbnailSprite(int id) const;
+  std::string GetPropNameSprite(int id) const;
+
+  /// A cannon that ships with the game.
+  struct CannonPictures {
+    int ID = 0;
+    std::string m_Thumbnail;
+    std::string m_PropNameSprite;
+  };
+
+  CPlayerData m_playerData;
+  FTUEStatus fTUEStatus;
+  CCannonItemStore m_AllCannonData;
+  CPoweUpItemStore m_AllPowerUpData;
+  AllLevelData m_AllLevelData;
+  CGameData m_ALLGameData;
+  CVersionData m_VersionData;
+  ServerConfigData m_ServerConfigData;
+  CAllBrandingData m_AllBrandingData;
+  AllDailyBonusData m_AllDailyBonusData;
+  CGameEnvirnments m_GameMapData;
+  CMenuMapData m_MenuMapData;
+  /// The menu map, split into its level nodes and its two sceneries.
+  std::vector<CMapData> menuMapLevelList;
+  std::vector<CMapData> waterNatureList;
+  std::vector<CMapData> desertNatureList;
+
+  /// Removes the stored content once in the life of the installation.
+  bool m_DisableServerData = false;
+  std::vector<CannonPictures> myGameCannonList;
+  std::vector<CBrandImageData> m_BrandImageData;
+  Ref<CGameDataManager> m_GameDataManager;
 
   // ---- States and the back history: core/states/Transitions.cpp
 

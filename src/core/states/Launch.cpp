@@ -29,6 +29,7 @@ void CGameFSM::OnFirstFrame() {
   Log::SetEnabled(true);
   Init();
   ChangeToSplashScreenState();
+  LoadFTUEStatus();
   if (Utility::IsLowerEnd()) {
     Engine::Get().targetFrameRate = kLowEndFrameRate;
     Engine::Get().qualityLevel = kLowEndQualityLevel;
@@ -40,6 +41,7 @@ void CGameFSM::Init() {
   m_UIManager->m_bGenuineStart = true;
   m_UIManager->DoStart();
   setupStates();
+  SetOfflineTitleData();
 
   if (!m_DebugBuild) {
     for (const Ref<Object>& object : m_DebugObjects) object->SetActive(false);

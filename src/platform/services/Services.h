@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace orbitra {
 
@@ -14,6 +15,7 @@ class Clock;
 class Http;
 class Device;
 class Network;
+class Preferences;
 
 /// Everything outside the game that it talks to. Whoever starts the app may supply any of them; `App` puts the
 /// desktop's own in every slot that is left empty. Answers arrive on the main thread, from `Poll`.
@@ -26,6 +28,9 @@ struct Services {
 
   /// Where this installation keeps its files.
   std::filesystem::path dataFolder;
+  /// The key of every protected text. Never log it.
+  std::string contentKey;
+  std::shared_ptr<Preferences> preferences;
   std::shared_ptr<Clock> clock;
   std::shared_ptr<Http> http;
   std::shared_ptr<BackendTransport> backendTransport;

@@ -12,7 +12,9 @@ Preferences::Preferences(Path file, std::string key) : file_(std::move(file)), k
   if (auto stored = ProtectedFile::Load<decltype(values_)>(file_, key_)) values_ = std::move(*stored);
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return ParseInt(GetString(key)).value_or(fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  return ParseInt(GetString(key)).value_or(fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   const auto found = values_.find(std::string(key));

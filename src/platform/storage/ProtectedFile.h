@@ -15,7 +15,8 @@ namespace orbitra::ProtectedFile {
 /// Returns whether the text is now on disk.
 bool Write(const Path& file, std::string_view text, std::string_view key);
 
-/// Hands the plain text to `accept`, which fails when it is not what the file should hold. Returns whether it was taken.
+/// Hands the plain text to `accept`, which fails when it is not what the file should hold. Returns whether it was
+/// taken.
 bool Read(const Path& file, std::string_view key, const std::function<Status(const std::string&)>& accept);
 
 template <class T>

@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
 #include "app/Settings.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/CGameDataManager.h"
+#include "core/data/LevelManager.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
 #include "core/services/TimeManagement.h"
@@ -12,6 +17,8 @@
 namespace orbitra {
 namespace {
 
+constexpr int kBuiltInCannons = 12;
+
 /// A component on a child object of its own, named like its class.
 template <class T>
 T& AddService(Object& parent) {
@@ -22,6 +29,8 @@ AppController& BuildHub(Object& root) {
   auto& hub = AddService<AppController>(root);
   Object& services = hub.GetObject();
   hub.toastManager = AddService<ToastManager>(services);
+  hub.levelManager = AddService<LevelManager>(services);
+  hub.userDataHnadler = AddService<UserDataHnadler>(services);
   return hub;
 }
 
@@ -54,6 +63,12 @@ CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
   fsm.m_DebugBuild = settings.debug;
   fsm.m_PlayGameOffline = settings.playOffline;
   fsm.isNoInternet = settings.noInternet;
+  fsm.m_DisableServerData = settings.removeStoredContentOnce;
+  fsm.m_GameDataManager = AddService<CGameDataManager>(root);
+  fsm.m_BrandImageData = {{"Orbitra", "brand/orbitra"}};
+  for (int id = 0; id < kBuiltInCannons; ++id) {
+    fsm.myGameCannonList.push_back({id, fmt::format("cannons/{}", id), fmt::format("cannon_names/{}", id)});
+  }
   return fsm;
 }
 

@@ -1,0 +1,201 @@
+#include "backend/sync/UserDataHnadler.h"
+
+#include <algorithm>
+
+#include "core/data/CGameDataManager.h"
+#include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+namespace {
+
+CPlayerData& Player() { return CGameFSM::Instance().m_playerData; }
+const CGameDataManager& Files() { return CGameFSM::Instance().GameDataManager(); }
+
+}  // namespace
+
+void UserDataHnadler::OnFirstFrame() {
+  if (auto stored = Files().GetOffLineDataFile()) offLineData = *stored;
+  if (auto stored = Files().GetOffLinePurchaseDataFile()) offLineData.m_PurchaseData = *stored;
+  if (auto stored = Files().GetOffLineUserInventoryData()) m_offLineUserInventoryData = *stored;
+  if (auto stored = Files().GetOfflineScoreData()) offlineScoreData = *stored;
+  if (auto stored = Files().GetDailyBonusStatusData()) allDailyBonusStatus = *stored;
+
+  // The last run ended inside a level.
+  if (auto leftOver = Files().GetInGameDataData()) {
+    m_InGameData = *leftOver;
+    SetOfflineInGameData();
+  }
+}
+
+int UserDataHnadler::GetTotalCoin() const {
+  return std::max(0, Player().m_Coins + offLineData.coins + m_InGameData.m_Coins);
+}
+
+int UserDataHnadler::GetTotalKaboom() const {
+  return Player().m_Kaboom + offLineData.kaboom + GameConstants::propKaboom + m_InGameData.m_Kaboom;
+}
+
+int UserDataHnadler::GetTotalSlowtime() const {
+  return Player().m_SlowTime + offLineData.slowtime + GameConstants::propSlowTime + m_InGameData.m_SlowTime;
+}
+
+int UserDataHnadler::GetSessionCounter() const { return Player().m_SessionCounter + offLineData.sessionCounter; }
+
+int UserDataHnadler::GetVideoCounter(int cannonId) const {
+  return Player().GetVideoCounter(cannonId) + offLineData.GetVideoCounter(cannonId);
+}
+
+bool UserDataHnadler::CheckPropBuy(int cannonId) const {
+  return Player().CheckPropBuy(cannonId) || offLineData.CheckPropBuy(cannonId);
+}
+
+bool UserDataHnadler::GetREFlag() const { return Player().m_ReferalFlag == 1 || offLineData.m_ReferalFlag == 1; }
+
+void UserDataHnadler::SetOfflineData(int value, OfflineDataType kind) {
+  Record(value, kind);
+  // At the next start the cannons' own file goes before the list inside the offline record.
+  if (kind == OfflineDataType::PURCHASE_DATA) Files().SaveOfflinePurchaseProp(offLineData.m_PurchaseData);
+  SaveChanges();
+}
+
+void UserDataHnadler::SetOfflineData(const LevelData& progress) {
+  offLineData.m_LevelData.Merge(progress);
+  SaveChanges();
+}
+
+void UserDataHnadler::Record(int value, OfflineDataType kind) {
+  using enum OfflineDataType;
+  switch (kind) {
+    case COIN:
+      offLineData.coins += value;
+      m_offLineUserInventoryData.coins += value;
+      break;
+    case KABOOM:
+      offLineData.kaboom += value;
+      break;
+    case SLOWTIME:
+      offLineData.slowtime += value;
+      break;
+    case TUTORIALFLAG:
+      offLineData.TutorialFlag = value;
+      break;
+    case REFLAG:
+      offLineData.m_ReferalFlag = value;
+      break;
+    case RECOUNT:
+      offLineData.RECount = value;
+      break;
+    case PURCHASE_DATA:
+      offLineData.SetVideoCounter(value);
+      break;
+    case SESSION_COUNTER:
+      offLineData.sessionCounter += value;
+      break;
+    case RV_LEVEL_DATA:
+      offLineData.SetRVVideoCounter(RVType::Replay_Level, value);
+      break;
+    case RV_KABOOM_DATA:
+      offLineData.SetRVVideoCounter(RVType::Powerup_Kaboom, value);
+      break;
+    case RV_SLOWTIME_DATA:
+      offLineData.SetRVVideoCounter(RVType::Powerup_Slowtime, value);
+      break;
+    case RV_COIN_DOUBLE:
+      offLineData.SetRVVideoCounter(RVType::coin_double, value);
+      break;
+    case LEVELDATA:
+    case DailyBonus:
+      break;
+  }
+}
+
+void UserDataHnadler::SetOffLineScore(const LevelDetails& result) {
+  std::vector<LevelDetails>& results = offlineScoreData.m_ScoreData.levelDetailsList;
+  const auto kept = std::ranges::find(results, result.levelNo, &LevelDetails::levelNo);
+  if (kept == results.end()) {
+    results.push_back(result);
+  } else if (kept->score < result.score) {
+    *kept = result;
+  }
+  Log::Info("=====Save offline score data==={}", ToJson(offlineScoreData));
+  Files().SaveOfflineScoreData(offlineScoreData);
+}
+
+void UserDataHnadler::QueueInGameData(const InGameData& gains) {
+  if (gains.m_ScoreDetails.score != 0) SetOffLineScore(gains.m_ScoreDetails);
+  Record(gains.m_Coins, OfflineDataType::COIN);
+  Record(gains.m_Kaboom, OfflineDataType::KABOOM);
+  Record(gains.m_SlowTime, OfflineDataType::SLOWTIME);
+  offLineData.m_RVData.AddLevelCounts(gains.m_RvData);
+  // One save for all of it, so that a kill cannot leave half a level queued.
+  SetOfflineData(gains.m_LevelData);
+}
+
+void UserDataHnadler::SetOfflineInGameData() {
+  QueueInGameData(m_InGameData);
+  ResetIngameData();
+}
+
+void UserDataHnadler::ResetIngameData() {
+  SaveJsonFile::DeleteFile(GameConstants::s_InGameData);
+  m_InGameData = {};
+}
+
+void UserDataHnadler::SaveInGameData() const { Files().SaveInGameDataData(m_InGameData); }
+
+void UserDataHnadler::SaveOfflineUSerInventoryFile() const {
+  Files().SaveOfflineUserInventoryFile(m_offLineUserInventoryData);
+}
+
+void UserDataHnadler::SaveDailBonusStatusFile() const {
+  Log::Info("==========SaveDailBonusStatusFile=========");
+  Files().SaveDailyBonusStatusData(allDailyBonusStatus);
+}
+
+void UserDataHnadler::ResetDailyBonusStatusData() {
+  SaveJsonFile::DeleteFile(GameConstants::s_DailyBonusClaimStatus);
+  allDailyBonusStatus = {};
+}
+
+void UserDataHnadler::ResetAllOfflineData() {
+  offLineData.coins = offLineData.kaboom = offLineData.slowtime = offLineData.sessionCounter = 0;
+  offLineData.m_LevelData = {};
+  SaveOfflineDataIfStored();
+}
+
+void UserDataHnadler::ResetOffLinePurchaseData() {
+  SaveJsonFile::DeleteFile(GameConstants::s_OfflinePurchaseData);
+  Player().m_PurchaseData.Merge(offLineData.m_PurchaseData);
+  offLineData.m_PurchaseData = {};
+  SaveOfflineDataIfStored();
+}
+
+void UserDataHnadler::ResetRECount() {
+  offLineData.RECount = 0;
+  SaveOfflineDataIfStored();
+}
+
+void UserDataHnadler::ResetREFlag() {
+  offLineData.m_ReferalFlag = 0;
+  SaveOfflineDataIfStored();
+}
+
+void UserDataHnadler::ResetOfflineRVData() {
+  offLineData.m_RVData = {};
+  Files().SaveOfflineDataFile(offLineData);
+}
+
+void UserDataHnadler::SaveChanges() const {
+  Log::Info("=====Save offline data==={}", ToJson(offLineData));
+  SaveOfflineUSerInventoryFile();
+  Files().SaveOfflineDataFile(offLineData);
+}
+
+void UserDataHnadler::SaveOfflineDataIfStored() const {
+  if (SaveJsonFile::FileExist(GameConstants::s_OfflineData)) Files().SaveOfflineDataFile(offLineData);
+}
+
+}  // namespace orbitra

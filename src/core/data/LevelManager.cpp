@@ -1,0 +1,40 @@
+#include "core/data/LevelManager.h"
+
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/data/PlayerData.h"
+#include "core/data/UtilityPlayerPrefs.h"
+#include "core/services/AppController.h"
+#include "core/states/CGameFSM.h"
+
+namespace orbitra {
+
+bool LevelManager::GetLevelData(int index) {
+  Log::Info("--CurrentLevel----{}", index);
+  CGameFSM& fsm = CGameFSM::Instance();
+  const std::vector<Level>& levels = fsm.m_AllLevelData.AllLevel;
+  if (index < 0) fsm.m_playerData.m_LevelData.m_Level = 1;
+  index = std::max(index, 0);
+  if (index >= std::ssize(levels)) {
+    Log::Alert("There is no level {}: the list has {}.", index + 1, levels.size());
+    return false;
+  }
+
+  GameConstants::currLevel = index + 1;
+  GameConstants::currLevelName = GameConstants::preLevelName + std::to_string(GameConstants::currLevel);
+  Log::Info("Level Name :{}", GameConstants::currLevelName);
+
+  UserDataHnadler& store = *AppController::Instance().userDataHnadler;
+  LevelData& played = store.m_InGameData.m_LevelData;
+  if (played.m_Level != GameConstants::currLevel) played = {.m_Level = GameConstants::currLevel};
+  store.SaveInGameData();
+
+  currLevel = levels[index];
+  GameConstants::levelType = currLevel.level_type;
+  UtilityPlayerPrefs::MainMenuLevelNo.Set(GameConstants::currLevel);
+  PlayerDataHandler::SavePlayerData();
+  Log::Info("total sub levels : {}", currLevel.subLevels.size());
+  return true;
+}
+
+}  // namespace orbitra
