@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
+#include "platform/ui/Painter.h"
 
 namespace orbitra {
 namespace {
@@ -99,10 +100,14 @@ struct Window::Parts {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
   std::optional<Renderer> renderer;
+  std::optional<Painter> painter;
   bool isOffscreen = false;
   int drawCalls = 0;
 
-  void DrawFrame() { drawCalls = renderer->Draw(); }
+  void DrawFrame() {
+ drawCalls = renderer->Draw();
+ drawCalls += painter->Draw();
+ }
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -144,6 +149,7 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
     SDL_GL_SetSwapInterval(mode.refresh_rate >= Engine::kDefaultFrameRate - 1 ? 1 : 0);
   }
   parts->renderer.emplace();
+  parts->painter.emplace();
   return Window(std::move(parts));
 }
 

@@ -139,7 +139,9 @@ void PlaceIn(Widget& widget, Box slot) {
   Vec2 point = room.PointAt(anchor);
   if (!placement.isFree) point += (placement.pivot - anchor) * size;
 
-  widget.Place(point, size);
+  // A label in the 3D world stays where its object was put.
+  const Canvas* canvas = widget.GetObject().Get<Canvas>();
+  widget.Place(canvas != nullptr && canvas->IsInWorld() ? Vec2() : point, size);
   ArrangeInside(widget);
 }
 

@@ -53,6 +53,15 @@ Mask Thickened(const Mask& mask, float radius) {
   return thick;
 }
 
+Mask Dragged(Mask mask, int distance) {
+  for (int y = mask.height - 1; y >= 0; --y) {
+    for (int above = std::max(y - distance, 0); above < y; ++above) {
+      for (int x = 0; x < mask.width; ++x) mask.At(x, y) = std::max(mask.At(x, y), mask.At(x, above));
+    }
+  }
+  return mask;
+}
+
 Mask Disc(int half, float radius, float softness, float stroke) {
   Mask mask(2 * half, 2 * half);
   for (int y = 0; y < mask.height; ++y) {

@@ -35,6 +35,8 @@ using Mask = Raster<std::uint8_t>;
 Bitmap Whitened(const Mask& mask);
 /// The mask thickened on every side, within its own bounds.
 Mask Thickened(const Mask& mask, float radius);
+/// The mask together with its trail down over `distance` pixels.
+Mask Dragged(Mask mask, int distance);
 /// A disc with an edge `softness` pixels wide, in a square of twice `half` pixels. A `stroke` above 0 makes it a ring.
 Mask Disc(int half, float radius, float softness, float stroke);
 void RoundCorners(Bitmap& bitmap, float radius);

@@ -90,16 +90,16 @@ int AscentOf(const Run& run, TTF_Font* font) {
   return ascent;
 }
 
-void Draw(const Run& run, int pixelSize, int left, LineMask& line) {
+void Draw(const Run& run, int pixelSize, int left, int baseline, Mask& line) {
   TTF_Font* font = Faces::Get(run.face, pixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       TTF_RenderUTF8_Shaded(font, run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
   if (!surface) return;
-  const int top = line.baseline - AscentOf(run, font);
-  const int width = std::min(surface->w, line.mask.width - left);
-  for (int y = std::max(0, -top); y < std::min(surface->h, line.mask.height - top); ++y) {
+  const int top = baseline - AscentOf(run, font);
+  const int width = std::min(surface->w, line.width - left);
+  for (int y = std::max(0, -top); y < std::min(surface->h, line.height - top); ++y) {
     std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, width,
-                &line.mask.At(left, top + y));
+                &line.At(left, top + y));
   }
 }
 
@@ -118,16 +118,16 @@ float CapHeight(Font font) {
   return static_cast<float>(top) / kMeasuringSize;
 }
 
-LineMask RasterizeLine(Font font, std::string_view text, int pixelSize, int margin) {
+Mask RasterizeLine(Font font, std::string_view text, int pixelSize, int margin) {
   const std::vector<Run> runs = SplitIntoRuns(font, text);
   int width = 0;
   for (const Run& run : runs) width += WidthOf(run, pixelSize);
 
   const int descent = pixelSize / 3;
-  LineMask line{Mask(width + 2 * margin, pixelSize + descent + 2 * margin), margin + pixelSize};
+  Mask line(width + 2 * margin, pixelSize + descent + 2 * margin);
   int left = margin;
   for (const Run& run : runs) {
-    Draw(run, pixelSize, left, line);
+    Draw(run, pixelSize, left, margin + pixelSize, line);
     left += WidthOf(run, pixelSize);
   }
   return line;

@@ -15,12 +15,7 @@ float MeasureLine(Font font, std::string_view line);
 /// The height of a capital letter at a font size of 1.
 float CapHeight(Font font);
 
-/// A line's coverage, with a clear `margin` all round.
-struct LineMask {
-  Mask mask;
-  /// From the top.
-  int baseline = 0;
-};
-LineMask RasterizeLine(Font font, std::string_view line, int pixelSize, int margin);
+/// A line's coverage, with a clear `margin` all round. The baseline lies `pixelSize` below the top margin.
+Mask RasterizeLine(Font font, std::string_view line, int pixelSize, int margin);
 
 }  // namespace orbitra

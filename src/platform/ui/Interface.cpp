@@ -21,8 +21,6 @@ constexpr float kUnitsPerNotch = 140;
 struct Blocker {
   Object* object;
   Box area;
-
-  bool IsInView() const { return area.Size().x > 0 && area.Size().y > 0; }
 };
 
 Box WorldBox(const Widget& widget) {
@@ -40,8 +38,7 @@ void CollectBlockers(Object& object, Box view, std::vector<Blocker>& blockers) {
   if (const Widget* widget = object.Get<Widget>()) {
     const bool blocks = widget->blocksPointer || TargetOn(object) != nullptr;
     if (blocks || widget->clipsChildren) {
-      const Box box = WorldBox(*widget);
-      const Box inView{glm::max(box.min, view.min), glm::min(box.max, view.max)};
+      const Box inView = view.Overlap(WorldBox(*widget));
       if (blocks) blockers.push_back({&object, inView});
       if (widget->clipsChildren) view = inView;
     }
@@ -65,7 +62,7 @@ std::vector<Blocker> Blockers(Interface& interface) {
 
 Object* Topmost(const std::vector<Blocker>& blockers, Vec2 point) {
   const auto found = std::ranges::find_if(
-      blockers, [point](const Blocker& blocker) { return blocker.IsInView() && blocker.area.Contains(point); });
+      blockers, [point](const Blocker& blocker) { return !blocker.area.IsEmpty() && blocker.area.Contains(point); });
   return found != blockers.end() ? found->object : nullptr;
 }
 

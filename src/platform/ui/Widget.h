@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/common.hpp>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -21,6 +22,8 @@ struct Box {
   Vec2 PointAt(Vec2 fraction) const { return min + Size() * fraction; }
   Box Grown(float by) const { return {min - by, max + by}; }
   Box Moved(Vec2 by) const { return {min + by, max + by}; }
+  Box Overlap(Box other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
   }
@@ -74,7 +77,7 @@ class Widget final : public Component, public Fadeable {
 
   /// The pivot's offset from its anchor, or from its place in a row, column or grid.
   Vec2 AnchoredPosition() const { return Vec2(GetObject().LocalPosition()) - anchorPoint_; }
-  void SetAnchoredPosition(Vec2 position) { GetObject().SetLocalPosition(Vec3(anchorPoint_ + position, 0)); }
+  void SetAnchoredPosition(Vec2 position) { GetObject().SetLocalPosition({anchorPoint_ + position, GetObject().LocalPosition().z}); }
 
   /// As last arranged, which happens at the end of a frame that changed something.
   Vec2 Size() const { return size_; }
