@@ -1,4 +1,4 @@
-// Renders a model or an effect to a PNG file.
+// Renders a model, an effect or a page to a PNG file.
 
 #include <fmt/core.h>
 
@@ -11,6 +11,8 @@
 #include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Layout.h"
 
 namespace orbitra {
 namespace {
@@ -22,6 +24,8 @@ using Point = std::array<float, 3>;
 struct Options {
   std::vector<std::string> models;
   std::vector<std::string> effects;
+  std::vector<std::string> pages;
+  std::vector<std::string> toggled;
   std::string file = "view.png";
   std::string size = "540x540";
   std::string background;
@@ -47,13 +51,20 @@ Status View(const Options& options) {
   for (const std::string& model : options.models) AddModel(scene, model);
   for (const std::string& effect : options.effects) scene.Add<ParticleSystem>(effect);
 
+  Object& canvas = scene.AddChild("Canvas");
+  canvas.Add<Canvas>();
+  for (const std::string& page : options.pages) BuildLayout(canvas, "pages/" + page).SetActive(true);
+  for (const std::string& path : options.toggled) canvas.At(path).SetActive(!canvas.At(path).IsActive());
+
   Object& eye = scene.AddChild("Camera", ToVec3(options.from));
   eye.SetRotation(LookRotation(ToVec3(options.to) - eye.Position()));
   Camera& camera = eye.Add<Camera>();
   camera.fieldOfView = options.fieldOfView;
   camera.background = background;
 
-  while (!engine.HasReached(options.seconds)) engine.RunFrame(kFrameSeconds);
+  do {
+    engine.RunFrame(kFrameSeconds);
+  } while (!engine.HasReached(options.seconds));
   return window->SavePng(options.file, Window::Alpha::Keep);
 }
 
@@ -62,10 +73,12 @@ Status View(const Options& options) {
 
 int main(int argc, char** argv) {
   orbitra::Options options;
-  CLI::App commandLine("Renders models and effects to a PNG file.", "orbitra-view");
+  CLI::App commandLine("Renders models, effects and pages to a PNG file.", "orbitra-view");
   commandLine.option_defaults()->always_capture_default()->delimiter(',');
   commandLine.add_option("models", options.models, "Names under assets/models/, all shown at the origin");
   commandLine.add_option("--effect", options.effects, "Names under assets/effects/");
+  commandLine.add_option("--page", options.pages, "Names under assets/pages/, back to front");
+  commandLine.add_option("--toggle", options.toggled, "Entries to show if hidden and hide if shown: PAGE/CHILD/...");
   commandLine.add_option("-o,--output", options.file, "The picture to write");
   commandLine.add_option("--size", options.size, "In pixels");
   commandLine.add_option("--background", options.background, "#RRGGBB or #RRGGBBAA in place of the sky");

@@ -105,9 +105,9 @@ struct Window::Parts {
   int drawCalls = 0;
 
   void DrawFrame() {
- drawCalls = renderer->Draw();
- drawCalls += painter->Draw();
- }
+    drawCalls = renderer->Draw();
+    drawCalls += painter->Draw();
+  }
 };
 
 Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}

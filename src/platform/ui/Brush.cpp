@@ -34,7 +34,8 @@ float DensityFor(float scale) {
   constexpr float kStepsPerDoubling = 2;
   constexpr float kRoundUpFrom = 0.45f;
   const float own = std::clamp(scale / Canvas::PixelsPerUnit(), 0.25f, 2.0f);
-  return Canvas::PixelsPerUnit() * std::exp2(std::ceil(std::log2(own) * kStepsPerDoubling - kRoundUpFrom) / kStepsPerDoubling);
+  return Canvas::PixelsPerUnit() *
+         std::exp2(std::ceil(std::log2(own) * kStepsPerDoubling - kRoundUpFrom) / kStepsPerDoubling);
 }
 
 /// The part of a box that a straight fill covers.
@@ -46,7 +47,9 @@ Box FilledPart(const Image& image, Box box) {
 }
 
 /// Darker and deeper, as the same paint looks in shade.
-Color Shaded(Color color) { return color.MixedWith(color * color, 0.5f).MixedWith(kShade, kLipShade).WithAlpha(color.a); }
+Color Shaded(Color color) {
+  return color.MixedWith(color * color, 0.5f).MixedWith(kShade, kLipShade).WithAlpha(color.a);
+}
 
 }  // namespace
 
@@ -61,8 +64,12 @@ Brush::Brush(TriangleBatch& batch, Atlas& atlas, const Stance& stance)
 TriangleBatch::Vertex Brush::Corner(Vec2 point, Vec2 uv, const Paint& paint) const {
   const Color color = paint.bottom.MixedWith(paint.top, Clamp01((point.y - paint.over.min.y) / paint.over.Size().y));
   const float alpha = Clamp01(color.a * stance_.alpha);
-  const auto toByte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
-  return {stance_.ToPixels(point), uv, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(1)},
+  const auto toByte = [alpha](float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+  };
+  return {stance_.ToPixels(point),
+          uv,
+          {toByte(color.r), toByte(color.g), toByte(color.b), toByte(1)},
           stance_.isGrey ? 1.0f : 0.0f};
 }
 
@@ -146,11 +153,12 @@ void Brush::DrawSprite(const Image& image, Box box) {
   } else {
     const glm::ivec2 pixels = glm::clamp(glm::round(size * density_), 1.0f, kLargestSide);
     const float radius = image.panel.radius;
-    cell = atlas_.Get(Atlas::Region::Pictures, fmt::format("{} {} {} {}", sprite.Id(), pixels.x, pixels.y, radius), [&] {
-      Bitmap bitmap = sprite.Rasterize(pixels.x, pixels.y);
-      if (radius > 0) RoundCorners(bitmap, radius / size.x * static_cast<float>(bitmap.width));
-      return bitmap;
-    });
+    cell =
+        atlas_.Get(Atlas::Region::Pictures, fmt::format("{} {} {} {}", sprite.Id(), pixels.x, pixels.y, radius), [&] {
+          Bitmap bitmap = sprite.Rasterize(pixels.x, pixels.y);
+          if (radius > 0) RoundCorners(bitmap, radius / size.x * static_cast<float>(bitmap.width));
+          return bitmap;
+        });
     const bool isPixelForPixel = std::abs(cell.size.x - size.x * density_) <= 1 && !image.covers;
     if (isPixelForPixel) whole = Snapped(Box::Around(box.Center(), cell.size / density_));
   }
@@ -219,7 +227,8 @@ void Brush::DrawLine(const Text& text, const std::string& line, float fontSize, 
   const int margin = static_cast<int>(std::ceil(outline)) + drop + 1;
 
   const auto drawLayer = [&](bool isOutline, Color color) {
-    const std::string key = fmt::format("{} {} {} {} {}", static_cast<int>(style.font), pixelSize, margin, isOutline, line);
+    const std::string key =
+        fmt::format("{} {} {} {} {}", static_cast<int>(style.font), pixelSize, margin, isOutline, line);
     const AtlasCell cell = atlas_.Get(Atlas::Region::Texts, key, [&] {
       const Mask letters = RasterizeLine(style.font, line, pixelSize, margin);
       return Whitened(isOutline ? Dragged(Thickened(letters, outline), drop) : letters);

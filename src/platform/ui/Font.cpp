@@ -98,8 +98,7 @@ void Draw(const Run& run, int pixelSize, int left, int baseline, Mask& line) {
   const int top = baseline - AscentOf(run, font);
   const int width = std::min(surface->w, line.width - left);
   for (int y = std::max(0, -top); y < std::min(surface->h, line.height - top); ++y) {
-    std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, width,
-                &line.At(left, top + y));
+    std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, width, &line.At(left, top + y));
   }
 }
 

@@ -212,7 +212,7 @@ Object::Builder ReadImage(EntryReader& entry) {
   std::optional<Sprite> sprite;
   if (entry.Has("image")) {
     const std::string name = entry.String("image");
-    if (!name.empty() && !Assets::Exists("art/" + name + ".svg")) entry.Refuse("image", "a drawing under art/");
+    if (!name.empty() && !Sprite::Exists(name)) entry.Refuse("image", "a picture under art/");
     sprite = name.empty() ? Sprite() : Sprite::Named(name);
   }
   PanelStyle panel{entry.Number("radius"), entry.Number("lip"),    entry.Number("gloss"),

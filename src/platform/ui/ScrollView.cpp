@@ -51,6 +51,7 @@ void ScrollView::Reveal(const Object& item) {
 }
 
 void ScrollView::ScrollBy(float distance) {
+  if (distance == 0) return;
   const float before = Offset();
   SetOffset(before + distance);
   if (Offset() == before) {

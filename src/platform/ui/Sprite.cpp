@@ -63,11 +63,21 @@ Sprite Sprite::Named(std::string_view name) {
   static std::map<std::string, Sprite, std::less<>> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
 
+  if (const std::string file = fmt::format("art/{}.png", name); Assets::Exists(file)) {
+    const Result<Sprite> photo = Decode(Assets::Read(file));
+    if (!photo) throw AssetError(file, photo.Error());
+    return loaded[std::string(name)] = *photo;
+  }
+
   const std::string file = fmt::format("art/{}.svg", name);
   Source source{.id = std::string(name), .svg = Assets::Read(file)};
   source.size = ViewBoxSize(source.svg);
   if (source.size.x <= 0 || source.size.y <= 0) throw AssetError(file, "the drawing has no viewBox");
   return loaded[std::string(name)] = Sprite(std::make_shared<Source>(std::move(source)));
+}
+
+bool Sprite::Exists(std::string_view name) {
+  return Assets::Exists(fmt::format("art/{}.svg", name)) || Assets::Exists(fmt::format("art/{}.png", name));
 }
 
 Result<Sprite> Sprite::Decode(std::string_view bytes) {

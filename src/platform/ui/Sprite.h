@@ -17,9 +17,10 @@ class Sprite {
   /// No picture.
   Sprite() = default;
 
-  /// A drawing under `assets/art/`, without its ending: "icons/coin". It is rasterised at the size it is shown at.
-  /// Throws `AssetError` when there is none.
+  /// An SVG or PNG file under `assets/art/`, without its ending: "icons/coin". It is rasterised at the size it is
+  /// shown at. Throws `AssetError` when there is none.
   static Sprite Named(std::string_view name);
+  static bool Exists(std::string_view name);
   /// From the bytes of a PNG or JPEG file, which may come from anywhere.
   static Result<Sprite> Decode(std::string_view bytes);
   /// What a camera draws. `texture` gives the GL texture when a frame is painted, or 0 while there is none.

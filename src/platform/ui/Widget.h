@@ -77,7 +77,9 @@ class Widget final : public Component, public Fadeable {
 
   /// The pivot's offset from its anchor, or from its place in a row, column or grid.
   Vec2 AnchoredPosition() const { return Vec2(GetObject().LocalPosition()) - anchorPoint_; }
-  void SetAnchoredPosition(Vec2 position) { GetObject().SetLocalPosition({anchorPoint_ + position, GetObject().LocalPosition().z}); }
+  void SetAnchoredPosition(Vec2 position) {
+    GetObject().SetLocalPosition({anchorPoint_ + position, GetObject().LocalPosition().z});
+  }
 
   /// As last arranged, which happens at the end of a frame that changed something.
   Vec2 Size() const { return size_; }
