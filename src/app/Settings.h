@@ -33,11 +33,14 @@ struct Settings {
   /// Removes the stored copies of levels, maps and tuning at the next start, once.
   bool removeStoredContentOnce = false;
 
+  /// Takes the cannons' thumbnails from the bundles in `assets/Android/` that the catalogue names.
+  bool thumbnailBundles = false;
+
   /// A page that is fetched once at the start, to log whether the internet answers. Empty: nothing is fetched.
   std::string probeUrl;
 
   ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, contentKey, removeStoredContentOnce,
-                 probeUrl)
+                 thumbnailBundles, probeUrl)
 };
 
 /// `$XDG_CONFIG_HOME/orbitra/settings.json`.

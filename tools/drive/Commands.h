@@ -7,6 +7,7 @@ class Script;
 /// The groups of commands, each defined in the file of its name. README.md describes every command.
 void AddAppCommands(Script& script);
 void AddInputCommands(Script& script);
+void AddScreenCommands(Script& script);
 void AddStatusCommands(Script& script);
 
 }  // namespace orbitra::drive

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/Script.h"
+#include "platform/desktop/Window.h"
 
 namespace {
 
@@ -28,23 +29,22 @@ int main(int argc, char** argv) try {
   drive::DriverOptions options;
   Path settingsFile;
   std::string scriptFile;
-  std::pair<int, int> size{options.screenSize.x, options.screenSize.y};
+  std::string size = "540x960";
 
   CLI::App command("Plays Orbitra from a script, on a virtual clock and without a window.", "orbitra-drive");
   command.add_option("--data-dir", options.dataFolder, "The player's files (default: a fresh temporary folder)");
   command.add_option("--settings", settingsFile, "A settings file (default: none)");
   command.add_option("--seed", options.seed, "The seed of every random choice");
-  command.add_option("--size", size, "The screen in pixels")
-      ->delimiter('x')
-      ->type_name("WxH")
-      ->check(CLI::Range(64, 4096));
+  command.add_option("--size", size, "The screen in pixels")->capture_default_str()->check([](const std::string& text) {
+    return ParseWindowSize(text) ? "" : "expected a size such as 540x960";
+  });
   command.add_option("script", scriptFile, "One command a line; - reads standard input")->required();
   try {
     command.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return command.exit(error) == 0 ? 0 : 1;
   }
-  options.screenSize = {size.first, size.second};
+  options.screenSize = *ParseWindowSize(size);
 
   const Status outcome = Drive(std::move(options), settingsFile, scriptFile);
   if (!outcome) std::cerr << outcome.Error() << '\n';

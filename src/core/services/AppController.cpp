@@ -1,9 +1,83 @@
 #include "core/services/AppController.h"
 
+#include <charconv>
+#include <optional>
+
+#include "core/data/GameConstants.h"
+#include "core/data/NetworkConstant.h"
+#include "core/data/PlayerData.h"
+#include "core/pages/CUIManager.h"
 #include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 
 namespace orbitra {
+namespace {
+
+/// "3.2.7" gives 3.2.
+std::optional<float> MajorAndMinor(std::string_view version) {
+  const std::size_t firstDot = version.find('.');
+  if (firstDot == std::string_view::npos) return std::nullopt;
+  const std::string_view text = version.substr(0, version.find('.', firstDot + 1));
+  float number = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number, std::chars_format::fixed);
+  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
 
 AppController& AppController::Instance() { return *CGameFSM::Instance().m_APPController; }
+
+void AppController::OnCreate() {
+  PlayerDataHandler::LoadAllPlayerData();
+  ParseVersion();
+}
+
+void AppController::ParseVersion() {
+  const AppInfo& app = Services::Get().device->App();
+  NetworkConstant::CurrPackageName = app.identifier;
+  Log::Info("<color=green> Package Name : {}</color>", app.identifier);
+
+  if (const std::optional<float> version = MajorAndMinor(app.version)) {
+    NetworkConstant::CurrentVersion = *version;
+    Log::Info("<color=green> Version : {}</color>", *version);
+  } else {
+    Log::Info("<color=red> Could not parse Version...</color>");
+  }
+
+  NetworkConstant::GetVersionCode = GetVersionCode();
+  Log::Info("current Version code : {}", NetworkConstant::GetVersionCode);
+  GameConstants::s_LTD_ServerConfig += fmt::format("{}", NetworkConstant::CurrentVersion);
+}
+
+int AppController::GetVersionCode() {
+  const int code = Services::Get().device->App().versionCode;
+  Log::Info("versionCode:{}", code);
+  return code;
+}
+
+void AppController::CheckUpdate() {
+  const CGameFSM& fsm = CGameFSM::Instance();
+  if (fsm.CurrentStateEvent() != StateEvents::MAINMENU_STATE) return;
+  Log::Info("currentVersion : {}", NetworkConstant::GetVersionCode);
+  if (NetworkConstant::GetVersionCode < fsm.m_ServerConfigData.updateGame.UpdateVC) {
+    fsm.m_UIManager->ShowPage(EUIPageId::FORCEUPDATE_PAGE);
+  }
+}
+
+bool AppController::CheckMaintenancePopup() {
+  const CGameFSM& fsm = CGameFSM::Instance();
+  const bool isUnderMaintenance = fsm.m_ServerConfigData.generalSettings.Maintenance_On_Off == 1;
+  if (isUnderMaintenance) fsm.m_UIManager->ShowPage(EUIPageId::UIUnderMaintainance);
+  return isUnderMaintenance;
+}
+
+void AppController::OnFrame(float /*frameSeconds*/) {
+  if (!CGameFSM::Instance().m_DebugBuild) return;
+  const Input& input = Engine::Get().input;
+  if (input.WasKeyPressed(Key::Z)) CUIManager::Instance().ShowPage(EUIPageId::UIBuyPropUsingAds);
+}
 
 }  // namespace orbitra

@@ -26,7 +26,8 @@ class AppController final : public Component {
 
   /// On the main menu, shows the update page when the server asks for a newer version code.
   static void CheckUpdate();
-  static void CheckMaintenancePopup();
+  /// Shows the maintenance page, and answers true, while the server is under maintenance.
+  static bool CheckMaintenancePopup();
 
   Ref<FacebookManager> facebookManager;
   Ref<LoginManager> loginManager;
@@ -39,6 +40,14 @@ class AppController final : public Component {
   Ref<FirebaseManager> firebaseManager;
   Ref<Kestrova::ShareHandler> shareHandler;
   Ref<UserDataHnadler> userDataHnadler;
+
+ private:
+  void OnCreate() override;
+  /// The debug keys.
+  void OnFrame(float frameSeconds) override;
+
+  static void ParseVersion();
+  static int GetVersionCode();
 };
 
 }  // namespace orbitra

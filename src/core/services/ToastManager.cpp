@@ -2,6 +2,7 @@
 
 #include "core/services/AppController.h"
 #include "platform/base/Log.h"
+#include "platform/ui/Text.h"
 
 namespace orbitra {
 namespace {
@@ -10,18 +11,25 @@ constexpr float kShowSeconds = 2;
 
 }  // namespace
 
-void ToastManager::OnCreate() {}
+void ToastManager::OnCreate() {
+  toastMessage = GetObject().At("ImgBG");
+  txtMessage = toastMessage->At<Text>("TxtMessage");
+  toastMessage->SetActive(false);
+}
 
 void ToastManager::ShowToastMessage(std::string message) {
   Log::Info("Showing Toast message");
-  message_ = std::move(message);
   ActivateToastMessageCoroutine.Stop();
-  ActivateToastMessageCoroutine = StartRoutine(ShowThenHide());
+  ActivateToastMessageCoroutine = StartRoutine(ShowThenHide(std::move(message)));
 }
 
-Routine ToastManager::ShowThenHide() {
+std::string ToastManager::Message() const { return toastMessage->IsActive() ? txtMessage->GetText() : ""; }
+
+Routine ToastManager::ShowThenHide(std::string message) {
+  txtMessage->SetText(std::move(message));
+  toastMessage->SetActive(true);
   co_await Seconds{kShowSeconds};
-  message_.clear();
+  toastMessage->SetActive(false);
 }
 
 void ShowToast(std::string message) { AppController::Instance().toastManager->ShowToastMessage(std::move(message)); }

@@ -13,16 +13,15 @@ class ToastManager final : public Component {
  public:
   void ShowToastMessage(std::string message);
   /// Empty while no message is showing.
-  const std::string& Message() const { return message_; }
+  std::string Message() const;
 
  private:
   void OnCreate() override;
-  Routine ShowThenHide();
+  Routine ShowThenHide(std::string message);
 
   Ref<Text> txtMessage;
   Ref<Object> toastMessage;
   RoutineHandle ActivateToastMessageCoroutine;
-  std::string message_;
 };
 
 /// Shows a message on the app's one strip.

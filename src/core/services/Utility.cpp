@@ -1,5 +1,6 @@
 #include "core/services/Utility.h"
 
+#include "core/data/GameConstants.h"
 #include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
@@ -27,7 +28,7 @@ bool CheckInternet(bool showToast) {
   const CGameFSM& fsm = CGameFSM::Instance();
   if (fsm.isNoInternet || (!showToast && fsm.m_PlayGameOffline)) return false;
   const bool isConnected = IsInternetAvailable(showToast);
-  if (!isConnected && showToast) ShowToast("No Internet Connection!");
+  if (!isConnected && showToast) ShowToast(GameConstants::noInternetMesg);
   Log::Info("<color=red>b_isConnected  :  {}</color>", isConnected ? "True" : "False");
   return isConnected;
 }

@@ -171,6 +171,8 @@ class CGameFSM final : public CFSM {
   void CheckFTUEState(bool isShow) const;
   bool ISAnyPageActiveOnMainMenu() const;
   static bool IsCurrentSceneIsMenu();
+  /// Starts the menu music of a scenery, unless that is the current one and `isForcePlay` is false.
+  static void PlayMusic(NatureType _envirnmentType, bool isForcePlay);
 
   void GameUpdate(float a_fDeltaTime) override;
   void LateGameUpdate(float a_fDeltaTime) override;

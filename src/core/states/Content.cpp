@@ -19,6 +19,7 @@ void CGameFSM::SetOfflineTitleData() {
         DataCategories::BrandData, DataCategories::DailyBonus}) {
     GameDataManager().LoadLastDownloadedFile(category);
   }
+  m_AllCannonData.getLocalAssetbundle();
 }
 
 void CGameFSM::DeleteLTDFiles() {

@@ -1,3 +1,6 @@
+#include "core/data/GameConstants.h"
+#include "core/data/PlayerData.h"
+#include "core/data/UtilityPlayerPrefs.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
@@ -37,16 +40,20 @@ void CGameFSM::OnFirstFrame() {
 }
 
 void CGameFSM::Init() {
+  m_selectedPic = PlayerDataHandler::playerData.PlayerProfileID;
   m_UIManager = CUIManager::Instance();
   m_UIManager->m_bGenuineStart = true;
   m_UIManager->DoStart();
   setupStates();
-  SetOfflineTitleData();
+  if (const std::string token = UtilityPlayerPrefs::FBAcccessToken.Get(); !token.empty()) {
+    GameConstants::s_Facebooktoken = token;
+  }
 
   if (!m_DebugBuild) {
     for (const Ref<Object>& object : m_DebugObjects) object->SetActive(false);
     Log::SetEnabled(false);
   }
+  SetOfflineTitleData();
 }
 
 void CGameFSM::OnAppQuit() { Log::Info("OnApplication Quit Called"); }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
+#include "core/services/AudioManager.h"
 #include "core/states/CGameFSM.h"
 #include "core/states/CGameState.h"
 #include "platform/base/EnumName.h"
@@ -120,6 +122,13 @@ bool CGameFSM::ISAnyPageActiveOnMainMenu() const {
 }
 
 bool CGameFSM::IsCurrentSceneIsMenu() { return Engine::Get().ActiveScene().Name() == "Menu"; }
+
+void CGameFSM::PlayMusic(NatureType _envirnmentType, bool isForcePlay) {
+  if (_envirnmentType == GameConstants::natureType && !isForcePlay) return;
+  GameConstants::natureType = _envirnmentType;
+  AudioManager::instance().PlayMusic(_envirnmentType == NatureType::Water ? MusicType::MENU_WATER
+                                                                          : MusicType::MENU_DESERT);
+}
 
 bool CGameFSM::HasStateToUpdate() const {
   if (!m_currentState) Log::Info("No current State! for FSM '{}'", GetObject().Name());

@@ -6,18 +6,28 @@
 #include "core/data/LevelManager.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
+#include "core/services/DebugAids.h"
+#include "core/services/DeviceChecks.h"
+#include "core/services/GameUIHandler.h"
 #include "core/services/TimeManagement.h"
 #include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "core/states/CGameState.h"
+#include "engage/analytics/FirebaseManager.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/TypeName.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/Pages.h"
+#include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
+#include "store/catalogue/CAssetBundleManager.h"
 
 namespace orbitra {
 namespace {
 
 constexpr int kBuiltInCannons = 12;
+constexpr int kCommonCanvasOrder = 100;
 
 /// A component on a child object of its own, named like its class.
 template <class T>
@@ -28,10 +38,32 @@ T& AddService(Object& parent) {
 AppController& BuildHub(Object& root) {
   auto& hub = AddService<AppController>(root);
   Object& services = hub.GetObject();
-  hub.toastManager = AddService<ToastManager>(services);
+  hub.firebaseManager = AddService<FirebaseManager>(services);
+  hub.toastManager = BuildLayout(services, "pages/Toast").Add<ToastManager>();
+  hub.audioManager = AddService<AudioManager>(services);
   hub.levelManager = AddService<LevelManager>(services);
   hub.userDataHnadler = AddService<UserDataHnadler>(services);
   return hub;
+}
+
+void BuildDeviceServices(Object& root, const Settings& settings) {
+  Object& device = root.AddChild("Device");
+  device.Add<TimeManagement>();
+  device.Add<CNetworkManager>();
+  device.Add<CUserPermissionsManager>();
+  device.Add<InternetAvailabity>(settings.probeUrl);
+}
+
+void BuildLoadingOverlay(Object& root) {
+  auto& overlay = AddService<GameUIHandler>(root);
+  overlay.loadingUI = BuildLayout(overlay.GetObject(), "pages/LoadingOverlay").Add<LoadingUIHandler>();
+}
+
+/// The pages that outlive the scenes, drawn over the scenes' own.
+Object& BuildCommonCanvas(Object& root) {
+  Object& canvas = root.AddChild("CommonCanvas");
+  canvas.Add<Canvas>(kCommonCanvasOrder);
+  return canvas;
 }
 
 template <class... States>
@@ -65,6 +97,8 @@ CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
   fsm.isNoInternet = settings.noInternet;
   fsm.m_DisableServerData = settings.removeStoredContentOnce;
   fsm.m_GameDataManager = AddService<CGameDataManager>(root);
+  fsm.m_AsetBundleManager = root.AddChild("CAssetBundleManager").Add<CAssetBundleManager>(Assets::Root() / "Android");
+  fsm.m_AsetBundleManager->m_bLoadFromAssetbundle = settings.thumbnailBundles;
   fsm.m_BrandImageData = {{"Orbitra", "brand/orbitra"}};
   for (int id = 0; id < kBuiltInCannons; ++id) {
     fsm.myGameCannonList.push_back({id, fmt::format("cannons/{}", id), fmt::format("cannon_names/{}", id)});
@@ -77,13 +111,17 @@ CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
 void BuildStartScene(Object& root, const Settings& settings) {
   // The state machine comes after the services, so that its first frame finds every one of them started.
   AppController& hub = BuildHub(root);
-  AddService<TimeManagement>(root);
-  AddService<CUIManager>(root);
+  root.Add<LoadingSceneAudio>(*hub.audioManager, BuildSceneAudio(root, AudioOwner::Start));
+  BuildDeviceServices(root, settings);
+  BuildLoadingOverlay(root);
+  Object& canvas = BuildCommonCanvas(root);
+  AddService<CUIManager>(root).m_UIPages = PagesOn(canvas);
   BuildStates(root);
 
   CGameFSM& fsm = BuildStateMachine(root, settings);
   fsm.m_APPController = hub;
-  fsm.CommonCanvas = root.AddChild("CommonCanvas");
+  fsm.CommonCanvas = canvas;
+  fsm.m_DebugObjects.emplace_back(BuildLayout(root, "pages/FrameRate").At("TxtFPS").Add<DisplayFBS>().GetObject());
 }
 
 }  // namespace orbitra

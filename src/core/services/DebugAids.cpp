@@ -1,0 +1,34 @@
+#include "core/services/DebugAids.h"
+
+#include "platform/base/Log.h"
+#include "platform/ui/Text.h"
+
+namespace orbitra {
+
+void DisplayFBS::OnCreate() { txtFPS = GetObject().Require<Text>(); }
+
+void DisplayFBS::OnFrame(float frameSeconds) {
+  timer = timer > 0 ? timer - frameSeconds : refresh;
+  if (timer <= 0 && frameSeconds > 0) txtFPS->SetText(fmt::format("{} FPS", static_cast<int>(1 / frameSeconds)));
+}
+
+void CLog::OnFirstFrame() {
+  currentUser_ = user_;
+  currentColor_ = color_;
+}
+
+void CLog::Add(std::string_view message, User user) {
+  constexpr const char* kColors[] = {"030303", "FF0000", "FF9933", "669999", "52CC29", "99CCFF", "FFFF00",
+                                     "CC6699", "D96EBF", "66FFCC", "666699", "AC5930", "BAC74A", "E38B81"};
+  if (user != User::AllUsers && user != currentUser_) return;
+  Log::Info("<color=#{}>[{}] </color>", user == User::AllUsers ? "FFFFFF" : kColors[static_cast<int>(currentColor_)],
+            message);
+}
+
+void Test::SetColor() {
+  constexpr Color kTitleColor = Color::Hex(0xBF3900);
+  Tween({.seconds = 1, .ease = Ease::Linear},
+        [this](float elapsed) { material_->color = material_->color.MixedWith(kTitleColor, elapsed); });
+}
+
+}  // namespace orbitra

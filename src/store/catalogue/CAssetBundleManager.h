@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Sprite.h"
+
+namespace orbitra {
+
+struct AssetBundleData;
+
+/// The bundles loaded from the game's read-only folder. A bundle is one picture file, or a folder of them.
+class CAssetBundleManager final : public Component {
+ public:
+  enum class AssetBundleType { Scene, Object, Image, Material, Sprite };
+
+  explicit CAssetBundleManager(Path folder);
+  ~CAssetBundleManager() override;
+
+  /// Once a run for each name. The name comes from the catalogue, so only a plain file name is accepted.
+  void LoadLocalAssetBundle(const std::string& bundleName, AssetBundleType a_type);
+  const AssetBundleData* GetAssetBundleDataByName(std::string_view a_assetBundleName) const;
+  void UnLoadAssetBundle(std::string_view name);
+
+  /// Takes the cannons' thumbnails from bundles in place of the built-in pictures.
+  bool m_bLoadFromAssetbundle = false;
+
+ private:
+  Path folder_;
+  std::vector<std::unique_ptr<AssetBundleData>> m_lstOfAssetBundleData;
+};
+
+struct AssetBundleData {
+  std::string m_BundleName;
+  /// The last of its assets.
+  std::string m_AssetName;
+  /// For a `Sprite` bundle, the first of its assets.
+  Sprite m_sprite;
+  CAssetBundleManager::AssetBundleType m_Type{};
+};
+
+/// A cannon's pictures, for any page. The thumbnail comes from its bundle when that is loaded, else from the built-in
+/// pictures. Both are empty for a cannon that has none.
+Sprite CannonThumbnail(int cannonId);
+Sprite CannonNamePicture(int cannonId);
+
+}  // namespace orbitra

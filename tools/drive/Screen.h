@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace orbitra::drive {
+
+class Driver;
+
+/// A button is named by the end of its path, in whole names: "BtnPlay" or "BottomBar/BtnPlay". Of several the topmost
+/// counts.
+bool CanTap(std::string_view path);
+/// Fails when there is no such button, or it is disabled or covered.
+void TapButton(Driver& driver, std::string_view path);
+
+}  // namespace orbitra::drive
