@@ -108,8 +108,9 @@ const Node& ModelNamed(const std::string& name) {
 }
 
 void Dress(Object& object, const Node& node) {
-  for (const auto& [shading, mesh] : node.meshes)
-    object.Add<MeshRenderer>(mesh, MakeMaterial("Model", kWhite, shading));
+  for (const auto& [shading, mesh] : node.meshes) {
+    object.Add<MeshRenderer>(mesh, MakeMaterial("Model", node.part.paint, shading));
+  }
   for (const Node& child : node.children) {
     object.BuildChild(child.part.name, [&child](Object& made) {
       made.SetActive(!child.part.hidden);

@@ -22,6 +22,7 @@ struct ModelPart {
   bool hidden = false;
   std::optional<Sway::Motion> motion;
   std::string effect;
+  Color paint;
 
   std::string material;
   std::optional<Color> color;
@@ -45,7 +46,7 @@ struct ModelPart {
   std::string use;
   std::vector<ModelPart> parts;
 
-  ORBITRA_RECORD(name, at, turn, scale, mirror, around, hidden, motion, effect, material, color, top, glow, smooth,
+  ORBITRA_RECORD(name, at, turn, scale, mirror, around, hidden, motion, effect, paint, material, color, top, glow, smooth,
                  shape, size, radius, inner, height, bevel, degrees, roughness, sides, seed, points, path, use, parts)
 
   /// The part's own shape, coloured, before it is placed. Empty for a part that has none.

@@ -6,6 +6,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/Effect.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Roster.h"
 
 namespace orbitra {
@@ -87,6 +88,12 @@ void ParticleSystem::Emit(float frameSeconds) {
   if (effect_->repeatSeconds > 0 && playedSeconds_ >= effect_->repeatSeconds) Play();
 }
 
+Color ParticleSystem::Tint() const {
+  if (material_) return material_->color;
+  const MeshRenderer* renderer = GetObject().Get<MeshRenderer>();
+  return renderer != nullptr && renderer->GetMaterial() ? renderer->GetMaterial()->color : kWhite;
+}
+
 void ParticleSystem::Spawn(const Emitter& emitter, Vec3 from) {
   Random& random = Engine::Get().effectsRandom;
   const auto within = [&](Vec2 range) { return Lerp(range.x, range.y, random.Fraction()); };
@@ -108,7 +115,7 @@ void ParticleSystem::Spawn(const Emitter& emitter, Vec3 from) {
       .velocity = rotation * direction * within(emitter.speed),
       .spinAxis = DirectionWithin({0, 180}, random),
       .angle = within({0, 360}),
-      .color = emitter.tinted && material_ ? color * material_->color : color,
+      .color = emitter.tinted ? color * Tint() : color,
   });
 }
 

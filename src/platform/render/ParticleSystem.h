@@ -24,7 +24,7 @@ class ParticleSystem final : public Component {
   void Stop() { isEmitting_ = false; }
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
-  /// Colours the tinted particles that are made from now on.
+  /// Colours the tinted particles that are made from now on. Without one they match the object's own mesh.
   void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
   const MaterialPtr& GetMaterial() const { return material_; }
 
@@ -49,6 +49,7 @@ class ParticleSystem final : public Component {
   void OnLateFrame(float frameSeconds) override;
 
   void Emit(float frameSeconds);
+  Color Tint() const;
   void Spawn(const Emitter& emitter, Vec3 from);
 
   const Effect* effect_;
