@@ -2,8 +2,8 @@
 
 #include "platform/base/Math.h"
 
-/// The measures to which the models in assets/models/ and the layouts in GameMapData.json are made. Colliders, waypoints
-/// and cameras take theirs from here.
+/// The measures to which the models in assets/models/ and the layouts in GameMapData.json are made. Colliders,
+/// waypoints and cameras take theirs from here.
 namespace orbitra::Sizes {
 
 /// World heights of the sea or sand, and of the floor: a base's disc, a pier's deck, the cannon's feet.

@@ -39,7 +39,8 @@ std::string SceneryModel(SceneryKind kind, bool isDesert, int variant) {
   const char* nature = isDesert ? "desert" : "water";
   if (kind == SceneryKind::Camp) return fmt::format("scenery/{}_camp", nature);
   if (kind == SceneryKind::Rocks) return fmt::format("scenery/{}_rocks_{}", nature, variant % kRockVariants);
-  return fmt::format("scenery/{}_life_{}", kind == SceneryKind::DesertLife ? "desert" : "water", variant % kLifeVariants);
+  return fmt::format("scenery/{}_life_{}", kind == SceneryKind::DesertLife ? "desert" : "water",
+                     variant % kLifeVariants);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace orbitra {
 
 class Object;
 
-/// Makes `object` the endless sea or desert with its hills and clouds. While it is shown it keeps under the main camera,
-/// and the sky and the light are its own.
+/// Makes `object` the endless sea or desert with its hills and clouds. While it is shown it keeps under the main
+/// camera, and the sky and the light are its own.
 void AddWorld(Object& object, bool isDesert);
 
 /// The kinds of scenery in a layout record.
