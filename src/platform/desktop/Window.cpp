@@ -29,6 +29,7 @@ constexpr int kIconSize = 128;
 /// A software rasteriser frees and takes back large blocks every frame. Handing them to the system each time would
 /// triple the frame time.
 constexpr int kKeptHeapBytes = 256 << 20;
+constexpr int kLargestHeapBlockBytes = 32 << 20;
 
 template <class T, void (*kFree)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<void (*)(T*), kFree>>;
@@ -121,6 +122,7 @@ Result<Window> Window::OpenOffscreen() { return Create("", kSmallestWindow, true
 
 Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscreen) {
   mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlockBytes);
   ChooseVideoDrivers(isOffscreen);
   // An interrupt reaches the game as a quit event; a tool that reads no events must still be stoppable.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");

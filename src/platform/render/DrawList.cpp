@@ -12,6 +12,9 @@
 namespace orbitra {
 namespace {
 
+/// The last part of a renderer's reach, over which it sinks by its own height.
+constexpr float kSinkingShare = 0.04f;
+
 bool IsUnder(const Object& object, const Object* ancestor) {
   return &object == ancestor || (object.Parent() != nullptr && IsUnder(*object.Parent(), ancestor));
 }
@@ -40,9 +43,14 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) {
     const MaterialPtr& material = renderer->GetMaterial();
     if (!renderer->GetMesh() || !material || !IsMeantFor(camera, renderer->GetObject())) continue;
-    const Mat4 matrix = renderer->GetObject().DrawMatrix();
+    Mat4 matrix = renderer->GetObject().DrawMatrix();
     const Bounds seen = renderer->GetMesh()->bounds.Transformed(view * matrix);
     if (!IsInView(seen, camera, halfExtent)) continue;
+    if (renderer->reach) {
+      const float sunk = 1 + (glm::length(seen.Center()) / *renderer->reach - 1) / kSinkingShare;
+      if (sunk >= 1) continue;
+      if (sunk > 0) matrix[3].y -= sunk * renderer->WorldBounds().Size().y;
+    }
     items.push_back({&renderer->GetMesh(), material->shading, matrix, material->color * renderer->tint, seen.max.z});
   }
 

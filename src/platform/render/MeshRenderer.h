@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Component.h"
@@ -22,6 +24,8 @@ class MeshRenderer final : public Component {
 
   /// Multiplies the material's colour for this renderer alone.
   Color tint;
+  /// Farther from the camera than this, the mesh is too small to be worth drawing. It sinks out of sight on the way.
+  std::optional<float> reach;
 
  private:
   void OnEnable() override;

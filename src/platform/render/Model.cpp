@@ -54,6 +54,7 @@ class ModelBuilder {
   void AddPart(const ModelPart& part, Node& node, Placement placement) {
     if (!part.material.empty()) placement.shading = Checked(ParseShading(part.material));
     if (part.motion && part.motion->seconds <= 0) Checked<int>(Failure{"a motion must take some seconds"});
+    if (part.name.empty() && part.reach) node.part.reach = part.reach;
     const Mat4 outer = placement.transform;
     const Mat4 pose = Compose(part.at, FromEuler(part.turn), part.scale);
 
@@ -78,6 +79,7 @@ class ModelBuilder {
     const Quat rotation = glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 
     Node child{.part = part};
+    if (!part.reach) child.part.reach = parent.part.reach;
     child.part.at = placed[3];
     child.part.turn = ToEuler(rotation);
     placement.transform = glm::inverse(Compose(child.part.at, rotation, Vec3(1))) * placed;
@@ -109,7 +111,7 @@ const Node& ModelNamed(const std::string& name) {
 
 void Dress(Object& object, const Node& node) {
   for (const auto& [shading, mesh] : node.meshes) {
-    object.Add<MeshRenderer>(mesh, MakeMaterial("Model", node.part.paint, shading));
+    object.Add<MeshRenderer>(mesh, MakeMaterial("Model", node.part.paint, shading)).reach = node.part.reach;
   }
   for (const Node& child : node.children) {
     object.BuildChild(child.part.name, [&child](Object& made) {

@@ -10,6 +10,9 @@
 namespace orbitra {
 namespace {
 
+/// Faces closer than this count as one facet.
+constexpr float kFacetDegrees = 3;
+
 struct ShapeKind {
   Mesh (*build)(const ModelPart&);
   bool isSmooth = true;
@@ -59,7 +62,7 @@ Result<Mesh> ModelPart::BuildShape() const {
   }
 
   Mesh mesh = kind.build(*this);
-  if (smooth.value_or(kind.isSmooth)) mesh = Shapes::Smooth(mesh);
+  mesh = smooth.value_or(kind.isSmooth) ? Shapes::Smooth(mesh) : Shapes::Smooth(mesh, kFacetDegrees);
 
   const Color low = color.value_or(kWhite);
   const float rise = mesh.bounds.Size().y;

@@ -23,6 +23,7 @@ struct ModelPart {
   std::optional<Sway::Motion> motion;
   std::string effect;
   Color paint;
+  std::optional<float> reach;
 
   std::string material;
   std::optional<Color> color;
@@ -46,9 +47,9 @@ struct ModelPart {
   std::string use;
   std::vector<ModelPart> parts;
 
-  ORBITRA_RECORD(name, at, turn, scale, mirror, around, hidden, motion, effect, paint, material, color, top, glow,
-                 smooth, shape, size, radius, inner, height, bevel, degrees, roughness, sides, seed, points, path, use,
-                 parts)
+  ORBITRA_RECORD(name, at, turn, scale, mirror, around, hidden, motion, effect, paint, reach, material, color, top,
+                 glow, smooth, shape, size, radius, inner, height, bevel, degrees, roughness, sides, seed, points, path,
+                 use, parts)
 
   /// The part's own shape, coloured, before it is placed. Empty for a part that has none.
   Result<Mesh> BuildShape() const;

@@ -126,17 +126,17 @@ const Source kWater{kGroundVertex, kGroundFragment + R"(
 void main() {
   vec2 p = ground.xy;
   float near = 1.0 / (1.0 + 0.022 * ground.z * ground.z);
-  vec4 swell = Wave(vec4(p.y * 0.53, p.x * 0.47, p.x * 0.17 + p.y * 0.23, p.x * 0.29 - p.y * 0.13) +
-                    Time() * vec4(0.11, -0.09, 0.05, -0.04));
-  p += 0.17 * swell.xy + 0.2 * swell.wz;
-  vec4 ripple = Wave(vec4(p.y * 1.7, p.x * 1.45 + p.y * 0.83, p.x * 1.45 - p.y * 0.91, 0.0) +
-                     Time() * vec4(0.16, 0.07, -0.1, 0.0));
+  vec4 swell = Wave(vec4(p.y * 0.93, p.x * 0.81, p.x * 0.27 + p.y * 0.37, p.x * 0.43 - p.y * 0.21) +
+                    Time() * vec4(0.13, -0.11, 0.05, -0.04));
+  p += 0.085 * swell.xy + 0.11 * swell.wz;
+  vec4 ripple = Wave(vec4(p.y * 3.1, p.x * 2.3 + p.y * 1.5, p.x * 2.3 - p.y * 1.7, 0.0) +
+                     Time() * vec4(0.2, 0.09, -0.12, 0.0));
   float crest = ripple.x + ripple.y + ripple.z;
-  float net = smoothstep(0.42, 0.1, abs(crest + 0.25)) * (0.55 + 0.45 * swell.z);
-  float glint = smoothstep(2.72, 2.86, crest + 0.12 * swell.w);
+  float net = smoothstep(0.5, 0.1, abs(crest + 0.25)) * (0.55 + 0.45 * swell.z);
+  float glint = smoothstep(2.95, 3.2, crest + 0.25 * swell.w);
 
-  vec3 water = mix(color.rgb + vec3(0.1, 0.2, 0.06), color.rgb, near) + 0.012 * (swell.z + swell.w);
-  water += near * (vec3(0.11, 0.1, 0.06) * net + vec3(0.5, 0.25, 0.13) * glint);
+  vec3 water = mix(color.rgb + vec3(0.1, 0.2, 0.06), color.rgb, near) + 0.01 * (swell.z + swell.w);
+  water += near * (vec3(0.14, 0.12, 0.07) * net + vec3(0.6, 0.3, 0.14) * glint);
   pixel = vec4(mix(water, hazeColor.rgb, HazeAt(ground.z)), 1.0);
 }
 )"};
@@ -144,12 +144,14 @@ void main() {
 const Source kSand{kGroundVertex, kGroundFragment + R"(
 void main() {
   vec2 p = ground.xy;
-  float near = 1.0 / (1.0 + 0.03 * ground.z * ground.z);
-  vec4 drift = Wave(vec4(p.x * 0.9 + p.y * 0.2, p.x * 0.37 - p.y * 0.5, p.x * 0.13 + p.y * 0.21, p.x * 0.23 - p.y * 0.11));
-  float mark = fract(p.y * 4.2 + p.x * 1.3 + 0.24 * drift.x + 0.5 * drift.y);
-  mark = min(mark * 1.25, (1.0 - mark) * 5.0) - 0.5;
-  float shade = 0.35 * (drift.z + drift.w) + near * mark * (0.9 + 0.7 * drift.z);
-  pixel = vec4(mix(color.rgb + shade * vec3(0.03, 0.055, 0.06), hazeColor.rgb, HazeAt(ground.z)), 1.0);
+  float near = 1.0 / (1.0 + 0.025 * ground.z * ground.z);
+  vec4 drift = Wave(p.x * vec4(1.3, 0.47, 0.17, 0.29) + p.y * vec4(0.3, -0.3, 0.25, -0.13));
+  // Wind marks and dunes alike rise gently and drop steeply.
+  vec2 rise = fract(vec2(p.y * 6.5 + p.x * 1.2 + 0.22 * drift.x + 0.45 * drift.y,
+                         p.y * 0.42 - p.x * 0.14 + 0.07 * drift.y + 0.16 * drift.w));
+  vec2 lit = min(rise * vec2(1.25, 1.04), (1.0 - rise) * vec2(5.0, 26.0)) - 0.5;
+  float shade = 0.2 * drift.z + near * (lit.x * (1.0 + 0.8 * drift.z) + 1.6 * lit.y);
+  pixel = vec4(mix(color.rgb + shade * vec3(0.025, 0.06, 0.07), hazeColor.rgb, HazeAt(ground.z)), 1.0);
 }
 )"};
 
@@ -215,7 +217,9 @@ in vec3 sight;
 out vec4 pixel;
 void main() {
   float low = 1.0 - clamp(sight.y * inversesqrt(dot(sight, sight)) * 3.4, 0.0, 1.0);
-  pixel = vec4(mix(skyColor.rgb, hazeColor.rgb, low * low), 1.0);
+  low *= low;
+  // Brighter halfway, where a blue sky and a warm haze would otherwise mix to grey.
+  pixel = vec4(mix(skyColor.rgb, hazeColor.rgb, low) + vec3(0.0, 0.24, 0.26) * low * (1.0 - low), 1.0);
 }
 )"};
 }

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kTinyArea = 1e-12f;
 constexpr float kDegreesPerArcStep = 7.5f;
-constexpr float kCreaseDegrees = 62;
 constexpr float kCornerDegrees = 25;
 
 /// A closed line round a solid, running as a yaw does.
@@ -274,7 +273,7 @@ Mesh Halo(float solidRadius, float clearRadius, int sides, bool isFilled) {
   return mesh;
 }
 
-Mesh Smooth(const Mesh& mesh) {
+Mesh Smooth(const Mesh& mesh, float creaseDegrees) {
   constexpr float kWeldsPerUnit = 20000;
   constexpr float kSameNormal = 0.9999f;
   struct Place {
@@ -302,7 +301,7 @@ Mesh Smooth(const Mesh& mesh) {
   }
 
   Mesh smooth;
-  const float crease = std::cos(Radians(kCreaseDegrees));
+  const float crease = std::cos(Radians(creaseDegrees));
   for (std::size_t corner = 0; corner < mesh.indices.size(); ++corner) {
     Vertex vertex = mesh.vertices[mesh.indices[corner]];
     Place& place = placeOf(corner);

@@ -41,7 +41,8 @@ Mesh Rock(std::span<const Vec2> profile, int sides, float roughness, int seed);
 /// `isFilled` the middle is solid too.
 Mesh Halo(float solidRadius, float clearRadius, int sides, bool isFilled);
 
-/// Rounds the shading across bevels and curves. Edges near a right angle stay sharp and large faces stay flat.
-Mesh Smooth(const Mesh& mesh);
+/// Rounds the shading across edges that bend by less than `creaseDegrees`, keeping large faces flat, and lets triangles
+/// share the corners that are then alike. The default takes in bevels and leaves right angles sharp.
+Mesh Smooth(const Mesh& mesh, float creaseDegrees = 62);
 
 }  // namespace orbitra::Shapes
