@@ -6,9 +6,13 @@
 #include "app/Version.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/base/Clock.h"
+#include "platform/desktop/ClipboardShareSheet.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/EventJournal.h"
+#include "platform/desktop/HouseAdSdks.h"
+#include "platform/desktop/PlainLinks.h"
 #include "platform/services/Services.h"
 #include "platform/storage/ContentKey.h"
 #include "platform/storage/Preferences.h"
@@ -33,6 +37,15 @@ void FillWithDesktopServices(Services& services, const Settings& settings) {
   if (!services.analytics) services.analytics = journal;
   if (!services.attribution) services.attribution = journal;
   if (!services.audio) services.audio = std::make_shared<SilentAudioDevice>();
+
+  if (!services.adUnits) services.adUnits = std::make_shared<HouseUnitSdk>();
+  if (!services.adPlacements)
+    services.adPlacements = std::make_shared<HousePlacementSdk>(settings.ads.secondNetwork.rewarded);
+  if (!services.shell) services.shell = std::make_shared<RecordingShell>();
+  if (!services.shareSheet) services.shareSheet = std::make_shared<ClipboardShareSheet>(services.shell);
+  if (!services.links) services.links = std::make_shared<PlainLinks>();
+  if (!services.notifications)
+    services.notifications = std::make_shared<DesktopNotifications>(services.shell, services.clock);
 }
 
 }  // namespace orbitra

@@ -30,6 +30,9 @@ Result<Settings> LoadSettings(const Path& file) {
   if (settings && !EnumFromName<CGameFSM::ConnectionType>(settings->connectionType)) {
     settings = Failure{R"(connectionType: expected "Dev", "Production" or "Stagging")"};
   }
+  if (settings && settings->links.referralHost.find_first_of("/?#{} ") != std::string::npos) {
+    settings = Failure{"links.referralHost: expected a host name"};
+  }
   if (!settings) return Failure{fmt::format("{}: {}", file.string(), settings.Error())};
   return settings;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engage/ads/AdSettings.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
 
@@ -13,6 +14,26 @@ struct TitleIds {
   std::string stagging = "ORBITRA-STAGGING";
 
   ORBITRA_RECORD(dev, production, stagging)
+};
+
+/// Where the game sends the player. Only https links are opened.
+struct LinkSettings {
+  std::string privacyPolicy = "https://orbitra.example.com/privacy";
+  /// The game's package is appended.
+  std::string storePagePrefix = "https://store.example.com/apps/details?id=";
+  std::string appStoreId;
+  /// What the share buttons of the score pages point to.
+  std::string gamePage = "https://orbitra.example.com/";
+  std::string supportMail = "support@example.com";
+  std::string designerMail = "design@example.com";
+  /// Invitations lead to this host, and are taken only from it and from the short links' own.
+  std::string referralHost = "orbitra.example.com";
+  std::string shortLinkPrefix = "https://go.example.com";
+  /// The picture in an invitation's preview.
+  std::string logo = "https://orbitra.example.com/logo.png";
+
+  ORBITRA_RECORD(privacyPolicy, storePagePrefix, appStoreId, gamePage, supportMail, designerMail, referralHost,
+                 shortLinkPrefix, logo)
 };
 
 /// Every value of a deployment, as `settings.json` holds them. The defaults give a whole game with no file at all.
@@ -38,9 +59,13 @@ struct Settings {
 
   /// A page that is fetched once at the start, to log whether the internet answers. Empty: nothing is fetched.
   std::string probeUrl;
+  /// Where session logs are posted. Empty: nowhere.
+  std::string logServerUrl;
+  LinkSettings links;
+  AdSettings ads;
 
   ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, contentKey, removeStoredContentOnce,
-                 thumbnailBundles, probeUrl)
+                 thumbnailBundles, probeUrl, logServerUrl, links, ads)
 };
 
 /// `$XDG_CONFIG_HOME/orbitra/settings.json`.

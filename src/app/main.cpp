@@ -7,8 +7,10 @@
 
 #include "app/App.h"
 #include "app/Version.h"
+#include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/MixerAudioDevice.h"
+#include "platform/desktop/PlainLinks.h"
 #include "platform/desktop/Window.h"
 
 namespace orbitra {
@@ -18,6 +20,7 @@ struct Options {
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;
   std::string size = "540x960";
+  std::string link;
 };
 
 /// The default file may be absent; one that was asked for may not.
@@ -37,6 +40,10 @@ Status Play(const Options& options) {
   Services services;
   services.dataFolder = options.dataFolder;
   services.audio = OpenAudioDevice();
+  services.shell = std::make_shared<DesktopShell>(*window, ThisApp().productName);
+  const auto links = std::make_shared<PlainLinks>();
+  if (!options.link.empty()) links->Receive(options.link);
+  services.links = links;
   App app(std::move(*settings), std::move(services), std::random_device()());
 
   const Engine& engine = app.GetEngine();
@@ -65,6 +72,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("--data-dir", options.dataFolder, "Where progress is kept")->capture_default_str();
   commandLine.add_option("--settings", options.settingsFile, "A settings file")->default_str(DefaultSettingsFile());
   commandLine.add_option("--size", options.size, "The window's first size")->capture_default_str();
+  commandLine.add_option("--link", options.link, "An invitation link to start from");
 
   try {
     commandLine.parse(argc, argv);

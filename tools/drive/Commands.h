@@ -8,6 +8,7 @@ class Script;
 void AddAppCommands(Script& script);
 void AddInputCommands(Script& script);
 void AddScreenCommands(Script& script);
+void AddOutsideCommands(Script& script);
 void AddStatusCommands(Script& script);
 
 }  // namespace orbitra::drive

@@ -18,6 +18,8 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) {
   services.dataFolder = this->options.dataFolder;
   services.clock = clock;
   services.network = network;
+  services.shell = shell;
+  services.links = links;
   services.http = std::make_shared<UnreachableHttp>();
 }
 

@@ -12,7 +12,9 @@
 
 #include "app/App.h"
 #include "platform/base/Clock.h"
+#include "platform/desktop/PlainLinks.h"
 #include "platform/services/Device.h"
+#include "platform/services/Shell.h"
 
 namespace orbitra::drive {
 
@@ -72,6 +74,8 @@ class Driver {
   DriverOptions options;
   const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   const std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();
+  const std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+  const std::shared_ptr<PlainLinks> links = std::make_shared<PlainLinks>();
   /// Handed to every start of the app.
   Services services;
 

@@ -64,6 +64,7 @@ Script::Script(Driver& driver, std::ostream& output) : driver(driver), output(ou
   AddInputCommands(*this);
   AddScreenCommands(*this);
   AddStatusCommands(*this);
+  AddOutsideCommands(*this);
 }
 
 void Script::RunLine(std::string_view line) {

@@ -19,6 +19,8 @@ class CUIPage : public CObjectBehaviour {
   void showPage();
   void HidePage();
   virtual bool CanShow() { return true; }
+  /// The page's banner or rectangle is about to show.
+  virtual void MakeRoomForAd() {}
 
   EUIPageId m_pageID = EUIPageId::None;
   bool Active = false;

@@ -43,11 +43,15 @@ struct LevelDetails {
 struct ProgrssionSubLevel {
   int retryCount = 0;
   int levelFailedCount = 0;
+
+  ORBITRA_RECORD(retryCount, levelFailedCount)
 };
 
 struct ProgressionLevel {
   std::vector<ProgrssionSubLevel> progressionSubLevelList;
   float totalTime = 0;
+
+  ORBITRA_RECORD(progressionSubLevelList, totalTime)
 };
 
 }  // namespace orbitra

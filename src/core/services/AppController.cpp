@@ -8,6 +8,7 @@
 #include "core/data/PlayerData.h"
 #include "core/pages/CUIManager.h"
 #include "core/states/CGameFSM.h"
+#include "engage/ads/AdController.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
@@ -78,6 +79,15 @@ void AppController::OnFrame(float /*frameSeconds*/) {
   if (!CGameFSM::Instance().m_DebugBuild) return;
   const Input& input = Engine::Get().input;
   if (input.WasKeyPressed(Key::Z)) CUIManager::Instance().ShowPage(EUIPageId::UIBuyPropUsingAds);
+}
+
+void AppController::RewardedInterstitialCallback(AdStatus status) {
+  if (status == AdStatus::LOADED) Log::Info("<color=red>Rewrded Interstitial Ad is loaded</color>");
+  if (status == AdStatus::FAILED_TO_LOAD) Log::Info("<color=red>Rewrded Interstatial Ad is failed to load</color>");
+  if (status == AdStatus::OPENED) Log::Info("<color=red>Rewrded Interstitial Ad is Opened</color>");
+  if (status != AdStatus::CLOSED) return;
+  adController->RequestRewardedInterstitial({this, &AppController::RewardedInterstitialCallback});
+  Log::Info("<color=red>Rewrded Interstitial Ad is closed</color>");
 }
 
 }  // namespace orbitra

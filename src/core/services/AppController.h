@@ -4,6 +4,7 @@
 
 namespace orbitra {
 
+enum class AdStatus;
 class AdController;
 class AudioManager;
 class FacebookManager;
@@ -28,6 +29,8 @@ class AppController final : public Component {
   static void CheckUpdate();
   /// Shows the maintenance page, and answers true, while the server is under maintenance.
   static bool CheckMaintenancePopup();
+  /// Requests the next rewarded interstitial when one has closed.
+  void RewardedInterstitialCallback(AdStatus status);
 
   Ref<FacebookManager> facebookManager;
   Ref<LoginManager> loginManager;

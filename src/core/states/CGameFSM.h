@@ -25,6 +25,7 @@ class AppController;
 class CAssetBundleManager;
 class CGameDataManager;
 class CGameState;
+class CLocalNotification;
 class CUIManager;
 
 /// The base of a state machine.
@@ -66,6 +67,7 @@ class CGameFSM final : public CFSM {
   Ref<AppController> m_APPController;
   Ref<CUIManager> m_UIManager;
   Ref<CAssetBundleManager> m_AsetBundleManager;
+  Ref<CLocalNotification> m_LocalNotification;
   /// The parent of the pages that every scene uses.
   Ref<Object> CommonCanvas;
   /// Shown only in a debug build.

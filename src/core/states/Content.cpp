@@ -5,6 +5,7 @@
 #include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
+#include "engage/ads/AdMasterSettings.h"
 
 namespace orbitra {
 
@@ -20,6 +21,8 @@ void CGameFSM::SetOfflineTitleData() {
     GameDataManager().LoadLastDownloadedFile(category);
   }
   m_AllCannonData.getLocalAssetbundle();
+  AdMasterSettings::instance->InitInterstitialTimer();
+  AdMasterSettings::instance->InitRVTimer();
 }
 
 void CGameFSM::DeleteLTDFiles() {

@@ -22,6 +22,11 @@ void AdsEvent(AdType adType) {
   }
 }
 
+void RevenueEvents(AdType adType) {
+  StaticEvent(AppFlyerEvents::ADS_REVENUE);
+  AdsEvent(adType);
+}
+
 void GameModeEvent(const std::string& currModeType) {
   ViewLog(fmt::format("{} - {} Fire", AppFlyerEvents::GAME_MODE, currModeType));
   Services::Get().attribution->SendEvent(AppFlyerEvents::GAME_MODE, {{AppFlyerEvents::MODE_TYPE, currModeType}});

@@ -25,6 +25,8 @@ namespace AppsFlyerManager {
 void StaticEvent(std::string_view eventName);
 /// A rewarded interstitial has no event of its own.
 void AdsEvent(AdType adType);
+/// The two events of an ad that was shown or has paid: revenue, then its kind.
+void RevenueEvents(AdType adType);
 void GameModeEvent(const std::string& currModeType);
 void ViewLog(std::string_view logStr);
 

@@ -18,19 +18,12 @@ enum class CurrencyPlacement { coin_free_rewards, coin_refer_and_earn };
 enum class CurrencySource { free_gift, refer };
 enum class CurrencySpentItem { coin_prop_, coin_continue_sublevel };
 
-/// What one impression earned.
-struct AdValue {
-  enum class Precision { Unknown, Estimated, PublisherProvided, Precise };
-
-  std::int64_t micros = 0;
-  Precision precision = Precision::Unknown;
-  std::string currencyCode;
-};
-
 /// Sends the analytics events. Until the service has started, and in a run in which it cannot, they are dropped.
 class FirebaseManager final : public Component {
  public:
   static inline Ref<FirebaseManager> instance;
+
+  bool IsInitialized() const { return firebaseInitialized; }
 
   void LogEvent(std::string_view eventName, const std::string& parameterName, const std::string& key) const;
   void LogEvent(std::string_view eventName, const std::string& parameterName, int parameterValue) const;

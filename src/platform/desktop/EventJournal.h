@@ -22,6 +22,9 @@ class EventJournal final : public Analytics, public Attribution {
   void CheckDependencies(Callback<DependencyStatus> onChecked) override { onChecked(DependencyStatus::Available); }
   void SetCollectionEnabled(bool enabled) override { isCollecting_ = enabled; }
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+  void SetCrashKey(const std::string& key, const std::string& value) override {
+    Append("crash", key, {{"value", value}});
+  }
   /// No push service stands behind this, so no token or message ever arrives.
   Status StartMessaging(Messaging listeners) override;
 

@@ -17,6 +17,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Painter.h"
+#include "platform/ui/PngFile.h"
 
 namespace orbitra {
 namespace {
@@ -173,23 +174,17 @@ Status Window::SavePng(const Path& file, Alpha alpha) {
   parts_->DrawFrame();
   const int width = Engine::Get().screenSize.x;
   const int height = Engine::Get().screenSize.y;
-  std::vector<SDL_Color> pixels(width * height);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  Bitmap picture(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
 
-  // GL has the bottom row first and premultiplied alpha; PNG has neither.
+  // GL has the bottom row first.
   for (int row = 0; row < height / 2; ++row) {
-    std::swap_ranges(&pixels[row * width], &pixels[(row + 1) * width], &pixels[(height - 1 - row) * width]);
+    std::swap_ranges(&picture.At(0, row), &picture.At(0, row + 1), &picture.At(0, height - 1 - row));
   }
-  for (SDL_Color& pixel : pixels) {
-    if (alpha == Alpha::Drop) pixel.a = SDL_ALPHA_OPAQUE;
-    if (pixel.a == SDL_ALPHA_TRANSPARENT) continue;
-    for (Uint8* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  if (alpha == Alpha::Drop) {
+    for (Rgba& pixel : picture.pixels) pixel.a = SDL_ALPHA_OPAQUE;
   }
-
-  const Picture picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 8 * sizeof(SDL_Color),
-                                                           width * sizeof(SDL_Color), SDL_PIXELFORMAT_RGBA32));
-  if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) return SdlFailure("cannot write " + file.string());
-  return kOk;
+  return WritePng(file, std::move(picture));
 }
 
 }  // namespace orbitra

@@ -8,6 +8,10 @@ void Input::BeginFrame() {
   events_.clear();
   for (bool isFull = false; !isFull && !queue_.empty(); queue_.pop_front()) {
     isFull = std::holds_alternative<KeyEvent>(queue_.front());
+    if (isFull && keyGrabber_) {
+      keyGrabber_(std::get<KeyEvent>(queue_.front()));
+      continue;
+    }
     if (const auto* pointer = std::get_if<PointerEvent>(&queue_.front())) {
       pointerPosition_ = pointer->position;
       if (pointer->kind != PointerEvent::Kind::Move) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/scene/Callback.h"
 
 namespace orbitra {
 
@@ -43,6 +44,8 @@ class Input {
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
   bool HasQueuedEvents() const { return !queue_.empty(); }
   void BeginFrame();
+  /// For as long as its owner lives, `grabber` gets every key and nobody else sees one.
+  void GrabKeys(Callback<const KeyEvent&> grabber) { keyGrabber_ = std::move(grabber); }
 
   /// This frame's events, in order.
   const std::vector<InputEvent>& Events() const { return events_; }
@@ -60,6 +63,7 @@ class Input {
 
   std::deque<InputEvent> queue_;
   std::vector<InputEvent> events_;
+  Callback<const KeyEvent&> keyGrabber_;
   Vec2 pointerPosition_;
   bool isPointerHeld_ = false;
 };

@@ -17,6 +17,15 @@ struct AnalyticsParameter {
   std::variant<std::string, std::int64_t> value;
 };
 
+/// What one impression earned.
+struct AdValue {
+  enum class Precision { Unknown, Estimated, PublisherProvided, Precise };
+
+  std::int64_t micros = 0;
+  Precision precision = Precision::Unknown;
+  std::string currencyCode;
+};
+
 /// The analytics and push-messaging service.
 class Analytics {
  public:
@@ -45,6 +54,8 @@ class Analytics {
   /// Off until it is switched on.
   virtual void SetCollectionEnabled(bool enabled) = 0;
   virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) = 0;
+  /// A fact that every later crash report carries.
+  virtual void SetCrashKey(const std::string& key, const std::string& value) = 0;
   /// Registers for push messages and asks for the permission to show them.
   virtual Status StartMessaging(Messaging listeners) = 0;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cctype>
+#include <charconv>
 
 namespace orbitra {
 
@@ -23,13 +24,30 @@ void UnreachableHttp::Poll() {
   for (const auto& onAnswer : std::exchange(waiting_, {})) onAnswer(Failure{"the web is out of reach"});
 }
 
-std::string EscapeUrlPart(std::string_view text) {
+std::string EscapeUrlPart(std::string_view text, std::string_view alsoPlain) {
   std::string escaped;
   for (const unsigned char letter : text) {
-    const bool isPlain = std::isalnum(letter) != 0 || letter == '-' || letter == '_' || letter == '~';
+    const bool isPlain = std::isalnum(letter) != 0 || letter == '-' || letter == '_' || letter == '~' ||
+                         alsoPlain.find(static_cast<char>(letter)) != std::string_view::npos;
     escaped += isPlain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
   }
   return escaped;
+}
+
+std::string UnescapeQueryValue(std::string_view text) {
+  constexpr std::size_t kEscapeLength = 3;
+  constexpr int kHexadecimal = 16;
+  std::string plain;
+  while (!text.empty()) {
+    unsigned char byte = text.front() == '+' ? ' ' : text.front();
+    const bool isEscape = byte == '%' && text.size() >= kEscapeLength &&
+                          std::isxdigit(static_cast<unsigned char>(text[1])) != 0 &&
+                          std::isxdigit(static_cast<unsigned char>(text[2])) != 0;
+    if (isEscape) std::from_chars(text.data() + 1, text.data() + kEscapeLength, byte, kHexadecimal);
+    plain += static_cast<char>(byte);
+    text.remove_prefix(isEscape ? kEscapeLength : 1);
+  }
+  return plain;
 }
 
 }  // namespace orbitra

@@ -54,6 +54,8 @@ class UnreachableHttp final : public Http {
 };
 
 /// Percent-encodes all but letters, digits and "-_~", so that the text stays one path segment or query value.
-std::string EscapeUrlPart(std::string_view text);
+std::string EscapeUrlPart(std::string_view text, std::string_view alsoPlain = "");
+/// The reverse, with "+" as a blank. A "%" that begins no escape stays.
+std::string UnescapeQueryValue(std::string_view text);
 
 }  // namespace orbitra

@@ -3,7 +3,9 @@
 #include <cassert>
 
 #include "platform/services/BackendTransport.h"
+#include "platform/services/DynamicLinks.h"
 #include "platform/services/Http.h"
+#include "platform/services/Notifications.h"
 
 namespace orbitra {
 namespace {
@@ -20,6 +22,8 @@ Services& Services::Get() {
 void Services::Poll() {
   if (http) http->Poll();
   if (backendTransport) backendTransport->Poll();
+  if (links) links->Poll();
+  if (notifications) notifications->Poll();
 }
 
 ServicesScope::ServicesScope(Services& services) { current = &services; }

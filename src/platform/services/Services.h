@@ -6,6 +6,8 @@
 
 namespace orbitra {
 
+class AdPlacementSdk;
+class AdUnitSdk;
 class Analytics;
 class Attribution;
 class AudioDevice;
@@ -14,7 +16,11 @@ class BackendTransport;
 class Clock;
 class Http;
 class Device;
+class DynamicLinks;
 class Network;
+class Notifications;
+class ShareSheet;
+class Shell;
 class Preferences;
 
 /// Everything outside the game that it talks to. Whoever starts the app may supply any of them; `App` puts the
@@ -40,6 +46,13 @@ struct Services {
   std::shared_ptr<Network> network;
   std::shared_ptr<Analytics> analytics;
   std::shared_ptr<Attribution> attribution;
+  std::shared_ptr<AdUnitSdk> adUnits;
+  std::shared_ptr<AdPlacementSdk> adPlacements;
+  /// Only records unless supplied: a run with no window opens, copies and shows nothing.
+  std::shared_ptr<Shell> shell;
+  std::shared_ptr<ShareSheet> shareSheet;
+  std::shared_ptr<DynamicLinks> links;
+  std::shared_ptr<Notifications> notifications;
   /// Silent unless supplied: only a run with a window opens the sound card.
   std::shared_ptr<AudioDevice> audio;
 };

@@ -21,6 +21,7 @@
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
+#include "scenes/start/Engagement.h"
 #include "store/catalogue/CAssetBundleManager.h"
 
 namespace orbitra {
@@ -120,6 +121,7 @@ void BuildStartScene(Object& root, const Settings& settings) {
 
   CGameFSM& fsm = BuildStateMachine(root, settings);
   fsm.m_APPController = hub;
+  BuildEngagement(hub, fsm, settings);
   fsm.CommonCanvas = canvas;
   fsm.m_DebugObjects.emplace_back(BuildLayout(root, "pages/FrameRate").At("TxtFPS").Add<DisplayFBS>().GetObject());
 }

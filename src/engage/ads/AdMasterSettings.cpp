@@ -1,0 +1,164 @@
+#include "engage/ads/AdMasterSettings.h"
+
+#include <cmath>
+
+#include "core/data/GameConstants.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/AppController.h"
+#include "core/services/TimeManagement.h"
+#include "core/states/CGameFSM.h"
+#include "engage/ads/AdController.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/base/EnumName.h"
+#include "platform/base/Log.h"
+#include "platform/services/Services.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kAfterInterstitialSeconds = 0.1f;
+constexpr float kBeforeBannerSeconds = 1;
+constexpr float kBannerRetrySeconds = 15;
+
+AdController& Ads() { return *AppController::Instance().adController; }
+
+const InterstatialAd& InterstitialRules() { return CGameFSM::Instance().m_ServerConfigData.interstatialAd; }
+
+bool RuleAllows(int onOff, int levelNo) {
+  return onOff != 0 && CGameFSM::Instance().m_playerData.m_LevelData.m_Level > levelNo;
+}
+
+bool BannerRuleAllows(EUIPageId page) {
+  const BannerAd& rules = CGameFSM::Instance().m_ServerConfigData.bannerAd;
+  switch (page) {
+    case EUIPageId::UIMenu:
+      return RuleAllows(rules.Menu_On_Off, rules.LevelNo_Menu);
+    case EUIPageId::UIGame:
+      return RuleAllows(rules.InGame_On_Off, rules.LevelNo_InGame);
+    case EUIPageId::UIExit:
+      return RuleAllows(rules.Exit_On_Off, rules.LevelNo_Exit);
+    default:
+      return false;
+  }
+}
+
+/// Whole seconds since then; negative if the device's clock has been set back behind it.
+double GetTimerDiff(UnixTime since) { return std::trunc(TimeManagement::GetDeviceTime() - since); }
+
+}  // namespace
+
+void AdMasterSettings::OnCreate() {
+  instance = this;
+  lastInterstitialTimer = lastRVTimer = TimeManagement::GetDeviceTime();
+}
+
+void AdMasterSettings::OnFirstFrame() {
+  if (GameConstants::IsShownAgeScreen.Get()) AdInit();
+}
+
+void AdMasterSettings::AdInit() {
+  Ads().LoadReferences();
+  RequestAllAds();
+}
+
+void AdMasterSettings::RequestAllAds() {
+  RequestInterstitial();
+  for (const AdType kind : {AdType::BANNER, AdType::RECTANGLE, AdType::VIDEO}) Ads().LoadAd(kind);
+}
+
+void AdMasterSettings::RequestInterstitial() {
+  Ads().LoadAd(AdType::INTERSTITIAL, {this, &AdMasterSettings::InterstitialCallbackHandler});
+}
+
+void AdMasterSettings::CheckTryAgainHomeBtn() {
+  const InterstatialAd& rules = InterstitialRules();
+  if (CheckInterstitialConditions(rules.TryAgain_HomeBtn_On_Off, rules.TryAgain_HomeBtn_LevelNo)) {
+    ShowInterstitial("try_again_home_btn");
+  }
+}
+
+void AdMasterSettings::CheckTryAgainRetryBtn() {
+  const InterstatialAd& rules = InterstitialRules();
+  if (CheckInterstitialConditions(rules.TryAgain_RetryBtn_On_Off, rules.TryAgain_RetryBtn_LevelNo)) {
+    ShowInterstitial("try_again_retry_btn");
+  }
+}
+
+void AdMasterSettings::CheckLevelCompleteNextBtn() {
+  const InterstatialAd& rules = InterstitialRules();
+  if (CheckInterstitialConditions(rules.LevelComplete_NextBtn_On_Off, rules.LevelComplete_NextBtn_LevelNo)) {
+    ShowInterstitial("level_complete_next_btn");
+  }
+}
+
+void AdMasterSettings::CheckLevelCompleteHomeBtn() {
+  const InterstatialAd& rules = InterstitialRules();
+  if (CheckInterstitialConditions(rules.LevelComplete_HomeBtn_On_Off, rules.LevelComplete_HomeBtn_LevelNo)) {
+    ShowInterstitial("level_complete_home_btn");
+  }
+}
+
+bool AdMasterSettings::CheckInterstitialConditions(int _OnOff, int _levelNo) const {
+  const InterstatialAd& rules = InterstitialRules();
+  return RuleAllows(_OnOff, _levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
+         GetTimerDiff(lastRVTimer) >= rules.RV_Timer;
+}
+
+void AdMasterSettings::ShowInterstitial(const std::string& _eventName) {
+  Ads().ShowInterstitial({this, &AdMasterSettings::InterstitialCallbackHandler}, _eventName);
+}
+
+void AdMasterSettings::InterstitialCallbackHandler(AdStatus status) {
+  if (status == AdStatus::CLOSED) {
+    CallAfter(kAfterInterstitialSeconds, [this] {
+      StartTimerForInterstitialAds();
+      RequestInterstitial();
+    });
+  } else if (status == AdStatus::REQUESTED) {
+    Log::Info("Interstitial Ad Requested");
+  } else if (status != AdStatus::OPENED) {
+    return;
+  }
+  Services::Get().audio->SetPaused(status == AdStatus::OPENED);
+}
+
+void AdMasterSettings::StartTimerForInterstitialAds() { lastInterstitialTimer = TimeManagement::GetDeviceTime(); }
+
+void AdMasterSettings::StartTimerForRVAds() { lastRVTimer = TimeManagement::GetDeviceTime(); }
+
+void AdMasterSettings::InitInterstitialTimer() {
+  lastInterstitialTimer = TimeManagement::GetDeviceTime() - InterstitialRules().Interstitial_Timer;
+}
+
+void AdMasterSettings::InitRVTimer() { lastRVTimer = TimeManagement::GetDeviceTime() - InterstitialRules().RV_Timer; }
+
+void AdMasterSettings::CheckAndShowBannerAd(EUIPageId _Page) {
+  if (IsBannerAvailableToShow()) {
+    CallAfter(kBeforeBannerSeconds, [_Page] { ShowBannerAd(_Page); });
+  } else {
+    bannerCoroutine.Stop();
+    bannerCoroutine = StartRoutine(ShowBannerOnceLoaded(_Page));
+  }
+}
+
+Routine AdMasterSettings::ShowBannerOnceLoaded(EUIPageId page) {
+  while (!IsBannerAvailableToShow()) {
+    Ads().LoadAd(AdType::BANNER);
+    co_await Seconds{kBannerRetrySeconds};
+  }
+  ShowBannerAd(page);
+}
+
+void AdMasterSettings::ShowBannerAd(EUIPageId _CurrUIPage) {
+  Log::Info("Show banner with Page : {}", EnumName(_CurrUIPage));
+  CUIPage* page = CUIManager::Instance().GetPageByID(_CurrUIPage);
+  if (page == nullptr || !page->Active || !BannerRuleAllows(_CurrUIPage)) return;
+  page->MakeRoomForAd();
+  Ads().ShowBanner(_CurrUIPage == EUIPageId::UIExit ? AdType::RECTANGLE : AdType::BANNER);
+}
+
+void AdMasterSettings::HideBanner(AdType adType) { Ads().HideBanner(adType); }
+
+bool AdMasterSettings::IsBannerAvailableToShow() { return Ads().IsAdAvailable(AdType::BANNER); }
+
+}  // namespace orbitra

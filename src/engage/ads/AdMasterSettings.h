@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "core/pages/EUIPageId.h"
+#include "engage/ads/AdTypes.h"
+#include "platform/base/Clock.h"
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+/// The ad policy: when ads are requested, when an interstitial may follow a button, and which page has a banner, all by
+/// the server's rules. No network is started before the age gate has been passed.
+class AdMasterSettings final : public Component {
+ public:
+  static AdMasterSettings& Instance() { return *instance; }
+  static inline Ref<AdMasterSettings> instance;
+
+  /// Starts the networks and requests one ad of each kind.
+  void AdInit();
+  void RequestAllAds();
+
+  // ---- Interstitials. Nothing waits for one: the button's own work goes on underneath it.
+
+  /// Runs `_callback` at once; the numbers decide nothing.
+  static void CheckNoAdsPopup(int /*_OnOff*/, int /*_levelNo*/, int /*_timer*/, const Callback<>& _callback) {
+    _callback();
+  }
+  /// Each shows an interstitial if its button's rule and both cooldowns allow one.
+  void CheckTryAgainHomeBtn();
+  void CheckTryAgainRetryBtn();
+  void CheckLevelCompleteNextBtn();
+  void CheckLevelCompleteHomeBtn();
+
+  void StartTimerForRVAds();
+  /// These two set a clock back so far that its cooldown has just passed.
+  void InitInterstitialTimer();
+  void InitRVTimer();
+
+  // ---- Banners
+
+  /// Shows the page's ad as soon as a banner is loaded, if the page has a rule that allows it and is still open then.
+  void CheckAndShowBannerAd(EUIPageId _Page);
+  static void HideBanner(AdType adType);
+  static bool IsBannerAvailableToShow();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+
+  void RequestInterstitial();
+  bool CheckInterstitialConditions(int _OnOff, int _levelNo) const;
+  void ShowInterstitial(const std::string& _eventName);
+  void InterstitialCallbackHandler(AdStatus status);
+  void StartTimerForInterstitialAds();
+
+  Routine ShowBannerOnceLoaded(EUIPageId page);
+  static void ShowBannerAd(EUIPageId _CurrUIPage);
+
+  UnixTime lastInterstitialTimer = 0;
+  UnixTime lastRVTimer = 0;
+  RoutineHandle bannerCoroutine;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,134 @@
+#include "engage/ads/AdmobFormats.h"
+
+#include <fmt/core.h>
+
+#include "core/services/Utility.h"
+#include "engage/ads/AdController.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/EnumName.h"
+#include "platform/services/Services.h"
+
+namespace orbitra {
+namespace {
+
+AdUnitSdk& Sdk() { return *Services::Get().adUnits; }
+
+Callback<const AdValue&, const std::string&> PaidListener(Trackable& owner, const std::string& adUnitId) {
+  return {&owner, [adUnitId](const AdValue& value, const std::string& network) {
+            FirebaseManager::instance->LogPaidAdImpression(value, adUnitId, network);
+          }};
+}
+
+}  // namespace
+
+void AdmobViewHandler::RequestBanner() {
+  if (isLoaded) return AdController::SetLogText("Admob Banner Already loaded, new request not sent");
+  DestroyBanner();
+  const Choice& choice = bannerSizeFallBack[currBannerSizeFallBackIndex];
+  bannerView = Sdk().LoadView(choice.adUnitId, choice.size,
+                              {.onLoaded = {this, &AdmobViewHandler::HandleOnAdLoaded},
+                               .onFailedToLoad = {this, &AdmobViewHandler::HandleOnAdFailedToLoad},
+                               .onPaid = PaidListener(*this, choice.adUnitId)});
+}
+
+void AdmobViewHandler::HandleOnAdLoaded() {
+  isLoaded = true;
+  currBannerSizeFallBackIndex = 0;
+}
+
+void AdmobViewHandler::HandleOnAdFailedToLoad(const std::string& reason) {
+  AdController::SetLogText("Admob Banner failed to load: " + reason);
+  if (currBannerSizeFallBackIndex + 1 == bannerSizeFallBack.size()) return;
+  ++currBannerSizeFallBackIndex;
+  RequestBanner();
+}
+
+void AdmobViewHandler::ShowBanner() {
+  if (IsLoaded()) bannerView->Show();
+}
+
+void AdmobViewHandler::HideBanner() {
+  if (bannerView) bannerView->Hide();
+}
+
+void AdmobViewHandler::DestroyBanner() {
+  if (bannerView) bannerView->Destroy();
+}
+
+void AdmobPlacement::Request(const AdListener& callback) {
+  if (IsLoaded()) return;
+  if (!Utility::IsInternetAvailable(true)) {
+    AdController::SetLogText("Admob request not sent: there is no internet");
+    if (adStatus == AdStatus::REQUESTED) SetStatus(AdStatus::FAILED_TO_LOAD);
+    return;
+  }
+  // An ad that is on screen still counts as `LOADED`.
+  if (adStatus == AdStatus::REQUESTED || (adStatus == AdStatus::LOADED && ad)) {
+    return AdController::SetLogText(
+        fmt::format("Admob {} status of previous request: {}", adUnitId, EnumName(adStatus)));
+  }
+
+  const auto becomes = [this](AdStatus status) { return [this, status] { SetStatus(status); }; };
+  listener = callback;
+  ad = Load({.onLoaded = {this, becomes(AdStatus::LOADED)},
+             .onFailedToLoad = {this, becomes(AdStatus::FAILED_TO_LOAD)},
+             .onFailedToShow = {this, becomes(AdStatus::FAILED_TO_SHOW)},
+             .onEarnedReward = {this, becomes(AdStatus::REWARDED)},
+             .onClosed = {this, becomes(AdStatus::CLOSED)},
+             .onPaid = PaidListener(*this, adUnitId)});
+  SetStatus(AdStatus::REQUESTED);
+}
+
+void AdmobPlacement::Show(const AdListener& callback) {
+  if (!IsLoaded()) return;
+  listener = callback;
+  AdController::SetLogText("Showing Admob ad with ID: " + adUnitId);
+  ad->Show();
+}
+
+void AdmobPlacement::UnRegisterCallBack(const AdListener& callback) {
+  if (listener == callback) listener = {};
+}
+
+void AdmobPlacement::SetStatus(AdStatus status) {
+  // Kept whether or not anybody listens: a failed load that went unnoticed would block every later request.
+  adStatus = status;
+  AdController::SetLogText(fmt::format("Admob {} : {}", adUnitId, EnumName(status)));
+  Report(status);
+}
+
+std::unique_ptr<AdUnitSdk::FullScreenAd> AdmobInterstitialPlacement::Load(AdUnitSdk::Events events) {
+  return Sdk().LoadInterstitial(adUnitId, std::move(events));
+}
+
+void AdmobInterstitialPlacement::Report(AdStatus status) {
+  if (status == AdStatus::CLOSED) Destroy();
+  if (status != AdStatus::FAILED_TO_SHOW) std::exchange(listener, {})(status);
+}
+
+std::unique_ptr<AdUnitSdk::FullScreenAd> AdmobRVPlacement::Load(AdUnitSdk::Events events) {
+  return Sdk().LoadRewarded(adUnitId, std::move(events));
+}
+
+void AdmobRVPlacement::Report(AdStatus status) { listener(status); }
+
+void AdmobNewRVHandler::RequestVideoAd(const VideoStatusEvent& callback) {
+  placementRTB.Request(callback);
+  placementWF.Request(callback);
+}
+
+void AdmobNewRVHandler::ShowAd(const VideoStatusEvent& callback) {
+  (placementRTB.IsLoaded() ? placementRTB : placementWF).Show(callback);
+}
+
+void AdmobNewRVHandler::UnRegisterCallBack(const VideoStatusEvent& callback) {
+  placementRTB.UnRegisterCallBack(callback);
+  placementWF.UnRegisterCallBack(callback);
+}
+
+void AdmobRIHandler::RequestRewardedInterstitialAd() const {
+  AdController::SetLogText("Admob Request RI RTB");
+  AdController::SetLogText("Admob RI is not served: " + adUnitId1);
+}
+
+}  // namespace orbitra

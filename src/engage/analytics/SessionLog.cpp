@@ -1,0 +1,108 @@
+#include "engage/analytics/SessionLog.h"
+
+#include "core/data/SaveJsonFile.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/Log.h"
+#include "platform/services/Device.h"
+#include "platform/services/Http.h"
+#include "platform/services/Services.h"
+#include "platform/storage/Secrets.h"
+
+namespace orbitra {
+namespace {
+
+constexpr double kPostTimeoutSeconds = 300;
+
+/// A version 4 GUID.
+std::string RandomGuid() {
+  return fmt::format("{}-{}-4{}-a{}-{}", RandomToken(8), RandomToken(4), RandomToken(3), RandomToken(3),
+                     RandomToken(12));
+}
+
+}  // namespace
+
+void SessionGenerator::OnCreate() {
+  if (!SessionGeneratorReference) SessionGeneratorReference = this;
+}
+
+std::string SessionGenerator::DeviceId() {
+  // The prefix keeps this apart from the hash by which a backend may know the device.
+  return Sha256Hex("session log " + Services::Get().device->Info().id);
+}
+
+void SessionGenerator::GetUniqueLocalSessionId(OnSessionId callback) {
+  Log::Info(" Generate Local Unique Session Id Called : {}", _sessionId);
+  GetUniqueSessionId(std::move(callback));
+  if (!_sessionId.empty()) return;
+  _sessionId = RandomGuid();
+  FirebaseManager::instance->FireSessionIdCrashTrack(_sessionId);
+}
+
+Routine SessionGenerator::PassOnOnceMade(OnSessionId callback) {
+  while (_sessionId.empty()) co_await NextFrame{};
+  callback(_sessionId);
+}
+
+void LogRecorderFirebase::RecordLog(const LogDataEvents& batch) {
+  if (const auto* analytics = GetObject().Get<FirebaseManager>()) analytics->LogEvent(batch.GetJsonData());
+}
+
+void LogRecorderInternalServer::SaveLocalRecordLog(const LogDataEvents& batch) {
+  SaveJsonFile::Save(batch.SessionId, batch.GetJsonData());
+}
+
+void LogRecorderInternalServer::PostTheLogToTheServer(std::string text) {
+  if (serverUrl.empty()) return Log::Warning("There is no log server to post to");
+  const auto onAnswer = [](const Result<HttpResponse>& response) {
+    if (!response) return Log::Error("{}", response.Error());
+    if (response->status / 100 != 2) Log::Error("HTTP {}", response->status);
+    Log::Info("{}", response->body);
+  };
+  Services::Get().http->Send({.url = serverUrl,
+                              .body = std::move(text),
+                              .headers = {"Content-Type: application/json"},
+                              .timeoutSeconds = kPostTimeoutSeconds},
+                             {this, onAnswer});
+}
+
+void Logger::OnCreate() {
+  _recorderFirebase = GetObject().Get<LogRecorderFirebase>();
+  _recorderInternalServer = GetObject().Get<LogRecorderInternalServer>();
+  if (!_recorderFirebase || !_recorderInternalServer) return Log::Alert("Add log references");
+  if (!instance_) instance_ = this;
+}
+
+void Logger::saveLocalLogEvent(LoggerLevel level, std::vector<LogEventPtr> events) {
+  if (!instance_) return;
+  SessionGenerator::SessionGeneratorReference->GetUniqueLocalSessionId(
+      instance_->Recording(level, std::move(events), true));
+}
+
+void Logger::LogEvent(LoggerLevel level, std::vector<LogEventPtr> events) {
+  if (!instance_) return;
+  SessionGenerator::SessionGeneratorReference->GetUniqueSessionId(
+      instance_->Recording(level, std::move(events), false));
+}
+
+SessionGenerator::OnSessionId Logger::Recording(LoggerLevel level, std::vector<LogEventPtr> events, bool isLocal) {
+  return {this, [this, level, events = std::move(events), isLocal](const std::string& sessionId) {
+            LogDataEvents batch(sessionId, SessionGenerator::DeviceId());
+            for (const LogEventPtr& event : events) batch.AddLogDataEventUnit(event);
+            Record(level, batch, isLocal);
+          }};
+}
+
+void Logger::Record(LoggerLevel level, const LogDataEvents& batch, bool isLocal) const {
+  if (!FirebaseManager::instance->IsInitialized()) return Log::Info("Firebase not initialised");
+  Services::Get().analytics->SetCrashKey("Session Id", batch.SessionId);
+  if (isLocal) {
+    Log::Info("=====SessionId  :  {}", batch.SessionId);
+    Log::Info("=====DeviceId  :  {}", batch.DeviceId);
+  }
+
+  if (isLocal && level == LoggerLevel::InternalServer) return LogRecorderInternalServer::SaveLocalRecordLog(batch);
+  if (level != LoggerLevel::InternalServer) _recorderFirebase->RecordLog(batch);
+  if (level != LoggerLevel::Firebase) _recorderInternalServer->RecordLog(batch);
+}
+
+}  // namespace orbitra

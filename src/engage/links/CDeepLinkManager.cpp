@@ -1,0 +1,100 @@
+#include "engage/links/CDeepLinkManager.h"
+
+#include <algorithm>
+
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/data/NetworkConstant.h"
+#include "core/data/PlayerData.h"
+#include "core/services/AppController.h"
+#include "core/services/GameUIHandler.h"
+#include "core/services/ToastManager.h"
+#include "core/services/Utility.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "engage/links/CReferralManager.h"
+#include "engage/links/ShareHandler.h"
+#include "platform/base/Log.h"
+#include "platform/services/DynamicLinks.h"
+#include "platform/services/Http.h"
+#include "platform/services/Services.h"
+
+namespace orbitra {
+namespace {
+
+/// All before the path, in lower case: "https://host:port". Empty for anything but an https link.
+std::string OriginOf(std::string url) {
+  constexpr std::string_view kScheme = "https://";
+  std::ranges::transform(url, url.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return url.starts_with(kScheme) ? url.substr(0, url.find_first_of("/?#", kScheme.size())) : "";
+}
+
+}  // namespace
+
+void CDeepLinkManager::OnCreate() {
+  if (!Instance) Instance = this;
+}
+
+void CDeepLinkManager::OnEnable() {
+  Listen(Services::Get().links->onLinkReceived, [this](const std::string& link) { OnDynamicLinkReceived(link); });
+}
+
+void CDeepLinkManager::ShareGameInviteLink(const std::string& appPackageId) {
+  const CReferralManager& referral = *CReferralManager::m_Instance;
+  const std::string longLink =
+      fmt::format(fmt::runtime(referral.referralDeeplinkUrl), EscapeUrlPart(referral.m_MyReferralCode),
+                  EscapeUrlPart(PlayerDataHandler::playerData.name));
+  GenerateDeepLink(longLink, appPackageId, true);
+  FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
+                                      FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
+}
+
+void CDeepLinkManager::GenerateDeepLink(const std::string& longLink, const std::string& appPackageId, bool isInvite) {
+  genDeepLink.clear();
+  GameUIHandler::instance->ShowSimpleLoading(false, "");
+
+  const auto onAnswer = [this, appPackageId, isInvite](const Result<DynamicLinks::ShortLink>& link) {
+    GameUIHandler::instance->HideSimpleLoading();
+    if (!link) {
+      Log::Error("GetShortLinkAsync encountered an error: {}", link.Error());
+      if (isInvite) ShowToast("Something went wrong!");
+      return;
+    }
+    Log::Info("Generated short link {}", link->url);
+    for (const std::string& warning : link->warnings) Log::Info("ShortDynamicLink generation warning: {}", warning);
+    genDeepLink = link->url;
+    if (isInvite) ShareLink(appPackageId);
+  };
+  Services::Get().links->Shorten({.link = longLink,
+                                  .domainPrefix = domainPrefix,
+                                  .packageName = NetworkConstant::CurrPackageName,
+                                  .appStoreId = NetworkConstant::GetAppleID(),
+                                  .previewTitle = GAME_NAME,
+                                  .previewImageUrl = logoUrl},
+                                 {this, onAnswer});
+}
+
+void CDeepLinkManager::ShareLink(const std::string& appPackageId) const {
+  const AppController& hub = AppController::Instance();
+  const char* text = hub.userDataHnadler->CheckPropBuy(GameConstants::referPropId)
+                         ? "Hey! Install Orbitra using the link below and get D-EZOZI for free.\n"
+                         : "Hey! Install Orbitra using the link below and we both get D-EZOZI Cannon for free!!\n";
+  hub.shareHandler->ShareText(GAME_NAME, text + genDeepLink, appPackageId);
+}
+
+void CDeepLinkManager::OnDynamicLinkReceived(const std::string& link) const {
+  Log::Info("Received Dynamic Link {}", link);
+  if (link.empty()) return;
+
+  const std::string origin = OriginOf(link);
+  const std::string& ownLink = CReferralManager::m_Instance->referralDeeplinkUrl;
+  if (!origin.empty() && (origin == OriginOf(ownLink) || origin == OriginOf(domainPrefix))) {
+    auto query = Utility::GetQueryParameters(link.substr(0, link.find('#')));
+    CReferralManager::FriendCode.Set(UnescapeQueryValue(query["referralCode"]));
+    CReferralManager::FriendName.Set(UnescapeQueryValue(query["refName"]));
+  } else {
+    Log::Alert("The link is ignored: an invitation begins with {}", OriginOf(ownLink));
+  }
+  Services::Get().links->ForgetReceivedLink();
+}
+
+}  // namespace orbitra

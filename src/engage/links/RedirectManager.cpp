@@ -1,0 +1,66 @@
+#include "engage/links/RedirectManager.h"
+
+#include "core/data/GameConstants.h"
+#include "core/data/NetworkConstant.h"
+#include "core/data/PlayerData.h"
+#include "core/states/CGameFSM.h"
+#include "engage/links/ShareHandler.h"
+#include "platform/base/Log.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+#include "platform/services/Shell.h"
+
+namespace orbitra::RedirectManager {
+namespace {
+
+using Kestrova::ShareHandler;
+
+std::string Subject(const std::string& topic) {
+  return NetworkConstant::GetProjectName() + topic + NetworkConstant::GetFeedbackType();
+}
+
+std::string Version() {
+  return fmt::format("{}.{}", NetworkConstant::GetVersionNumber(), NetworkConstant::GetVersionCode);
+}
+
+std::string Body(const std::string& ending) {
+  const DeviceInfo& device = Services::Get().device->Info();
+  return fmt::format("\nDevice Name: {}\nDevice Model: {}\nOS: {}\n P_ID : {}{}", device.name, device.model,
+                     device.operatingSystem, PlayerDataHandler::playerData.PlayFabId, ending);
+}
+
+void MailSupport(const std::string& topic) {
+  ShareHandler::SendEmail(Subject(topic), Body(NetworkConstant::feedbackDescription), NetworkConstant::emailID);
+}
+
+}  // namespace
+
+void Open(const std::string& url) {
+  if (const Status opened = Services::Get().shell->OpenUrl(url); !opened) {
+    Log::Error("A link could not be opened: {}", opened.Error());
+  }
+}
+
+void GotoStore() { Open(GameConstants::ANDROID_LINK_PREFIX + Services::Get().device->App().identifier); }
+
+void GotoPrivacyPolicy() {
+  Log::Info("******GotoPrivacyPolicy********");
+  Open(GameConstants::PRIVACY_POLICY_URL);
+}
+
+void GotoComposeMail() { MailSupport(Version()); }
+
+void GotoAccontBlockMail() { MailSupport("Unblock User | " + PlayerDataHandler::playerData.name); }
+
+void GotoComposeMailForProgression(const ProgressionLevel& progression) {
+  const std::string figures = ToJson(progression);
+  Log::Info("Progression Data :{}", figures);
+  const CGameFSM& fsm = CGameFSM::Instance();
+  if (!fsm.m_DebugBuild) return;
+  const int levelWon = fsm.m_playerData.m_LevelData.m_Level - 1;
+  ShareHandler::SendEmail(Subject(Version()),
+                          Body(fmt::format("Progresion Level {}\n SubLevelsProgression : {}", levelWon, figures)),
+                          NetworkConstant::DesignerEmailID);
+}
+
+}  // namespace orbitra::RedirectManager

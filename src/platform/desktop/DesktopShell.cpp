@@ -1,0 +1,84 @@
+#include "platform/desktop/DesktopShell.h"
+
+#include <SDL.h>
+#include <dbus/dbus.h>
+
+#include <memory>
+
+#include "platform/desktop/Window.h"
+#include "platform/storage/Assets.h"
+
+namespace orbitra {
+namespace {
+
+constexpr int kBusTimeoutMs = 500;
+constexpr dbus_int32_t kDesktopDecidesExpiry = -1;
+
+using Message = std::unique_ptr<DBusMessage, decltype([](DBusMessage* message) { dbus_message_unref(message); })>;
+
+Status FromSdl(int result) { return result == 0 ? Status(kOk) : Failure{SDL_GetError()}; }
+
+Message NotificationCall(const char* method) {
+  constexpr const char* kService = "org.freedesktop.Notifications";
+  return Message(dbus_message_new_method_call(kService, "/org/freedesktop/Notifications", kService, method));
+}
+
+/// The bus ends the process over a text that is not UTF-8, so such a text goes out empty.
+void AppendText(DBusMessageIter& arguments, const std::string& text) {
+  const char* letters = dbus_validate_utf8(text.c_str(), nullptr) ? text.c_str() : "";
+  dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &letters);
+}
+
+void AppendEmptyList(DBusMessageIter& arguments, const char* signature) {
+  DBusMessageIter list;
+  dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, signature, &list);
+  dbus_message_iter_close_container(&arguments, &list);
+}
+
+/// The reply; none when there is no bus or nobody answers.
+Message Call(const Message& call) {
+  DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, nullptr);
+  if (bus == nullptr) return nullptr;
+  dbus_connection_set_exit_on_disconnect(bus, FALSE);
+  Message reply(dbus_connection_send_with_reply_and_block(bus, call.get(), kBusTimeoutMs, nullptr));
+  dbus_connection_unref(bus);
+  return reply;
+}
+
+}  // namespace
+
+Status DesktopShell::Open(const std::string& url) { return FromSdl(SDL_OpenURL(url.c_str())); }
+
+Status DesktopShell::CopyText(const std::string& text) { return FromSdl(SDL_SetClipboardText(text.c_str())); }
+
+Status DesktopShell::SaveScreen(const Path& file) { return window_.SavePng(file); }
+
+Result<Shell::NoticeId> DesktopShell::ShowNotice(const std::string& title, const std::string& text) {
+  constexpr dbus_uint32_t kReplacesNone = 0;
+  const Message call = NotificationCall("Notify");
+  DBusMessageIter arguments;
+  dbus_message_iter_init_append(call.get(), &arguments);
+  AppendText(arguments, appName_);
+  dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &kReplacesNone);
+  AppendText(arguments, std::filesystem::absolute(Assets::Root() / "art/app_icon.svg"));
+  AppendText(arguments, title);
+  AppendText(arguments, text);
+  AppendEmptyList(arguments, "s");
+  AppendEmptyList(arguments, "{sv}");
+  dbus_message_iter_append_basic(&arguments, DBUS_TYPE_INT32, &kDesktopDecidesExpiry);
+
+  const Message reply = Call(call);
+  dbus_uint32_t id = 0;
+  if (!reply || !dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
+    return Failure{"the desktop has no notification service"};
+  }
+  return id;
+}
+
+void DesktopShell::WithdrawNotice(NoticeId id) {
+  const Message call = NotificationCall("CloseNotification");
+  dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+  Call(call);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,32 @@
+#include "platform/services/Shell.h"
+
+namespace orbitra {
+
+Status Shell::OpenUrl(const std::string& url) {
+  if (!url.starts_with("https://") && !url.starts_with("mailto:")) {
+    return Failure{"only https and mailto links are opened"};
+  }
+  return Open(url);
+}
+
+Status RecordingShell::Open(const std::string& url) {
+  opened.push_back(url);
+  return kOk;
+}
+
+Status RecordingShell::CopyText(const std::string& text) {
+  clipboard = text;
+  return kOk;
+}
+
+Status RecordingShell::SaveScreen(const Path& file) {
+  savedScreens.push_back(file);
+  return kOk;
+}
+
+Result<Shell::NoticeId> RecordingShell::ShowNotice(const std::string& title, const std::string& text) {
+  notices[++lastNotice_] = {title, text};
+  return lastNotice_;
+}
+
+}  // namespace orbitra
