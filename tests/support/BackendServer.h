@@ -1,10 +1,8 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 
-#include "platform/storage/Files.h"
+#include "support/ChildProcess.h"
 
 namespace orbitra {
 
@@ -13,13 +11,12 @@ class BackendServer {
  public:
   /// Without a folder it serves the game's own content.
   explicit BackendServer(const std::string& contentKey, const Path& contentFolder = {});
-  ~BackendServer();
 
   const std::string& Url() const { return url_; }
 
  private:
   TemporaryFolder folder_;
-  pid_t process_ = 0;
+  ChildProcess process_;
   std::string url_;
 };
 
