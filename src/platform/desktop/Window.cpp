@@ -19,6 +19,12 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/PngFile.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded. Once it is unloaded, whatever its globals held is reported as leaked by an unknown
+/// module.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
+
 namespace orbitra {
 namespace {
 
