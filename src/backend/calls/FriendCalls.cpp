@@ -1,0 +1,72 @@
+#include "backend/calls/FriendCalls.h"
+
+#include "backend/calls/BackendAccess.h"
+#include "core/states/CGameFSM.h"
+#include "engage/links/CReferralManager.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+
+void CPF_RedeemReferralCode::RedeemReferralCode() {
+  const std::string code = CReferralManager::FriendCode.Get();
+  Log::Info("REDEEMING...  {}", code);
+  const auto fail = [this](const BackendError& error) {
+    OnFailure(error);
+    CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure();
+  };
+  Backend().ExecuteCloudScript({"RedeemReferral", ToJson(TextMap{{"referralCode", code}})},
+                               {this, &CPF_RedeemReferralCode::OnRedeemed}, {this, fail});
+}
+
+void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) {
+  Log::Info("Redeem Referral Code Callback :: {}", result.FunctionResult);
+  const auto items = FromJson<std::vector<ItemInstance>>(result.FunctionResult);
+  if (!items || items->empty()) {
+    if (items) {
+      Log::Info("No items granted.");
+    } else {
+      Log::Error("An error occured when attemtpting to deserialize the granted items.");
+    }
+    return CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure();
+  }
+
+  std::string names;
+  for (const ItemInstance& item : *items) names += fmt::format("\t {} \n", item.DisplayName);
+  Log::Info("SUCCESS!..................................\nYou Just Recieved:");
+  Log::Info("{}", names);
+  for (const ScriptLog& line : result.Logs) Log::Info("{}", line.Message);
+  CGameFSM::Instance().OnRedeemReferralCodeCallbackSuccess();
+}
+
+void CPF_RedeemReferralCode::RedeemReferralReceiverReward() {
+  Log::Info("REDEEMING... Referral reward  ");
+  RunScript({"RedeemReferralReceiverReward_1",
+             fmt::format(R"({{"RECount":{}}})", CGameFSM::Instance().m_playerData.m_RECount)},
+            [] { Log::Info("***********Receiver reward success*****"); });
+}
+
+void CPF_RedeemReferralCode::OnFailure(const BackendError& error) {
+  CPlayFabBase::OnFailure(error);
+  Log::Error("HTTP:{}\n ERROR:{} -- {}\n", error.code, error.error, error.errorMessage);
+}
+
+void CPF_GetFriendListFB::GetFacebookFriendList() {
+  Log::Info("Get Facebook Friend List ");
+  Send(GetFriendsListRequest{}, [](const GetFriendsListResult& result) {
+    Log::Info("Friends Count {}", result.Friends.size());
+    Log::Info("{}", ToJson(result));
+  });
+}
+
+void CPF_GetLeaderboard::GetLeaderboard(int a_startPosition, const std::string& a_statisticName,
+                                        int a_maxResultsCount) {
+  Log::Info("GetLeaderboard Called..");
+  Send(GetLeaderboardRequest{{a_statisticName, a_startPosition, a_maxResultsCount}},
+       [this](const GetLeaderboardResult& result) {
+         Log::Info("Congratulation, Leaderboard fetch Successfully ");
+         for (const auto& entry : result.Leaderboard) Log::Info("{} : {}", entry.DisplayName, entry.StatValue);
+         LBResult = result;
+       });
+}
+
+}  // namespace orbitra

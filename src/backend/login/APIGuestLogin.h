@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orbitra {
+
+struct LoginResult;
+
+/// A guest login that stands alone, outside the start-up: it loads no data, and tries until it succeeds.
+class APIGuestLogin final : public Component {
+ public:
+  void Login();
+
+ private:
+  void RetryLater();
+  static void OnLoginSuccess(const LoginResult& result);
+};
+
+/// For finding out what is wrong with a connection: logs in at its start and writes the outcome to the log.
+class internetError final : public Component {
+  void OnFirstFrame() override;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,95 @@
+#include "backend/calls/BackendAccess.h"
+#include "backend/sync/PlayerSync.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/CGameDataManager.h"
+#include "core/data/GameConstants.h"
+#include "core/services/AppController.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
+
+namespace orbitra {
+namespace {
+
+using Kind = UserDataHnadler::OfflineDataType;
+
+constexpr const char* kCurrencyScript = "updateNewPlayerCurrency";
+
+}  // namespace
+
+void CGameFSM::UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub) {
+  if (kind == CurrencyType::Coins) AddOrSubUserVirtualCurrency(m_VersionData.CoinCode, amount, addOrSub);
+}
+
+void CGameFSM::AddOrSubUserVirtualCurrency(const std::string& currency, int amount, std::string_view addOrSub) {
+  Log::Info("***AddOrSubUserVirtualCurrency*****{}  --- {}", currency, amount);
+  if (currency == m_VersionData.CoinCode) {
+    const int change = addOrSub == GameConstants::s_AddVCKey ? amount : -amount;
+    m_APPController->userDataHnadler->SetOfflineData(change, Kind::COIN);
+    if (Utility::IsInternetAvailable(false)) m_Sync->SendCoins(kCurrencyScript, change);
+  } else if (RequireLogin()) {
+    const std::string digits = CGameDataManager::GetEncryptedCurrencyData(currency, amount, addOrSub);
+    Backend().ExecuteCloudScript({kCurrencyScript, ToJson(TextMap{{"OD", digits}})}, {}, {});
+  }
+}
+
+void CGameFSM::purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency,
+                            int price) {
+  m_Sync->Purchase({catalogVersion, itemId, currency, price});
+}
+
+void CGameFSM::PurchaseItemSuccess(const PurchaseItemRequest& request) {
+  if (!m_Sync->EndPurchase()) return;
+  for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
+    if (item.ItemId == request.ItemId) UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
+  }
+  if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
+  m_Sync->SaveRecord();
+  m_Sync->ContinueBalances();
+}
+
+void CGameFSM::PurchaseItemFailure() {
+  if (m_Sync->EndPurchase()) m_Sync->ContinueBalances();
+}
+
+void CGameFSM::UpdateUserPowerUpData(const CPowerUpItem& item, int amount) {
+  if (item.powerUpType != PowerUpType::Kaboom && item.powerUpType != PowerUpType::SlowTime) return;
+  const bool isKaboom = item.powerUpType == PowerUpType::Kaboom;
+  m_APPController->userDataHnadler->SetOfflineData(amount, isKaboom ? Kind::KABOOM : Kind::SLOWTIME);
+  m_Sync->SendPowerUp(item.ItemId, {.kaboom = isKaboom ? amount : 0, .slowtime = isKaboom ? 0 : amount}, amount);
+}
+
+void CGameFSM::UpdatePowerupAfterUserUsed(PowerUpType type, int amount) {
+  for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
+    if (item.powerUpType == type) return UpdateUserPowerUpData(item, amount);
+  }
+}
+
+void CGameFSM::SendInGameDataToServer() {
+  UserDataHnadler& store = *m_APPController->userDataHnadler;
+  const InGameData gains = store.m_InGameData;
+  store.SetOfflineInGameData();
+  if (!Utility::IsInternetAvailable(false)) return;
+
+  if (gains.m_RvData != RVData{}) setRVData();
+  const bool isNothingNew = gains.m_Coins == 0 && gains.m_Kaboom == 0 && gains.m_SlowTime == 0 &&
+                            gains.m_ScoreDetails.score < 1 &&
+                            gains.m_LevelData.m_Level < m_playerData.m_LevelData.m_Level;
+  if (!isNothingNew) m_Sync->SendLevel(gains);
+}
+
+void CGameFSM::AddPlayerRVCount(RVType kind, int count) {
+  UserDataHnadler& store = *m_APPController->userDataHnadler;
+  store.offLineData.SetRVVideoCounter(kind, count);
+  GameDataManager().SaveOfflineDataFile(store.offLineData);
+}
+
+void CGameFSM::SentOfflineDataToServer() { m_Sync->SendBacklog(); }
+
+void CGameFSM::SyncOfflineData() {
+  if (m_APPController->userDataHnadler->m_InGameData != InGameData{}) SendInGameDataToServer();
+  m_Sync->Replay();
+}
+
+}  // namespace orbitra

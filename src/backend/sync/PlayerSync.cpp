@@ -1,0 +1,72 @@
+#include "backend/sync/PlayerSync.h"
+
+#include "backend/calls/BackendAccess.h"
+#include "backend/calls/PlayfabHandler.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/CGameDataManager.h"
+#include "core/data/GameConstants.h"
+#include "core/data/UtilityPlayerPrefs.h"
+#include "core/services/AppController.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+
+namespace orbitra {
+
+CPlayerData& PlayerSync::Player() { return CGameFSM::Instance().m_playerData; }
+
+UserDataHnadler& PlayerSync::Store() { return *AppController::Instance().userDataHnadler; }
+
+void PlayerSync::OnEnable() { Listen(CGameFSM::OnAllPlayfabDataLoaded, &PlayerSync::OnAllPlayfabDataLoaded); }
+
+void PlayerSync::OpenAccount(Account account) {
+  account_ = account;
+  auto fresh = std::make_unique<Lanes>();
+  if (account != Account::Unknown) fresh->unwritten = lanes_->unwritten;
+  lanes_ = std::move(fresh);
+}
+
+bool PlayerSync::CanSend() const {
+  return account_ == Account::Ready && !GameConstants::isDefaultServerCalled && Backend().IsClientLoggedIn() &&
+         Utility::IsInternetAvailable(true);
+}
+
+void PlayerSync::OnAllPlayfabDataLoaded() {
+  CGameFSM& fsm = CGameFSM::Instance();
+  if (!fsm.m_bAllDataLoaded) return;
+  Replay();
+  if (!CGameFSM::TempFBPlayfabId.Get().empty()) {
+    CarryOver();
+  } else if (GameConstants::m_IsGetPlayerStats) {
+    fsm.GetPlayerStats();
+  }
+}
+
+void PlayerSync::Replay() {
+  if (!Backend().IsClientLoggedIn() || !Utility::IsInternetAvailable(true)) return;
+  if (account_ == Account::AwaitingDefaults && !GameConstants::isDefaultServerCalled) {
+    PlayfabHandler::Instance->SetPlayerDefaultData();
+  }
+
+  UploadScores();
+  SendBacklog();
+
+  const OffLineData& waiting = Store().offLineData;
+  std::set<DataType> due = lanes_->unwritten;
+  if (waiting.m_RVData != RVData{}) due.insert(DataType::RVData);
+  if (!waiting.m_PurchaseData.m_propData.empty()) due.insert(DataType::PurchaseData);
+  if (waiting.RECount != 0) due.insert(DataType::RECount);
+  if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) due.insert(DataType::SelectedProp);
+  for (const DataType type : due) {
+    if (!lanes_->writing.contains(type)) Write(type);
+  }
+}
+
+void PlayerSync::SaveRecord() const {
+  CGameFSM& fsm = CGameFSM::Instance();
+  fsm.GameDataManager().SaveLTDPlayerData(Player());
+  int& lastSeen = Store().m_offLineUserInventoryData.LTD_Coins;
+  fsm.m_UserInventoryData.m_Coins = Player().m_Coins;
+  if (std::exchange(lastSeen, Player().m_Coins) != Player().m_Coins) Store().SaveOfflineUSerInventoryFile();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/data/CPlayerData.h"
+#include "core/records/InGameData.h"
+#include "core/records/OffLineData.h"
+#include "platform/scene/Component.h"
+#include "platform/services/BackendRecords.h"
+
+namespace orbitra {
+
+class UserDataHnadler;
+struct CUserInventoryResponse;
+
+/// Carries what waits in the offline store to the backend. Three rules keep every coin:
+///
+/// - A change is in the store, and on disk, before anything is sent, online too. A failure or a kill needs no repair.
+/// - An answer takes out of the store exactly what its request carried, and puts it into the player's record.
+/// - Requests that could overtake each other are never under way together: there is one lane for all that change a
+///   balance, one for each user-data value and one for scores. What is asked for meanwhile follows the answer.
+///
+/// Nothing is retried by itself: what failed waits for the next replay. A request that the backend applied but whose
+/// answer never came is sent again and counts twice, since the scripts have no way to recognise it.
+class PlayerSync final : public Component {
+ public:
+  using DataType = CPlayerData::DataType;
+
+  /// What this run knows of the backend's account. Changes are sent only to one that is `Ready`: any write would make
+  /// an account without its defaults look like a known player's.
+  enum class Account { Unknown, AwaitingDefaults, Ready };
+
+  Account GetAccount() const { return account_; }
+  /// Starts afresh; the answers still to come are not heard.
+  void OpenAccount(Account account);
+  bool CanSend() const;
+
+  /// Sends everything that waits.
+  void Replay();
+  /// Saves the player's record as the last synchronised one, and its coins as the last balance seen.
+  void SaveRecord() const;
+
+  // ---- Balances: BalanceLane.cpp. Each of these sends a change that the store already holds.
+
+  void SendCoins(const std::string& script, int amount);
+  void SendPowerUp(const std::string& itemId, const OffLineData& change, int amount);
+  void SendLevel(const InGameData& gains);
+  /// All the deltas and the progress in the store, as one request.
+  void SendBacklog();
+  /// A purchase is not stored: one that cannot be made now is not made.
+  void Purchase(PurchaseItemRequest request);
+  /// False for the answer to a purchase of an account since closed.
+  bool EndPurchase();
+  void ContinueBalances();
+  /// Sends the unsent coins if the backend's balance is the one that they were counted from, and drops them if not.
+  void ReconcileCoins();
+  void CarryOver();
+
+  // ---- User data: WriteLanes.cpp
+
+  /// Writes the value as it stands when its turn comes.
+  void Write(DataType type);
+  void OnWritten(DataType type);
+  void OnWriteFailed(DataType type);
+
+  // ---- Scores: ScoreLane.cpp
+
+  /// One level after the other, until the list is empty or an upload fails.
+  void UploadScores();
+
+ private:
+  struct Lanes {
+    /// Owns the callbacks of the scripts under way.
+    CallbackOwner requests;
+    bool isBalanceBusy = false;
+    bool isBacklogWanted = false;
+    bool isCarryOverWanted = false;
+    std::deque<PurchaseItemRequest> purchases;
+
+    std::set<DataType> writing;
+    std::set<DataType> unwritten;
+    /// What the writes under way carry.
+    OffLineData written;
+    int writtenCannon = 0;
+
+    bool isUploadingScore = false;
+  };
+
+  static CPlayerData& Player();
+  static UserDataHnadler& Store();
+
+  void OnEnable() override;
+  void OnDisable() override { StopListening(); }
+  void OnAllPlayfabDataLoaded();
+
+  /// True when a balance request may go out now; otherwise the backlog is sent once it may.
+  bool ClaimBalanceLane();
+  void SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score = {});
+  void Settle(OffLineData change, const CUserInventoryResponse& reply);
+  void OnChangeFailed(const BackendError& error);
+  bool HasBacklog() const;
+
+  void StartWrite(DataType type);
+  void SettleWrite(DataType type);
+
+  void OnScoreUploaded(const LevelDetails& result);
+  /// Moves an acknowledged score from the offline list to the statistics.
+  static void SettleScore(const LevelDetails& result);
+
+  Account account_ = Account::Unknown;
+  std::unique_ptr<Lanes> lanes_ = std::make_unique<Lanes>();
+};
+
+}  // namespace orbitra

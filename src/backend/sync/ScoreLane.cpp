@@ -1,0 +1,48 @@
+#include "backend/calls/BackendAccess.h"
+#include "backend/sync/PlayerSync.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/CGameDataManager.h"
+#include "core/data/GameConstants.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/GameUIHandler.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+#include "screens/menu/UIMenu.h"
+
+namespace orbitra {
+
+void PlayerSync::UploadScores() {
+  const std::vector<LevelDetails>& waiting = Store().offlineScoreData.m_ScoreData.levelDetailsList;
+  if (waiting.empty() || !CanSend() || std::exchange(lanes_->isUploadingScore, true)) return;
+
+  const LevelDetails result = waiting.front();
+  const TextMap arguments{{"OD", CGameDataManager::GetEncryptedScoreData(result)},
+                          {"ScoreData", ToJson(LevelDetails{.levelNo = result.levelNo, .score = result.score})}};
+  const auto onFailure = [this](const BackendError& error) {
+    lanes_->isUploadingScore = false;
+    Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
+  };
+  Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)},
+                               {&lanes_->requests, [this, result] { OnScoreUploaded(result); }},
+                               {&lanes_->requests, onFailure});
+}
+
+void PlayerSync::OnScoreUploaded(const LevelDetails& result) {
+  Log::Info("=====Update score success==={}", ToJson(result));
+  lanes_->isUploadingScore = false;
+  SettleScore(result);
+  if (!Store().offlineScoreData.m_ScoreData.levelDetailsList.empty()) return UploadScores();
+
+  // The menu's leaderboard button waits behind this overlay for the last score.
+  if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
+  GameUIHandler::instance->HideSimpleLoading();
+  if (auto* menu = CUIManager::Instance().GetPage<UIMenu>(EUIPageId::UIMenu)) menu->OnClickBtnLeaderboard();
+}
+
+void PlayerSync::SettleScore(const LevelDetails& result) {
+  CGameFSM::Instance().AddScoreToPlayerStatisticsData(
+      {GameConstants::preLevelName + std::to_string(result.levelNo), result.score});
+  Store().RemoveLevel(result);
+}
+
+}  // namespace orbitra

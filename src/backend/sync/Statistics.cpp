@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include "backend/calls/BackendAccess.h"
+#include "backend/sync/PlayerSync.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/services/AppController.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+namespace {
+
+std::string LevelStatistic(int level) { return GameConstants::preLevelName + std::to_string(level); }
+
+}  // namespace
+
+const StatisticValue* CGameFSM::FindStatistic(std::string_view name) const {
+  const auto found = std::ranges::find(m_PlayerStatisticsData, name, &StatisticValue::StatisticName);
+  return found == m_PlayerStatisticsData.end() ? nullptr : &*found;
+}
+
+int CGameFSM::GetLevelScore(std::string_view name) const {
+  const StatisticValue* acknowledged = FindStatistic(name);
+  int best = acknowledged == nullptr ? 0 : std::max(acknowledged->Value, 0);
+  for (const LevelDetails& waiting : m_APPController->userDataHnadler->offlineScoreData.m_ScoreData.levelDetailsList) {
+    if (LevelStatistic(waiting.levelNo) == name) best = std::max(best, waiting.score);
+  }
+  return best;
+}
+
+bool CGameFSM::IsLevelScoreAvalible(int level) const {
+  Log::Info("LB Level No : {}", level);
+  return FindStatistic(LevelStatistic(level)) != nullptr;
+}
+
+void CGameFSM::AddScoreToPlayerStatisticsData(const StatisticValue& entry) {
+  const StatisticValue* held = FindStatistic(entry.StatisticName);
+  if (held == nullptr || held->Value < entry.Value) UpdatePlaerStatistic(entry.StatisticName, entry.Value);
+}
+
+void CGameFSM::UpdatePlaerStatistic(const std::string& name, int score) {
+  if (FindStatistic(name) == nullptr) m_PlayerStatisticsData.push_back({name});
+  for (StatisticValue& entry : m_PlayerStatisticsData) {
+    if (entry.StatisticName == name) entry.Value = score;
+  }
+}
+
+void CGameFSM::GetPlayerStats() {
+  if (!RequireLogin()) return;
+  Log::Info("*******GetPlayerStats request*******");
+  const auto fail = [] { Log::Info("=======GetPlayerStatsFailure====="); };
+  const auto succeed = [this, fail](const ExecuteCloudScriptResult& result) {
+    const auto stats = FromJson<AllPlayerStats>(result.FunctionResult);
+    if (!stats || !stats->Statistics) return fail();
+    GameConstants::m_IsGetPlayerStats = false;
+    Log::Info("Count  :  {}", stats->Statistics->size());
+    m_PlayerStatisticsData = *stats->Statistics;
+  };
+  Backend().ExecuteCloudScript({"GetAllPlayerStats"}, {this, succeed}, {this, fail});
+}
+
+void CGameFSM::GetAllLeaderboard() {
+  Backend().ExecuteCloudScript(
+      {"GetAllLeaderboard", R"({"entry":50})", true}, {},
+      {this, [](const BackendError& error) { Log::Info("Error : {}", error.GenerateErrorReport()); }});
+}
+
+void UserDataHnadler::CheckOfflineScoreData() { CGameFSM::Instance().m_Sync->UploadScores(); }
+
+void UserDataHnadler::ScoreUpdate(LevelDetails result) {
+  SetOffLineScore(result);
+  CheckOfflineScoreData();
+}
+
+}  // namespace orbitra

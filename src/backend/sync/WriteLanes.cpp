@@ -1,0 +1,89 @@
+#include "backend/calls/PlayfabHandler.h"
+#include "backend/sync/PlayerSync.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/data/UtilityPlayerPrefs.h"
+#include "platform/base/EnumName.h"
+#include "platform/base/Log.h"
+#include "store/rewards/DailyBonusHandler.h"
+
+namespace orbitra {
+
+void PlayerSync::Write(DataType type) {
+  lanes_->unwritten.insert(type);
+  if (!CanSend() || !lanes_->writing.insert(type).second) return;
+  lanes_->unwritten.erase(type);
+  StartWrite(type);
+}
+
+void PlayerSync::StartWrite(DataType type) {
+  const PlayfabHandler& hub = *PlayfabHandler::Instance;
+  const auto send = [&](const std::string& value) { hub.SetPlayerData(CPlayerData::KeyOf(type), value, type); };
+  const OffLineData& waiting = Store().offLineData;
+  OffLineData& written = lanes_->written;
+  CPlayerData merged = Player();
+
+  switch (type) {
+    case DataType::PurchaseData:
+      written.m_PurchaseData = waiting.m_PurchaseData;
+      merged.m_PurchaseData.Merge(written.m_PurchaseData);
+      Log::Info("********setPlayerPropData to server  : {}", ToJson(merged.m_PurchaseData));
+      return send(ToJson(merged.getEncryptPurchaseData()));
+    case DataType::RVData:
+      written.m_RVData = waiting.m_RVData;
+      merged.m_RVData += written.m_RVData;
+      return send(ToJson(merged.getEncryptRVData()));
+    case DataType::SelectedProp:
+      lanes_->writtenCannon = UtilityPlayerPrefs::SelectedProp.Get();
+      if (lanes_->writtenCannon == UtilityPlayerPrefs::kNoSelectedProp) lanes_->writtenCannon = merged.m_propID;
+      return send(std::to_string(lanes_->writtenCannon));
+    case DataType::TutorialFlag:
+      written.TutorialFlag = merged.m_TutorialFlag;
+      return send(std::to_string(written.TutorialFlag));
+    case DataType::RECount:
+      written.RECount = merged.m_RECount;
+      return send(std::to_string(written.RECount));
+    case DataType::REFlag:
+      return send(std::to_string(merged.m_ReferalFlag));
+    case DataType::DailyBonus:
+      return hub.SetPlayerData(
+          {{GameConstants::s_DailyBonusClaimStatus, ToJson(DailyBonusHandler::instance->getEncryptDailyBonusStatus())},
+           {GameConstants::s_lastClaimTime, merged.lastClaimTime}},
+          {DataType::DailyBonus, DataType::LastClaimTime});
+    default:
+      // The other values change only through the scripts.
+      lanes_->writing.erase(type);
+  }
+}
+
+void PlayerSync::OnWritten(DataType type) {
+  Log::Info("{}", EnumName(type));
+  if (lanes_->writing.erase(type) == 0) return;
+  SettleWrite(type);
+  if (lanes_->unwritten.contains(type)) Write(type);
+}
+
+void PlayerSync::SettleWrite(DataType type) {
+  const OffLineData& written = lanes_->written;
+  if (type == DataType::PurchaseData) Player().m_PurchaseData.Merge(written.m_PurchaseData);
+  if (type == DataType::RVData) Player().m_RVData += written.m_RVData;
+  SaveRecord();
+
+  UserDataHnadler& store = Store();
+  if (type == DataType::PurchaseData) store.ResetOffLinePurchaseData(written.m_PurchaseData);
+  if (type == DataType::RVData) store.ResetOfflineRVData(written.m_RVData);
+  if (type == DataType::TutorialFlag) store.ResetAllOfflineData({.TutorialFlag = written.TutorialFlag});
+  if (type == DataType::RECount && store.offLineData.RECount <= written.RECount) store.ResetRECount();
+  if (type == DataType::DailyBonus && !lanes_->unwritten.contains(type)) store.ResetDailyBonusStatusData();
+  if (type == DataType::SelectedProp && UtilityPlayerPrefs::SelectedProp.Get() == lanes_->writtenCannon) {
+    UtilityPlayerPrefs::SelectedProp.Set(UtilityPlayerPrefs::kNoSelectedProp);
+  }
+}
+
+void PlayerSync::OnWriteFailed(DataType type) {
+  if (lanes_->writing.erase(type) == 0) return;
+  const bool hasNewerValue = !lanes_->unwritten.insert(type).second;
+  if (hasNewerValue) Write(type);
+}
+
+}  // namespace orbitra

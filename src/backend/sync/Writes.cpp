@@ -1,0 +1,132 @@
+#include "backend/calls/PlayfabHandler.h"
+#include "backend/sync/PlayerSync.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/CGameDataManager.h"
+#include "core/data/GameConstants.h"
+#include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
+#include "core/data/UtilityPlayerPrefs.h"
+#include "core/services/AppController.h"
+#include "core/services/TimeManagement.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/Log.h"
+
+namespace orbitra {
+namespace {
+
+using DataType = CPlayerData::DataType;
+using Kind = UserDataHnadler::OfflineDataType;
+
+UserDataHnadler& Store() { return *AppController::Instance().userDataHnadler; }
+
+}  // namespace
+
+void CGameFSM::setPlayerProps(const CCannonItem& cannon) {
+  m_playerData.m_propID = cannon.ID;
+  setPlayerProps(cannon.ID);
+  m_APPController->firebaseManager->LogEvent(FirebaseEvents::GARAGE_SELECT_EVENT, FirebaseEvents::GARAGE_SELECT_PARAMETER,
+                                             FirebaseEvents::GARAGE_SELECT_ID + std::to_string(cannon.ID));
+}
+
+void CGameFSM::setPlayerProps(int cannonId) {
+  Log::Info("Prop ID : {}", cannonId);
+  UtilityPlayerPrefs::SelectedProp.Set(cannonId);
+  m_Sync->Write(DataType::SelectedProp);
+}
+
+void CGameFSM::GrantCannon(int cannonId) {
+  if (Store().CheckPropBuy(cannonId)) return;
+  Store().offLineData.SetPropBuyData(cannonId);
+  GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);
+  setPlayerPropData();
+}
+
+void CGameFSM::CountCannonVideo(int cannonId) {
+  Store().offLineData.SetVideoCounter(cannonId);
+  GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);
+  setPlayerPropData();
+}
+
+void CGameFSM::setPlayerPropData() {
+  if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::PurchaseData);
+}
+
+void CGameFSM::setTutorialFlag(int flag) {
+  Log::Info("Tutorial falg : {}", flag);
+  m_playerData.m_TutorialFlag = flag;
+  Store().SetOfflineData(flag, Kind::TUTORIALFLAG);
+  if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::TutorialFlag);
+}
+
+void CGameFSM::setSessionCounter(int sessions) {
+  Store().SetOfflineData(sessions, Kind::SESSION_COUNTER);
+  if (Utility::IsInternetAvailable(false)) m_Sync->SendBacklog();
+}
+
+void CGameFSM::setRVData() { m_Sync->Write(DataType::RVData); }
+
+void CGameFSM::UpdateREFlag() {
+  Store().SetOfflineData(m_playerData.m_ReferalFlag, Kind::REFLAG);
+  m_Sync->Write(DataType::REFlag);
+}
+
+void CGameFSM::UpdateRECount() {
+  Store().SetOfflineData(m_playerData.m_RECount, Kind::RECOUNT);
+  m_Sync->Write(DataType::RECount);
+}
+
+void CGameFSM::SetDailyBonusClaimStatus() {
+  Log::Info("==========SetDailyBonusClaimStatus================");
+  m_playerData.lastClaimTime = ToIso8601(TimeManagement::Instance().GetCurrentTime());
+  m_Sync->Write(DataType::DailyBonus);
+}
+
+void CGameFSM::OnSetPlayerDataSuccess(CPlayerData::DataType type) { m_Sync->OnWritten(type); }
+
+void CGameFSM::OnSetPlayerDataFailure(CPlayerData::DataType type) { m_Sync->OnWriteFailed(type); }
+
+void CGameFSM::SavePlayerData(int pictureId, const std::string& name) {
+  Log::Info("{} {}", pictureId, name);
+  PlayerData& profile = PlayerDataHandler::playerData;
+  PlayfabHandler& hub = *m_APPController->playfabHandler;
+  if (std::exchange(profile.PlayerProfileID, pictureId) != pictureId) hub.SendPlayerProfileIDToServer(pictureId);
+  if (name != profile.name) {
+    profile.name = name;
+    hub.SentPlayerNameToPlayfab();
+  }
+  PlayerDataHandler::SavePlayerData();
+}
+
+void CGameFSM::ResetAllLocalData() {
+  m_Sync->OpenAccount(PlayerSync::Account::Unknown);
+  GameConstants::nConsecutive = 1;
+  GameConstants::isShowDailyBonus = false;
+  GameConstants::s_Facebooktoken.clear();
+  m_bAllDataLoaded = false;
+  hasPlayerRecord_ = false;
+  m_playerData = {};
+  m_UserInventoryData = {};
+  m_PlayerStatisticsData.clear();
+  m_selectedPic = 0;
+  fTUEStatus = {};
+
+  UserDataHnadler& store = Store();
+  store.ResetDailyBonusStatusData();
+  store.ResetIngameData();
+  store.offLineData = {};
+  store.offlineScoreData = {};
+  store.m_offLineUserInventoryData = {};
+
+  Preferences::Get().DeleteAll();
+  SaveJsonFile::DeleteAllFile();
+  PlayerDataHandler::ResetPlayerData();
+}
+
+bool CGameFSM::IsShowRvPopup() const {
+  return m_ServerConfigData.generalSettings.RVProp_LevelNo < m_playerData.m_LevelData.m_Level &&
+         !GameConstants::m_IsShownRVPropPopup && GameConstants::m_IsPrevGamePlayScene;
+}
+
+}  // namespace orbitra
