@@ -1,0 +1,45 @@
+#include "backend/social/FacebookManager.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/Http.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+
+namespace orbitra {
+namespace {
+
+constexpr std::size_t kMaxCachedPictures = 64;
+
+bool IsSecure(std::string_view url) { return url.starts_with("https://"); }
+
+}  // namespace
+
+std::string FacebookManager::GetFbUserPicUrl(const std::string& userIdOrUrl, FBImageSize size) const {
+  if (IsSecure(userIdOrUrl)) return userIdOrUrl;
+  if (userIdOrUrl.empty() || !IsSecure(FB_IMAGE_API_PREFIX)) return "";
+  return fmt::format("{}{}/picture?width={}", FB_IMAGE_API_PREFIX, EscapeUrlPart(userIdOrUrl), static_cast<int>(size));
+}
+
+void FacebookManager::FetchImage(const std::string& url, Callback<const Sprite&> onPicture) {
+  if (!IsSecure(url)) return;
+  if (const auto cached = dpLookupDict.find(url); cached != dpLookupDict.end()) return onPicture(cached->second);
+
+  const auto onAnswer = [this, url, onPicture](const Result<std::string>& bytes) {
+    const Result<Sprite> picture = bytes ? Sprite::Decode(*bytes) : Failure{bytes.Error()};
+    if (!picture) return Log::Info("<color=red> Getting profile Pic Error : {}, ImgId : </color>", picture.Error());
+    if (dpLookupDict.size() >= kMaxCachedPictures) dpLookupDict.clear();
+    dpLookupDict[url] = *picture;
+    onPicture(*picture);
+  };
+  Services::Get().http->Get(url, {this, onAnswer});
+}
+
+void FacebookManager::DownloadPic(const std::string& userId, Image& widget) {
+  FetchImage(GetFbUserPicUrl(userId, FBImageSize::SMALL), {&widget, &Image::SetSprite});
+}
+
+void FacebookManager::ShareLink(const std::string&) {}
+
+void FacebookManager::SendInviteFromReferShare() {}
+
+}  // namespace orbitra

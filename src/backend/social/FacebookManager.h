@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Sprite.h"
+
+namespace orbitra {
+
+class Image;
+
+/// The value is the picture's width in pixels.
+enum class FBImageSize { TINY = 64, SMALL = 128, Medium = 256, Large = 512 };
+
+/// The game's side of the social network: the two events that end a sign-in, and the players' pictures.
+class FacebookManager final : public Component {
+ public:
+  static inline Ref<FacebookManager> m_Instance;
+  static inline Event<> OnComplteFBLogin;
+  static inline Event<> OnCancelFBLogin;
+
+  /// For a user id, or for a text that is a secure address already. Empty when there is no picture service.
+  std::string GetFbUserPicUrl(const std::string& userIdOrUrl, FBImageSize size) const;
+
+  /// Fetches a picture from a secure address, once a run. After a failure, which is logged, nothing is called.
+  void FetchImage(const std::string& url, Callback<const Sprite&> onPicture);
+  /// Shows a user's small picture when it has arrived.
+  void DownloadPic(const std::string& userId, Image& widget);
+
+  /// The local test account has no network to post to, so these two use the device's own sharing.
+  static void ShareLink(const std::string& url);
+  static void SendInviteFromReferShare();
+
+  /// The picture service, from the settings: a secure address that ends in "/", or nothing.
+  std::string FB_IMAGE_API_PREFIX;
+
+ private:
+  void OnCreate() override { m_Instance = this; }
+
+  std::map<std::string, Sprite> dpLookupDict;
+};
+
+}  // namespace orbitra

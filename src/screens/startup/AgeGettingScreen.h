@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/pages/CUIPage.h"
+
+namespace orbitra {
+
+/// Asks the player's age, once, before any ad is requested. There is no way past it but OK.
+class AgeGettingScreen final : public CUIPage {
+ public:
+  AgeGettingScreen() { m_pageID = EUIPageId::UIAgeGetting; }
+
+  static void OnBack();
+
+ private:
+  void Init() override;
+  void SetAge(int years);
+  void OnOk();
+
+  int age = 0;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/pages/CUIPage.h"
+
+namespace orbitra {
+
+class Button;
+
+/// Lets a new player start as a guest or sign in. Either way the loading page follows.
+class CLoginPage final : public CUIPage {
+ public:
+  CLoginPage() { m_pageID = EUIPageId::LOGIN_PAGE; }
+
+ private:
+  void Init() override;
+
+  void ResetAllBtns();
+  void OnGuestClick();
+  void OnFacebookLoginClick();
+  void OnAllPlayfabDataLoaded();
+
+  Ref<Button> btnFb;
+  Ref<Button> btnGuest;
+  Ref<Button> btnPlay;
+};
+
+}  // namespace orbitra

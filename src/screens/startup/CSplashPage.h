@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/pages/CUIPage.h"
+
+namespace orbitra {
+
+/// The first thing on screen. It leads to the age gate on the first run and to the login check ever after.
+class CSplashPage final : public CUIPage {
+ public:
+  CSplashPage() { m_pageID = EUIPageId::SPLASH_SCREEN_PAGE; }
+
+  /// Does nothing once the splash has been left.
+  static void MoveOn();
+
+ private:
+  void Init() override;
+};
+
+/// For a splash animation to call at its end.
+class SplashAnim final : public Component {
+ public:
+  static void OnSplashScreenComplete() { CSplashPage::MoveOn(); }
+};
+
+}  // namespace orbitra
