@@ -41,19 +41,6 @@ std::string LocalBackend::Handle(const BackendRequest& request) {
   }
 }
 
-std::optional<LocalBackend::Snapshot> LocalBackend::Inspect(const std::string& deviceId) {
-  const std::scoped_lock lock(mutex_);
-  const auto account = Account::ByIdentity(OpenDatabase(), clock_.Now(), IdentityKind::Device, deviceId);
-  if (!account) return std::nullopt;
-  return Snapshot{.info = account->Info(),
-                  .coins = account->Balance(kCoins),
-                  .kaboom = account->Count("kaboom"),
-                  .slowtime = account->Count("slowtime"),
-                  .reached = account->Reached(),
-                  .data = account->AllData().Data,
-                  .statistics = account->Statistics()};
-}
-
 Database& LocalBackend::OpenDatabase() {
   if (!database_) {
     auto database = std::make_unique<Database>(databaseFile_);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 #include "local_backend/Account.h"
@@ -17,25 +16,12 @@ class LocalBackend {
  public:
   static constexpr std::size_t kMaxRequestSize = std::size_t{256} << 10;
 
-  /// What an account holds, for tools and tests.
-  struct Snapshot {
-    UserAccountInfo info;
-    int coins = 0;
-    int kaboom = 0;
-    int slowtime = 0;
-    local_backend::Progress reached;
-    UserDataMap data;
-    std::vector<StatisticValue> statistics;
-  };
-
   /// The database is opened by the first request; an empty path keeps it in memory.
   LocalBackend(Path databaseFile, local_backend::TitleContent content, const Clock& clock);
   ~LocalBackend();
 
   /// While the database cannot be used every request is refused, and the game keeps its changes queued.
   std::string Handle(const BackendRequest& request);
-
-  std::optional<Snapshot> Inspect(const std::string& deviceId);
 
  private:
   local_backend::Database& OpenDatabase();

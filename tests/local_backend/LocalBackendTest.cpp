@@ -58,6 +58,8 @@ class Player {
     return Script("RedeemReferral", ToJson(TextMap{{"referralCode", code}}));
   }
 
+  int Coins() { return Send(GetUserInventoryRequest{}).VirtualCurrency["CO"]; }
+
   SimulatedTransport transport;
   BackendClient client{transport, "title"};
   LoginResult login;
@@ -105,8 +107,8 @@ TEST_F(LocalBackendTest, AMalformedScriptCallChangesNothing) {
   EXPECT_EQ(ann.Sync("3151", "not JSON"), "failed");
   EXPECT_EQ(ann.Script("UpdateNewOfflineData_1", R"({"OD":3151})"), "failed");
   EXPECT_EQ(ann.Script("UpdateNewOfflineData_1"), "failed");
-  EXPECT_EQ(backend.Inspect("ann's device")->coins, 100);
-  EXPECT_TRUE(backend.Inspect("ann's device")->data.empty());
+  EXPECT_EQ(ann.Coins(), 100);
+  EXPECT_TRUE(ann.Send(GetUserDataRequest{}).Data.empty());
 
   ann.Sync("399999999991");
   ann.Sync("399999999991");
@@ -193,7 +195,10 @@ TEST_F(LocalBackendTest, TheFileKeepsAccountsButNoSecrets) {
   EXPECT_THAT(*ReadFile(file), testing::AllOf(Not(HasSubstr("secret device")), Not(HasSubstr(ticket))));
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
-  EXPECT_EQ(LocalBackend(file, {folder.path(), kKey, "1.0"}, clock).Inspect("secret device")->coins, 105);
+  {
+    LocalBackend second(file, {folder.path(), kKey, "1.0"}, clock);
+    EXPECT_EQ(Player(second, clock, "secret device").Coins(), 105);
+  }
 
   ASSERT_TRUE(WriteFile(file, std::string(4096, 'x')));
   EXPECT_THAT(LocalBackend(file, {}, clock).Handle({"GetTime", "{}"}), HasSubstr("ServiceUnavailable"));

@@ -9,7 +9,7 @@
 
 #include "local_backend/LocalBackend.h"
 #include "platform/storage/Assets.h"
-#include "platform/storage/TextCipher.h"
+#include "platform/storage/ContentKey.h"
 
 namespace orbitra {
 namespace {
@@ -28,12 +28,13 @@ int Fail(std::string_view reason) {
 }
 
 int Serve(const Options& options) {
-  const char* key = std::getenv("ORBITRA_CONTENT_KEY");
-  if (key == nullptr || std::string_view(key).size() != TextCipher::kKeySize) {
-    return Fail("set ORBITRA_CONTENT_KEY to the 32 characters that the players' games use");
+  const Result<std::string> key = FindContentKey("", options.dataFolder);
+  if (!key) return Fail(key.Error());
+  if (std::getenv(kContentKeyVariable) == nullptr) {
+    fmt::print(stderr, "orbitra-backend: {} is not set, so the players' games need the key kept in {}\n", kContentKeyVariable, options.dataFolder.string());
   }
   const SystemClock clock;
-  LocalBackend backend(options.dataFolder / "backend.sqlite", {options.contentFolder, key, options.appVersion}, clock);
+  LocalBackend backend(options.dataFolder / "backend.sqlite", {options.contentFolder, *key, options.appVersion}, clock);
 
   httplib::Server server;
   // The library's own choice would let a second server take the same port, and with it half of the requests.
@@ -74,7 +75,7 @@ int Serve(const Options& options) {
 
 int main(int argc, char** argv) {
   orbitra::Options options;
-  CLI::App app("Serves Orbitra's local backend over HTTP and prints its address. Needs ORBITRA_CONTENT_KEY.");
+  CLI::App app("Serves Orbitra's local backend over HTTP and prints its address. Give it and every game the same ORBITRA_CONTENT_KEY.");
   app.add_option("--data-dir", options.dataFolder, "Where the database is kept")->required();
   app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
   app.add_option("--host", options.host, "The address to listen on")->capture_default_str();

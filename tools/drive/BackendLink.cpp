@@ -58,14 +58,13 @@ std::optional<ServerAccount> BackendLink::ReadAccount() {
   ServerAccount account{*login};
   LoginInfoPayload& payload = account.login.InfoResultPayload.value();
 
-  CPlayerData::UserData values;
-  for (const auto& [key, record] : payload.UserData) values[key] = record.Value;
+  UserDataMap& values = payload.UserData;
   using enum CPlayerData::DataType;
   for (const CPlayerData::DataType type : {level, TutorialFlag, PurchaseData, RECount, RVData, DailyBonus}) {
     if (const Status read = account.player.setData(type, values); !read) throw ScriptFailure(read.Error());
   }
   // These are wanted exactly as they are, where the game would correct them.
-  const auto number = [&](const char* key) { return std::atoi(values[key].c_str()); };
+  const auto number = [&](const char* key) { return std::atoi(values[key].Value.c_str()); };
   account.player.m_Kaboom = number(GameConstants::s_KaboomKey);
   account.player.m_SlowTime = number(GameConstants::s_SlowTimeKey);
   account.player.m_propID = number(GameConstants::s_SelectedPropKey);

@@ -83,6 +83,8 @@ class PlayfabHandler final : public Component {
   void SentPlayerNameToPlayfab() const;
   static std::string RemoveDigits(std::string text);
 
+  /// A whole record as user data.
+  static TextMap UserDataOf(const CPlayerData& player);
   void SetPlayerDefaultData() const;
   void SetFbtoGuestPlayerData(const CPlayerData& player) const;
   void SetPlayerDataForNewFBUser() const;

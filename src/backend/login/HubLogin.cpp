@@ -40,19 +40,6 @@ void AdoptName(const std::string& displayName) {
   PlayerDataHandler::SavePlayerData();
 }
 
-TextMap UserDataOf(const CPlayerData& player) {
-  return {{GameConstants::s_CoinKey, std::to_string(player.m_Coins)},
-          {GameConstants::s_LevelKey, ToJson(player.m_LevelData)},
-          {GameConstants::s_KaboomKey, std::to_string(player.m_Kaboom)},
-          {GameConstants::s_SlowTimeKey, std::to_string(player.m_SlowTime)},
-          {GameConstants::s_SelectedPropKey, std::to_string(player.m_propID)},
-          {GameConstants::s_TutorialFlag, std::to_string(player.m_TutorialFlag)},
-          {GameConstants::s_PropDataKey, ToJson(player.getEncryptPurchaseData())},
-          {GameConstants::s_RVDataKey, ToJson(player.getEncryptRVData())},
-          {GameConstants::s_RECount, std::to_string(player.m_RECount)},
-          {GameConstants::s_SessionCounter, std::to_string(player.m_SessionCounter)}};
-}
-
 }  // namespace
 
 void PlayfabHandler::LoginWithPlayFab() const {
@@ -114,6 +101,19 @@ void PlayfabHandler::SentPlayerNameToPlayfab() const {
 std::string PlayfabHandler::RemoveDigits(std::string text) {
   std::erase_if(text, [](unsigned char letter) { return std::isdigit(letter) != 0; });
   return text;
+}
+
+TextMap PlayfabHandler::UserDataOf(const CPlayerData& player) {
+  return {{GameConstants::s_CoinKey, std::to_string(player.m_Coins)},
+          {GameConstants::s_LevelKey, ToJson(player.m_LevelData)},
+          {GameConstants::s_KaboomKey, std::to_string(player.m_Kaboom)},
+          {GameConstants::s_SlowTimeKey, std::to_string(player.m_SlowTime)},
+          {GameConstants::s_SelectedPropKey, std::to_string(player.m_propID)},
+          {GameConstants::s_TutorialFlag, std::to_string(player.m_TutorialFlag)},
+          {GameConstants::s_PropDataKey, ToJson(player.getEncryptPurchaseData())},
+          {GameConstants::s_RVDataKey, ToJson(player.getEncryptRVData())},
+          {GameConstants::s_RECount, std::to_string(player.m_RECount)},
+          {GameConstants::s_SessionCounter, std::to_string(player.m_SessionCounter)}};
 }
 
 void PlayfabHandler::SetPlayerDefaultData() const {

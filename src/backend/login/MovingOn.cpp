@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLastWaterLevel = 25;
 
-bool HasFriendCode() { return !CReferralManager::FriendCode.Get().empty(); }
+bool HasFriendCode() { return !CReferralManager::FriendCode().empty(); }
 
 }  // namespace
 
@@ -53,8 +53,8 @@ void CGameFSM::CheckReferralGame() {
 
   const bool ownsReward = store.CheckPropBuy(GameConstants::referPropId);
   if (!ownsReward && m_playerData.m_RECount <= 0) return RedeemFriendCode();
-  CReferralManager::FriendCode.Set("");
-  CReferralManager::FriendName.Set("");
+  CReferralManager::SetFriendCode("");
+  CReferralManager::SetFriendName("");
   if (!ownsReward) GrantCannon(GameConstants::referPropId);
 }
 
@@ -86,7 +86,7 @@ void CGameFSM::OnRedeemReferralCodeCallbackFailure() { EndRedemption(); }
 
 void CGameFSM::EndRedemption() {
   isRedeeming_ = false;
-  CReferralManager::FriendCode.Set("");
+  CReferralManager::SetFriendCode("");
   if (!m_PlayGameOffline) CheckForNextScene();
 }
 

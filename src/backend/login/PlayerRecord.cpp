@@ -77,21 +77,13 @@ void CGameFSM::OnSetPlayerDataSuccess() {
 }
 
 void CGameFSM::SetServerPlayerdataAndGetUserInventoryData(const UserDataMap& userData) {
-  CPlayerData::UserData values;
-  for (const auto& [key, record] : userData) values[key] = record.Value;
-
   using enum CPlayerData::DataType;
   for (const CPlayerData::DataType type : {Id, coins, level, Name, kaboom, slowtime, SessionCounter, TutorialFlag,
-                                           PurchaseData, RECount, REFlag, RVData, DailyBonus, LastClaimTime, NConsecutive}) {
-    if (const Status copied = m_playerData.setData(type, values); !copied) {
+                                           PurchaseData, RECount, REFlag, RVData, SelectedProp, DailyBonus, LastClaimTime, NConsecutive}) {
+    if (const Status copied = m_playerData.setData(type, userData); !copied) {
       Log::Alert("The backend's \"{}\" is unreadable and is ignored: {}", CPlayerData::KeyOf(type), copied.Error());
     }
   }
-  // The selected cannon may be one that the backend does not know to be owned yet.
-  CPlayerData withUnsent = m_playerData;
-  withUnsent.m_PurchaseData.Merge(m_APPController->userDataHnadler->offLineData.m_PurchaseData);
-  if (withUnsent.setData(SelectedProp, values)) m_playerData.m_propID = withUnsent.m_propID;
-
   MergeUnsentProgress();
   OnGetUserInventorySuccess(m_UserVirtualCurrency);
   m_Sync->SaveRecord();
@@ -147,6 +139,8 @@ void CGameFSM::SetOfflinePlayerData() {
 }
 
 void CGameFSM::SetLTDPlayerData() {
+  // The merge alone would leave out the finished sub-levels, and the save below would then lose them.
+  if (auto stored = GameDataManager().GetLTDPlayerData()) m_playerData = std::move(*stored);
   m_playerData.setLTDPlayerData();
   MergeUnsentProgress();
   GameDataManager().SaveLTDPlayerData(m_playerData);

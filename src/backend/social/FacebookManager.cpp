@@ -1,5 +1,7 @@
 #include "backend/social/FacebookManager.h"
 
+#include "engage/links/CReferralManager.h"
+#include "engage/links/ShareHandler.h"
 #include "platform/base/Log.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
@@ -38,8 +40,10 @@ void FacebookManager::DownloadPic(const std::string& userId, Image& widget) {
   FetchImage(GetFbUserPicUrl(userId, FBImageSize::SMALL), {&widget, &Image::SetSprite});
 }
 
-void FacebookManager::ShareLink(const std::string&) {}
+void FacebookManager::ShareLink(const std::string& url) {
+  if (!url.empty()) Kestrova::ShareHandler::Instance->ShareText(url, "");
+}
 
-void FacebookManager::SendInviteFromReferShare() {}
+void FacebookManager::SendInviteFromReferShare() { CReferralManager::InviteNormalFriend(); }
 
 }  // namespace orbitra

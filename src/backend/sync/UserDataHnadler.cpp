@@ -160,17 +160,49 @@ void UserDataHnadler::ResetDailyBonusStatusData() {
   allDailyBonusStatus = {};
 }
 
-void UserDataHnadler::ResetAllOfflineData() {
-  offLineData.coins = offLineData.kaboom = offLineData.slowtime = offLineData.sessionCounter = 0;
-  offLineData.m_LevelData = {};
-  SaveOfflineDataIfStored();
+void UserDataHnadler::ResetAllOfflineData(const OffLineData& sent) {
+  offLineData.coins -= sent.coins;
+  m_offLineUserInventoryData.coins = offLineData.coins;
+  offLineData.kaboom -= sent.kaboom;
+  offLineData.slowtime -= sent.slowtime;
+  offLineData.sessionCounter -= sent.sessionCounter;
+  if (offLineData.TutorialFlag == sent.TutorialFlag) offLineData.TutorialFlag = 0;
+  LevelData furthest = sent.m_LevelData;
+  furthest.Merge(offLineData.m_LevelData);
+  if (furthest == sent.m_LevelData) offLineData.m_LevelData = {};
+  SaveChanges();
 }
 
-void UserDataHnadler::ResetOffLinePurchaseData() {
-  SaveJsonFile::DeleteFile(GameConstants::s_OfflinePurchaseData);
-  Player().m_PurchaseData.Merge(offLineData.m_PurchaseData);
-  offLineData.m_PurchaseData = {};
+void UserDataHnadler::ResetOffLinePurchaseData(const CPlayerPurchaseData& sent) {
+  bool isAnythingLeft = false;
+  for (CPropData& cannon : offLineData.m_PurchaseData.m_propData) {
+    cannon.vCounter -= sent.VideosWatched(cannon.id);
+    if (sent.IsOwned(cannon.id)) cannon.isBuy = false;
+    isAnythingLeft |= cannon.vCounter != 0 || cannon.isBuy;
+  }
+  if (!isAnythingLeft) offLineData.m_PurchaseData = {};
+  // The offline record holds the list too, and stands in for the cannons' own file once that is gone.
   SaveOfflineDataIfStored();
+  if (isAnythingLeft) {
+    Files().SaveOfflinePurchaseProp(offLineData.m_PurchaseData);
+  } else {
+    SaveJsonFile::DeleteFile(GameConstants::s_OfflinePurchaseData);
+  }
+}
+
+void UserDataHnadler::ResetOfflineRVData(const RVData& sent) {
+  offLineData.m_RVData -= sent;
+  Files().SaveOfflineDataFile(offLineData);
+}
+
+void UserDataHnadler::RemoveLevel(const LevelDetails& sent) {
+  std::vector<LevelDetails>& results = offlineScoreData.m_ScoreData.levelDetailsList;
+  std::erase_if(results, [&](const LevelDetails& kept) { return kept.levelNo == sent.levelNo && kept.score <= sent.score; });
+  if (results.empty()) {
+    SaveJsonFile::DeleteFile(GameConstants::s_OfflineScoreData);
+  } else {
+    Files().SaveOfflineScoreData(offlineScoreData);
+  }
 }
 
 void UserDataHnadler::ResetRECount() {
@@ -181,11 +213,6 @@ void UserDataHnadler::ResetRECount() {
 void UserDataHnadler::ResetREFlag() {
   offLineData.m_ReferalFlag = 0;
   SaveOfflineDataIfStored();
-}
-
-void UserDataHnadler::ResetOfflineRVData() {
-  offLineData.m_RVData = {};
-  Files().SaveOfflineDataFile(offLineData);
 }
 
 void UserDataHnadler::SaveChanges() const {

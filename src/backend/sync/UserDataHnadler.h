@@ -60,14 +60,19 @@ class UserDataHnadler final : public Component {
   void SaveDailBonusStatusFile() const;
   void ResetDailyBonusStatusData();
 
-  // ---- Clearing, once the backend has acknowledged
+  /// Uploads the waiting scores, if that is possible now.
+  static void CheckOfflineScoreData();
+  void ScoreUpdate(LevelDetails result);
 
-  void ResetAllOfflineData();
-  /// Moves the cannons and their videos into the player's record.
-  void ResetOffLinePurchaseData();
+  // ---- Clearing. Each takes out what the backend has acknowledged, and leaves what has been added since.
+
+  /// The deltas, the tutorial flag and the progress.
+  void ResetAllOfflineData(const OffLineData& sent);
+  void ResetOffLinePurchaseData(const CPlayerPurchaseData& sent);
+  void ResetOfflineRVData(const RVData& sent);
+  void RemoveLevel(const LevelDetails& sent);
   void ResetRECount();
   void ResetREFlag();
-  void ResetOfflineRVData();
 
   OffLineData offLineData;
   OffLineUserInventoryData m_offLineUserInventoryData;

@@ -16,8 +16,10 @@
 #include "core/records/ServerConfigData.h"
 #include "core/records/VersionData.h"
 #include "core/states/StateEvents.h"
+#include "platform/base/Clock.h"
 #include "platform/base/PerRun.h"
 #include "platform/scene/Component.h"
+#include "platform/services/BackendRecords.h"
 
 namespace orbitra {
 
@@ -27,6 +29,7 @@ class CGameDataManager;
 class CGameState;
 class CLocalNotification;
 class CUIManager;
+class PlayerSync;
 
 /// The base of a state machine.
 class CFSM : public Component {
@@ -122,6 +125,126 @@ class CGameFSM final : public CFSM {
   std::vector<CBrandImageData> m_BrandImageData;
   Ref<CGameDataManager> m_GameDataManager;
 
+  // ---- Choosing how to log in: backend/login/StartUp.cpp
+
+  static bool HasLoggedInBefore();
+  /// Enters the login state on a fresh install, and the loading state otherwise.
+  void CheckLoginState();
+  /// Logs in if there is a connection, and in any case arms the fallback.
+  void OnGuestClick(bool isNewUser);
+  /// Arms the fallback: unless the data has loaded by then, the game moves on after eight seconds with what it has.
+  void AwaitServerResponse();
+  void OnFacebookLoginClick();
+  void OnFBLoginSuccess();
+  void createFBLogin();
+  /// The offline starts of a new player and of a known one.
+  void CreateOfflineLogin();
+  void SetOfflineAlreadyLogin();
+  /// Raises `OnAllPlayfabDataLoaded` after the pause of an offline start.
+  void WaitAndLoadScene();
+
+  /// The data of the latest login is in. An offline start never sets it.
+  bool m_bAllDataLoaded = false;
+
+  // ---- The player's record and the content, after a login: backend/login/PlayerRecord.cpp, TitleData.cpp
+
+  /// Only an account's first login of a run fills the record; from then on the sync keeps it.
+  void OnLoginSuccess(const LoginResult& result);
+  /// A whole record has been acknowledged: a new player's defaults.
+  void OnSetPlayerDataSuccess();
+  void OnGetPlayerDataSuccessForNewUser(const GetUserDataResult& result);
+  void SetFbtoGuestPlayerData();
+
+  /// The balances last received: "CO", and "RE", the friends who have joined.
+  struct CUserInventoryData {
+    int m_Coins = 0;
+    int m_RECount = 0;
+  };
+
+  /// On the "Stagging" backend, plays the levels that it serves.
+  bool m_IsLoadLevelDataFromPlayFab = false;
+  CUserInventoryData m_UserInventoryData;
+  std::string myPlayfabID;
+  /// A secret: never to be logged or stored.
+  std::string mySessionTicket;
+  std::string LastLoginTime;
+  CPlayerData m_fbPlayerData;
+  /// The names of the built-in avatars, by picture id.
+  std::vector<std::string> m_ProfilePicPhotos;
+
+  // ---- Moving on once the data is in: backend/login/MovingOn.cpp
+
+  void OnAllServerDataLoaded();
+  void OnGetTimeSuccess(UnixTime serverTime);
+  bool IsReferralPending() const;
+  /// Redeems a new player's invitation, unless that is under way already, and then moves on.
+  void CheckForAnyReferral();
+  void OnRedeemReferralCodeCallbackSuccess();
+  void OnRedeemReferralCodeCallbackFailure();
+  /// Leads from the login or loading page to the menu, or into play. It acts once a start, and only while the player is
+  /// waiting on one of those pages: a late answer never takes them out of what they are doing.
+  void CheckForNextScene();
+  static void LoadMenuScene();
+  /// At the level that the player has reached.
+  void LoadGameScene();
+
+  // ---- Coins, power-ups and a level's gains: backend/sync/Currency.cpp
+  //
+  // These and the writes below are the same online and offline. The change counts in `UserDataHnadler`'s totals and is
+  // on disk when they return; `PlayerSync` takes it to the backend. Never change the player's record in their place.
+
+  /// `addOrSub` is `GameConstants::s_AddVCKey` to add; anything else subtracts. Only coins count.
+  void UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub);
+  void AddOrSubUserVirtualCurrency(const std::string& currency, int amount, std::string_view addOrSub);
+  /// Hands over everything in the in-game record, videos and score too, and starts a fresh one.
+  void SendInGameDataToServer();
+  /// For a video that the in-game record does not hold.
+  void AddPlayerRVCount(RVType kind, int count);
+  /// Needs the backend, which takes the price; without it nothing is bought.
+  void purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency, int price);
+  void PurchaseItemSuccess(const PurchaseItemRequest& request);
+  void PurchaseItemFailure();
+  void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);
+  void SentOfflineDataToServer();
+  /// The replay at each start of the menu scene.
+  void SyncOfflineData();
+
+  Ref<PlayerSync> m_Sync;
+
+  // ---- Cannons, flags and the profile: backend/sync/Writes.cpp
+
+  /// Equips a cannon.
+  void setPlayerProps(const CCannonItem& cannon);
+  void GrantCannon(int cannonId);
+  /// One more rewarded video towards a cannon.
+  void CountCannonVideo(int cannonId);
+  void setTutorialFlag(int flag);
+  void setSessionCounter(int sessions);
+  /// These two store the value that the caller has just put in the player's record.
+  void UpdateREFlag();
+  void UpdateRECount();
+  void SetDailyBonusClaimStatus();
+  void OnSetPlayerDataSuccess(CPlayerData::DataType type);
+  void OnSetPlayerDataFailure(CPlayerData::DataType type);
+  void SavePlayerData(int pictureId, const std::string& name);
+  /// Forgets the player: the record, the offline store, the preferences and every file of the environment.
+  void ResetAllLocalData();
+  bool IsShowRvPopup() const;
+
+  // ---- Best scores: backend/sync/Statistics.cpp
+
+  /// Of the statistic "G_L" and a level's number, uploaded or not; 0 for none.
+  int GetLevelScore(std::string_view name) const;
+  /// Whether the player is on that level's board.
+  bool IsLevelScoreAvalible(int level) const;
+  /// Keeps the larger value.
+  void AddScoreToPlayerStatisticsData(const StatisticValue& entry);
+  void UpdatePlaerStatistic(const std::string& name, int score);
+  void GetPlayerStats();
+  void GetAllLeaderboard();
+
+  std::vector<StatisticValue> m_PlayerStatisticsData;
+
   // ---- States and the back history: core/states/Transitions.cpp
 
   static void AddState(CGameState* a_state);
@@ -192,6 +315,39 @@ class CGameFSM final : public CFSM {
   void OnFrame(float frameSeconds) override;
   void OnLateFrame(float frameSeconds) override;
   void OnAppQuit() override;
+
+  void WaitServerResponse();
+  Routine waitForSomeTime(float a_time);
+
+  void SetPlayerDefaultData();
+  void SetServerPlayerdataAndGetUserInventoryData(const UserDataMap& userData);
+  /// Brings back into a freshly built record what the backend has not heard of and what cannot count twice.
+  void MergeUnsentProgress();
+  void OnGetUserInventorySuccess(const Balances& balances);
+  void CheckLevelForTutorial();
+  void CheckAndUpdateProfilePicId();
+  void CheckDailyBonus();
+  void SetOfflinePlayerData();
+  void SetLTDPlayerData();
+  void SetOfflineUserInventory();
+  /// Downloads the content whose version differs, then goes on to `OnAllServerDataLoaded`.
+  void GetAndSetTitleData(const TextMap& titleData);
+
+  void CheckReferralGame();
+  void RedeemFriendCode();
+  void EndRedemption();
+
+  void UpdateUserPowerUpData(const CPowerUpItem& item, int amount);
+  void setPlayerProps(int cannonId);
+  void setPlayerPropData();
+  void setRVData();
+  const StatisticValue* FindStatistic(std::string_view name) const;
+
+  Balances m_UserVirtualCurrency;
+  bool hasPlayerRecord_ = false;
+  bool hasLeftStartUp_ = false;
+  bool isCheckReferralGameCalled = false;
+  bool isRedeeming_ = false;
 
   void setupStates();
   void AddStatesForbackKeyHandling(StateEvents a_event);

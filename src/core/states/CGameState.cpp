@@ -26,8 +26,6 @@ void CLoadingState::OnEnter() {
   if (m_fsm->PreviousStateEvent() == StateEvents::SPLASHSCREEN_STATE) GetLoginDetails();
 }
 
-void CLoadingState::GetLoginDetails() {}
-
 void CMainMenuState::OnEnter() { CGameState::OnEnter(); }
 
 }  // namespace orbitra

@@ -34,7 +34,7 @@ void AgeGettingScreen::OnBack() { ShowToast("Back key is not allowed here"); }
 void AgeGettingScreen::OnOk() {
   GameConstants::PlayerAge.Set(age);
   GameConstants::IsShownAgeScreen.Set(true);
-  AdMasterSettings::Instance().AdInit();
+  AdMasterSettings::instance->AdInit();
   SaveJsonFile::DeleteFile(GameConstants::s_DeviceLoginFileName);
   SaveJsonFile::DeleteFile(GameConstants::s_FacebookLoginFileName);
   m_GameFSM().CheckLoginState();
