@@ -1,0 +1,199 @@
+#include "backend/GameFixture.h"
+#include "backend/login/LoginManager.h"
+#include "backend/social/FacebookManager.h"
+#include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
+#include "engage/links/CReferralManager.h"
+#include "platform/storage/Assets.h"
+#include "support/BackendServer.h"
+
+namespace orbitra {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Exchange = SimulatedTransport::Exchange;
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
+class StartUp : public testing::Test, protected Game {
+ protected:
+  float SecondsToTheMenuScene() {
+    driver.Start();
+    const double start = Engine::Get().Time();
+    driver.WaitUntil(IsInMenuScene, "the menu scene");
+    return static_cast<float>(Engine::Get().Time() - start);
+  }
+
+  int CountOf(Event<>& event, const std::function<void()>& action) {
+    CallbackOwner owner;
+    int count = 0;
+    event.Add(&owner, [&] { ++count; });
+    action();
+    return count;
+  }
+};
+
+TEST_F(StartUp, ANewPlayerGetsAnAccountAndThenGoesStraightThrough) {
+  Run("until state AGE_GETTING_STATE\nwait 0.5\ntap BtnPlus\ntap BtnPlus\ntap BtnMinus\ntap BtnOk\n"
+      "expect state LOGIN_STATE\nwait 0.6\ntap Play\nexpect pages LOADING_PAGE");
+  EXPECT_EQ(GameConstants::PlayerAge.Get(), 19);
+  Arrive();
+  Run("expect server.coins 100\nexpect server.kaboom 3\nexpect server.name " + PlayerDataHandler::playerData.name);
+  EXPECT_THAT(PlayerDataHandler::playerData.name, testing::MatchesRegex("Player[1-9][0-9]{3}"));
+  EXPECT_THAT(*SaveJsonFile::Load(GameConstants::s_DeviceLoginFileName), Not(HasSubstr(Fsm().mySessionTicket)));
+
+  driver.Restart();
+  EXPECT_LT(SecondsToTheMenuScene(), 0.5f);
+  EXPECT_TRUE(Fsm().m_bAllDataLoaded);
+}
+
+TEST_F(StartUp, ANewPlayerPlaysOfflineAndBringsEverythingToTheFirstLogin) {
+  Run("network off");
+  ReachLoginPage();
+  Run("tap LoginWithFB\nexpect toast No Internet Connection!\ntap Guest");
+  EXPECT_NEAR(SecondsToTheMenuScene(), 8, 0.2f);
+  Fsm().UpdateCurrency(40, CurrencyType::Coins, "Add");
+  Fsm().CountCannonVideo(1);
+
+  for (int start = 0; start < 2; ++start) {
+    driver.Restart();
+    EXPECT_NEAR(SecondsToTheMenuScene(), 2.1f, 0.2f);
+    EXPECT_EQ(Store().GetTotalCoin(), 140);
+    EXPECT_EQ(Store().GetVideoCounter(1), 1);
+  }
+  Run("network on");
+  Restart();
+  Run("expect server.coins 140\nexpect server.kaboom 3");
+  EXPECT_EQ(OnServer().GetVideoCounter(1), 1);
+}
+
+TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
+  StartAs("coins=500");
+  Fsm().UpdateCurrency(30, CurrencyType::Coins, "Sub");
+  driver.Wait(0.2f);
+
+  for (const auto& [setting, seconds] : {std::pair("network off", 2.1f), {"network on\nbackend failing", 8.1f}, {"backend delay 20", 8.1f}}) {
+    Run(setting);
+    driver.Restart();
+    EXPECT_NEAR(SecondsToTheMenuScene(), seconds, 0.2f) << setting;
+    EXPECT_EQ(Store().GetTotalCoin(), 470) << setting;
+  }
+  const Ref<Object> scene = Engine::Get().ActiveScene();
+  driver.Wait(13);
+  EXPECT_TRUE(Fsm().m_bAllDataLoaded) << "the late answer is still taken";
+  EXPECT_TRUE(scene) << "but it loads no scene";
+}
+
+TEST_F(StartUp, MalformedAnswersChangeNothing) {
+  StartAs("level=3 coins=500 kaboom=7 cannon=2");
+  const std::function<void(std::string&)> faults[] = {
+      [](std::string& text) { text = "<html>"; },
+      [](std::string& text) { text.resize(text.size() / 2); },
+      [](std::string& text) { text = R"({"code":200,"data":{"PlayFabId":7}})"; },
+      [](std::string& text) {
+        for (auto at = text.find(R"(\"data\":\")"); at != std::string::npos; at = text.find(R"(\"data\":\")", at + 1)) {
+          text.erase(at + 11, 4);
+        }
+      }};
+  for (const auto& fault : faults) {
+    driver.Restart();
+    Intercept([&](Exchange& exchange) { fault(**exchange.answer); }, IsInMenuScene);
+    EXPECT_EQ(Store().GetTotalCoin(), 500);
+    EXPECT_EQ(Store().GetTotalKaboom(), 7);
+    EXPECT_TRUE(Store().CheckPropBuy(2));
+    EXPECT_FALSE(Fsm().m_AllCannonData.cannonItemList.empty());
+  }
+  Run("expect server.coins 500\nexpect server.kaboom 7\nexpect server.reached 3\nexpect server.owned 2");
+}
+
+TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {
+  ReachLoginPage();
+  EXPECT_EQ(CountOf(FacebookManager::OnCancelFBLogin, [&] { Run("tap LoginWithFB\nwait 0.5\ntap BtnCancel"); }), 1);
+  Run("tap LoginWithFB\nwait 0.5\ntype Ki");
+  EXPECT_THROW(Run("tap BtnSignIn"), drive::ScriptFailure) << "too short for a name";
+  Run("type m\ntap BtnSignIn");
+  Arrive();
+  Fsm().UpdateCurrency(25, CurrencyType::Coins, "Add");
+  Run("wait 0.2\nexpect server.name Kim\nexpect server.kaboom 3");
+  const std::string id = Fsm().myPlayfabID;
+
+  Restart();
+  EXPECT_EQ(PlayerDataHandler::playerData.loginType, LoginType::FB);
+  EXPECT_TRUE(Fsm().m_bAllDataLoaded);
+
+  const auto logOut = [&] {
+    AppController::Instance().loginManager->FacebookLogOut();
+    driver.Wait(0.5f);
+  };
+  EXPECT_EQ(CountOf(CGameFSM::OnAllPlayfabDataLoaded, logOut), 1);
+  EXPECT_EQ(PlayerDataHandler::playerData.loginType, LoginType::GUEST);
+  EXPECT_FALSE(SaveJsonFile::FileExist(GameConstants::s_FacebookLoginFileName));
+
+  Fsm().OnFacebookLoginClick();
+  EXPECT_EQ(CountOf(CGameFSM::OnAllPlayfabDataLoaded, [&] { Run("wait 0.5\ntype my\ntap BtnSignIn\nwait 0.5"); }), 1);
+  EXPECT_TRUE(SaveJsonFile::FileExist(GameConstants::s_FacebookLoginFileName));
+  Run("expect server.name Kimmy\nexpect server.coins 125");
+  EXPECT_EQ(Fsm().myPlayfabID, id);
+  EXPECT_EQ(Store().GetTotalCoin(), 125);
+}
+
+TEST(Referral, IsRedeemedOnceAndTheStartGoesOnEitherWay) {
+  for (const bool isCodeGood : {true, false}) {
+    Game game;
+    game.ReachLoginPage();
+    const std::string answer =
+        *game.driver.backend->Handle({"LoginWithAndroidDeviceID", R"({"AndroidDeviceId":"friend","CreateAccount":true})"});
+    CReferralManager::FriendCode.Set(isCodeGood ? answer.substr(answer.find("PlayFabId") + 12, 16) : "nobody");
+
+    int redemptions = 0;
+    game.Run("tap Guest");
+    game.Intercept([&](Exchange& exchange) { redemptions += Mentions(exchange, "referralCode"); }, Game::IsInMenuScene);
+    const Ref<Object> scene = Engine::Get().ActiveScene();
+    EXPECT_EQ(GameConstants::isShowEarnRewardPageForReceiver, isCodeGood);
+    game.driver.Wait(9);
+    EXPECT_EQ(redemptions, 1);
+    EXPECT_TRUE(scene);
+    EXPECT_EQ(CReferralManager::FriendCode.Get(), "");
+  }
+}
+
+/// The parameter says whether the backend is behind HTTP.
+class Journey : public testing::TestWithParam<bool> {};
+
+TEST_P(Journey, ProgressAndNewContentArriveOnEitherRoad) {
+  const TemporaryFolder content;
+  std::filesystem::copy(Assets::Root() / "content/", content.path());
+  drive::DriverOptions options{.settings = {.contentKey = kKey}};
+  options.settings.backend.contentFolder = content.path();
+  std::optional<BackendServer> server;
+  if (GetParam()) options.settings.backend.url = server.emplace(kKey, content.path()).Url();
+
+  Game game(options);
+  game.ReachLoginPage();
+  game.Run("tap Guest");
+  game.Arrive();
+  Game::Fsm().UpdateCurrency(60, CurrencyType::Coins, "Sub");
+  game.Run("wait 0.2\nexpect server.coins 40\nnetwork off");
+  Game::Store().m_InGameData.m_Coins = 15;
+  Game::Fsm().m_playerData.UpdateLevel();
+  Game::Fsm().GrantCannon(3);
+
+  ServerConfigData config = Game::Fsm().m_ServerConfigData;
+  ++config.playfab_version_code;
+  config.generalSettings.ReferEarn_CoinReward = 777;
+  ASSERT_TRUE(WriteFile(content.path() / "ServerConfig.json", ToJson(config)));
+
+  game.Run("network on");
+  game.Restart();
+  game.Run("expect server.coins 55\nexpect server.reached 2\nexpect server.owned 3\nnetwork off");
+  EXPECT_EQ(ToJson(Game::Fsm().m_ServerConfigData), ToJson(config));
+  game.Restart();
+  EXPECT_EQ(ToJson(Game::Fsm().m_ServerConfigData), ToJson(config)) << "from the cache";
+  EXPECT_EQ(Game::Store().GetTotalCoin(), 55);
+}
+
+INSTANTIATE_TEST_SUITE_P(InProcessAndOverHttp, Journey, testing::Bool());
+
+}  // namespace
+}  // namespace orbitra

@@ -1,0 +1,149 @@
+#include "backend/GameFixture.h"
+#include "backend/calls/PlayfabHandler.h"
+#include "backend/social/APILeaderboardDataHandler.h"
+#include "backend/social/FacebookManager.h"
+#include "backend/social/ProfileImage.h"
+
+#include "core/data/SaveJsonFile.h"
+#include "platform/services/Http.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Image.h"
+#include "store/rewards/DailyBonusHandler.h"
+
+namespace orbitra {
+namespace {
+
+class Sync : public testing::Test, protected Game {};
+
+TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
+  StartAs("coins=200");
+  driver.transport->isManual = true;
+  for (const std::string result : {"null", "7", "{}", R"({"messageValue":"{"})", R"({"messageValue":"{}"})",
+                                   R"({"messageValue":"{\"coins\":\"many\"}"})"}) {
+    Fsm().UpdateCurrency(10, CurrencyType::Coins, "Sub");
+    Pending().back().answer = R"({"code":200,"data":{"FunctionResult":)" + result + "}}";
+    driver.transport->Deliver(Pending().size() - 1);
+  }
+  EXPECT_EQ(Store().GetTotalCoin(), 140);
+  driver.transport->isManual = false;
+  Fsm().SyncOfflineData();
+  Run("wait 0.2\nexpect server.coins 140");
+}
+
+TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
+  StartAs("coins=50");
+  for (const auto& [lastSeen, expected] : {std::pair(50, 30), {60, 30}}) {
+    driver.transport->isManual = true;
+    CGameFSM::TempFBPlayfabId.Set(Fsm().myPlayfabID);
+    CGameFSM::OnAllPlayfabDataLoaded.Raise();
+    Store().SetOfflineData(-20, UserDataHnadler::OfflineDataType::COIN);
+    Store().m_offLineUserInventoryData.LTD_Coins = lastSeen;
+    driver.transport->isManual = false;
+    driver.Wait(0.2f);
+    EXPECT_EQ(OnServer().m_Coins, expected);
+    EXPECT_EQ(Store().GetTotalCoin(), expected);
+  }
+}
+
+TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
+  StartAs("cannon=2");
+  Fsm().SavePlayerData(3, "Sam");
+  EXPECT_FALSE(Fsm().IsLevelScoreAvalible(1));
+  Store().m_InGameData.m_ScoreDetails = {.levelNo = 1, .score = 900};
+  Fsm().SendInGameDataToServer();
+  driver.Wait(0.2f);
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(1));
+
+  CallbackOwner owner;
+  std::vector<std::string> entries;
+  APILeaderboardDataHandler::OnLeaderboardDataLoaded.Add(&owner, [&](const LeaderboardData& data, bool isSelf, int) {
+    for (const PlayersLBData& entry : isSelf ? data.selfLBData : data.playersLBData) {
+      entries.push_back(fmt::format("{} {} {} {} {} {}", isSelf, entry.playerName, entry.rank, entry.progression,
+                                    entry.propID, entry.picID));
+    }
+  });
+  PlayfabHandler::Instance->GetLBData(false, LeaderboardType::GLOBALLY, "L1", 0, 25);
+  driver.Wait(0.1f);
+  EXPECT_THAT(entries, testing::ElementsAre("true Sam 0 900 2 3", "false Sam 0 900 2 3"));
+}
+
+TEST_F(Sync, NothingOfAWipedPlayerComesBack) {
+  StartAs("coins=200");
+  Fsm().UpdateCurrency(10, CurrencyType::Coins, "Add");
+  Fsm().GrantCannon(2);
+  Fsm().ResetAllLocalData();
+  driver.Wait(0.2f);
+  EXPECT_EQ(Store().GetTotalCoin(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(SaveJsonFile::ConnectionTypeFolder()));
+}
+
+TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
+  using enum DailyBonusRewardType;
+  const auto claim = [&](int day) {
+    Fsm().m_AllDailyBonusData.dailyBonusDatas = {{Coin, 10}, {Cannon, 20, 5}, {Cannon, 40, 5}, {Combo, 80, 6}};
+    return DailyBonusHandler::instance->OnClaim(day);
+  };
+  const auto comeBackAfter = [&](int hours) {
+    driver.Wait(0.2f);
+    driver.clock->Advance(hours * 3600);
+    Restart();
+  };
+  StartAs("coins=0");
+  EXPECT_TRUE(claim(0));
+  EXPECT_FALSE(claim(0));
+  comeBackAfter(23);
+  EXPECT_FALSE(GameConstants::isShowDailyBonus);
+  EXPECT_FALSE(claim(0));
+
+  comeBackAfter(2);
+  EXPECT_EQ(GameConstants::nConsecutive, 2);
+  Run("backend failing");
+  EXPECT_TRUE(claim(1));
+  Run("wait 0.2\nbackend ok");
+  comeBackAfter(0);
+  EXPECT_FALSE(claim(1)) << "the backend never heard of it, but the device remembers";
+
+  for (const int day : {2, 3, 8}) EXPECT_TRUE(claim(day));
+  comeBackAfter(49);
+  Run("expect server.coins 210\nexpect server.owned 5,6");
+  EXPECT_EQ(GameConstants::nConsecutive, 1);
+  EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0));
+}
+
+/// Keeps the requests for the test to answer.
+class HeldHttp final : public Http {
+ public:
+  void Send(HttpRequest request, Callback<const Result<HttpResponse>&> onAnswer) override {
+    held[request.url] = std::move(onAnswer);
+  }
+  void Poll() override {}
+
+  std::map<std::string, Callback<const Result<HttpResponse>&>> held;
+};
+
+TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
+  const auto http = std::make_shared<HeldHttp>();
+  driver.services.http = http;
+  driver.options.settings.backend.pictureUrl = "https://pictures.example/";
+  driver.Start();
+  Object& row = Engine::Get().StartScene().AddChild("Row");
+  const Image& image = row.AddChild("Mask").AddChild("ImgUser").Add<Image>();
+  ProfileImage& avatar = row.Add<ProfileImage>();
+
+  for (const int id : {-1, 1000}) {
+    avatar.SetUserProfile("http://plain.example/?https://", id);
+    EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/0"));
+  }
+  EXPECT_TRUE(http->held.empty());
+
+  const std::string url = "https://pictures.example/%2E%2E%2Fa%3F/picture?width=128";
+  avatar.SetFbProfile("../a?");
+  avatar.SetUserProfile("", 3);
+  http->held.at(url)(HttpResponse{200, Assets::Read("art/cannons/0.png")});
+  EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3"));
+  avatar.SetUserProfile(url, 3);
+  EXPECT_NE(image.GetSprite(), Sprite::Named("avatars/3"));
+}
+
+}  // namespace
+}  // namespace orbitra
