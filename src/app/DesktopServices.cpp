@@ -4,6 +4,11 @@
 
 #include "app/Settings.h"
 #include "app/Version.h"
+#include "local_backend/InProcessTransport.h"
+#include "local_backend/LocalBackend.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/HttpTransport.h"
+#include "platform/storage/Assets.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/desktop/ClipboardShareSheet.h"
@@ -19,6 +24,16 @@
 
 namespace orbitra {
 
+std::unique_ptr<LocalBackend> MakeLocalBackend(const Services& services, const Settings& settings) {
+  const std::string& folder = settings.backend.contentFolder;
+  const std::string version = ThisApp().version;
+  local_backend::TitleContent content{.folder = folder.empty() ? Assets::Root() / "content" : Path(folder),
+                                      .key = services.contentKey,
+                                      .appVersion = version.substr(0, version.find('.') + 2)};
+  return std::make_unique<LocalBackend>(services.dataFolder / "backend" / (settings.connectionType + ".sqlite"),
+                                        std::move(content), *services.clock);
+}
+
 void FillWithDesktopServices(Services& services, const Settings& settings) {
   if (services.contentKey.empty()) {
     const Result<std::string> key = FindContentKey(settings.contentKey, services.dataFolder);
@@ -30,6 +45,13 @@ void FillWithDesktopServices(Services& services, const Settings& settings) {
   }
   if (!services.clock) services.clock = std::make_shared<SystemClock>();
   if (!services.http) services.http = std::make_shared<CurlHttp>();
+  if (const std::string& url = settings.backend.url; !url.empty()) {
+    if (const Status checked = HttpTransport::CheckUrl(url); !checked) throw std::runtime_error(checked.Error());
+    if (!services.backendTransport) services.backendTransport = std::make_shared<HttpTransport>(std::make_shared<CurlHttp>(), url);
+  } else if (!services.backendTransport) {
+    services.backendTransport = std::make_shared<InProcessTransport>(MakeLocalBackend(services, settings));
+  }
+  services.backend = std::make_shared<BackendClient>(*services.backendTransport, "");
   if (!services.device) services.device = std::make_shared<DesktopDevice>(ThisApp(), services.dataFolder);
   if (!services.network) services.network = std::make_shared<SwitchedNetwork>();
 

@@ -36,6 +36,21 @@ struct LinkSettings {
                  shortLinkPrefix, logo)
 };
 
+struct BackendSettings {
+  /// Where the backend is: https, or http on this machine. Empty: the local backend, inside the game's own process.
+  std::string url;
+  /// The files that the local backend makes its title data from. Empty: those that ship with the game.
+  std::string contentFolder;
+  /// The social network's picture service: an https address that ends in "/". Empty: built-in avatars only.
+  std::string pictureUrl;
+  /// The account of the login by custom id.
+  std::string customId;
+  /// With the connection type "Stagging", plays the levels that the backend serves.
+  bool testLevels = false;
+
+  ORBITRA_RECORD(url, contentFolder, pictureUrl, customId, testLevels)
+};
+
 /// Every value of a deployment, as `settings.json` holds them. The defaults give a whole game with no file at all.
 struct Settings {
   /// Keeps the developer log on and enables the debug keys and overlays.
@@ -48,6 +63,7 @@ struct Settings {
   /// "Dev", "Production" or "Stagging": chooses the backend title and the folder of the player's files.
   std::string connectionType = "Production";
   TitleIds titleIds;
+  BackendSettings backend;
   /// The 32 characters that protect the player's files and the backend's content. `ORBITRA_CONTENT_KEY` goes before it;
   /// with neither, a key is drawn at the first start and kept in the data folder.
   std::string contentKey;
@@ -64,7 +80,7 @@ struct Settings {
   LinkSettings links;
   AdSettings ads;
 
-  ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, contentKey, removeStoredContentOnce,
+  ORBITRA_RECORD(debug, playOffline, noInternet, connectionType, titleIds, backend, contentKey, removeStoredContentOnce,
                  thumbnailBundles, probeUrl, logServerUrl, links, ads)
 };
 

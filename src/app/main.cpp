@@ -19,6 +19,7 @@ namespace {
 struct Options {
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;
+  std::string backendUrl;
   std::string size = "540x960";
   std::string link;
 };
@@ -34,6 +35,7 @@ Status Play(const Options& options) {
   if (!size) return Failure{fmt::format("--size: \"{}\" is not a size such as 540x960", options.size)};
   Result<Settings> settings = SettingsFrom(options.settingsFile);
   if (!settings) return Failure{settings.Error()};
+  if (!options.backendUrl.empty()) settings->backend.url = options.backendUrl;
   Result<Window> window = Window::Open("Orbitra", *size);
   if (!window) return Failure{window.Error()};
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
   commandLine.set_version_flag("--version", "orbitra " + ThisApp().version);
   commandLine.add_option("--data-dir", options.dataFolder, "Where progress is kept")->capture_default_str();
   commandLine.add_option("--settings", options.settingsFile, "A settings file")->default_str(DefaultSettingsFile());
+  commandLine.add_option("--backend", options.backendUrl, "A backend's address, in place of the local backend");
   commandLine.add_option("--size", options.size, "The window's first size")->capture_default_str();
   commandLine.add_option("--link", options.link, "An invitation link to start from");
 

@@ -6,7 +6,7 @@ namespace orbitra {
 
 void SimulatedTransport::Post(BackendRequest request, BackendAnswer onAnswer) {
   Exchange& exchange = pending_.emplace_back(Exchange{std::move(request), std::move(onAnswer), clock_.Now()});
-  if (isConnected) {
+  if (IsConnected()) {
     exchange.due += delaySeconds;
   } else {
     exchange.answer = Failure{"no connection"};
@@ -27,7 +27,7 @@ void SimulatedTransport::Poll() {
 }
 
 void SimulatedTransport::Apply(Exchange& exchange) {
-  if (!isConnected) {
+  if (!IsConnected()) {
     exchange.answer = Failure{"no connection"};
   } else if (isRefusing) {
     Refuse(exchange);

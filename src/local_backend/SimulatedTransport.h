@@ -7,6 +7,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/services/BackendTransport.h"
+#include "platform/services/Device.h"
 
 namespace orbitra {
 
@@ -24,7 +25,8 @@ class SimulatedTransport final : public BackendTransport {
     std::optional<Result<std::string>> answer;
   };
 
-  SimulatedTransport(Server server, const Clock& clock) : server_(std::move(server)), clock_(clock) {}
+  /// While `network` is off no request gets through.
+  SimulatedTransport(Server server, const Clock& clock, Network* network = nullptr) : server_(std::move(server)), clock_(clock), network_(network) {}
 
   void Post(BackendRequest request, BackendAnswer onAnswer) override;
   /// Applies and answers the requests that are due, unless `isManual`.
@@ -38,15 +40,17 @@ class SimulatedTransport final : public BackendTransport {
   /// Applies the request first if nothing has happened to it yet.
   void Deliver(std::size_t index);
 
-  bool isConnected = true;
   /// The backend refuses every call before applying it.
   bool isRefusing = false;
   bool isManual = false;
   double delaySeconds = 0;
 
  private:
+  bool IsConnected() const { return network_ == nullptr || network_->IsReachable(); }
+
   Server server_;
   const Clock& clock_;
+  Network* network_;
   std::deque<Exchange> pending_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
+#include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "drive/BackendLink.h"
 #include "drive/Script.h"

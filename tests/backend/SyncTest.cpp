@@ -34,7 +34,7 @@ TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
   StartAs("coins=50");
   for (const auto& [lastSeen, expected] : {std::pair(50, 30), {60, 30}}) {
     driver.transport->isManual = true;
-    CGameFSM::TempFBPlayfabId.Set(Fsm().myPlayfabID);
+    UtilityPlayerPrefs::TempFBPlayfabId.Set(Fsm().myPlayfabID);
     CGameFSM::OnAllPlayfabDataLoaded.Raise();
     Store().SetOfflineData(-20, UserDataHnadler::OfflineDataType::COIN);
     Store().m_offLineUserInventoryData.LTD_Coins = lastSeen;

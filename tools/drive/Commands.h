@@ -6,6 +6,7 @@ class Script;
 
 /// The groups of commands, each defined in the file of its name. README.md describes every command.
 void AddAppCommands(Script& script);
+void AddBackendCommands(Script& script);
 void AddInputCommands(Script& script);
 void AddScreenCommands(Script& script);
 void AddOutsideCommands(Script& script);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "drive/BackendLink.h"
+#include "local_backend/SimulatedTransport.h"
 #include "platform/services/Http.h"
 
 namespace orbitra::drive {
@@ -21,6 +23,9 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) {
   services.shell = shell;
   services.links = links;
   services.http = std::make_shared<UnreachableHttp>();
+  backend = std::make_unique<BackendLink>(this->options.settings);
+  transport = std::make_shared<SimulatedTransport>([this](const BackendRequest& request) { return backend->Handle(request); }, *clock, network.get());
+  services.backendTransport = transport;
 }
 
 Driver::~Driver() = default;

@@ -16,7 +16,13 @@
 #include "platform/services/Device.h"
 #include "platform/services/Shell.h"
 
+namespace orbitra {
+class SimulatedTransport;
+}
+
 namespace orbitra::drive {
+
+class BackendLink;
 
 /// A command could not do, or did not find, what it was asked.
 class ScriptFailure : public std::runtime_error {
@@ -76,6 +82,9 @@ class Driver {
   const std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();
   const std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
   const std::shared_ptr<PlainLinks> links = std::make_shared<PlainLinks>();
+  /// The backend, and the road on which the app reaches it.
+  std::unique_ptr<BackendLink> backend;
+  std::shared_ptr<SimulatedTransport> transport;
   /// Handed to every start of the app.
   Services services;
 

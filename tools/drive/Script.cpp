@@ -61,6 +61,7 @@ std::string Arguments::Rest() { return std::string(Trimmed(std::exchange(text_, 
 
 Script::Script(Driver& driver, std::ostream& output) : driver(driver), output(output) {
   AddAppCommands(*this);
+  AddBackendCommands(*this);
   AddInputCommands(*this);
   AddScreenCommands(*this);
   AddStatusCommands(*this);

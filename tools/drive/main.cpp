@@ -12,6 +12,7 @@ Status Drive(drive::DriverOptions options, const Path& settingsFile, const std::
   if (!settingsFile.empty()) {
     Result<Settings> settings = LoadSettings(settingsFile);
     if (!settings) return Failure{settings.Error()};
+    if (!options.settings.backend.url.empty()) settings->backend.url = options.settings.backend.url;
     options.settings = std::move(*settings);
   }
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) try {
   CLI::App command("Plays Orbitra from a script, on a virtual clock and without a window.", "orbitra-drive");
   command.add_option("--data-dir", options.dataFolder, "The player's files (default: a fresh temporary folder)");
   command.add_option("--settings", settingsFile, "A settings file (default: none)");
+  command.add_option("--backend", options.settings.backend.url, "A backend's address (default: the local backend)");
   command.add_option("--seed", options.seed, "The seed of every random choice");
   command.add_option("--size", size, "The screen in pixels")->capture_default_str()->check([](const std::string& text) {
     return ParseWindowSize(text) ? "" : "expected a size such as 540x960";

@@ -8,7 +8,7 @@
 namespace orbitra {
 
 void CPF_RedeemReferralCode::RedeemReferralCode() {
-  const std::string code = CReferralManager::FriendCode();
+  const std::string code = CReferralManager::FriendCode.Get();
   Log::Info("REDEEMING...  {}", code);
   const auto fail = [this](const BackendError& error) {
     OnFailure(error);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kLastWaterLevel = 25;
 
-bool HasFriendCode() { return !CReferralManager::FriendCode().empty(); }
+bool HasFriendCode() { return !CReferralManager::FriendCode.Get().empty(); }
 
 }  // namespace
 
@@ -53,8 +53,8 @@ void CGameFSM::CheckReferralGame() {
 
   const bool ownsReward = store.CheckPropBuy(GameConstants::referPropId);
   if (!ownsReward && m_playerData.m_RECount <= 0) return RedeemFriendCode();
-  CReferralManager::SetFriendCode("");
-  CReferralManager::SetFriendName("");
+  CReferralManager::FriendCode.Set("");
+  CReferralManager::FriendName.Set("");
   if (!ownsReward) GrantCannon(GameConstants::referPropId);
 }
 
@@ -86,7 +86,7 @@ void CGameFSM::OnRedeemReferralCodeCallbackFailure() { EndRedemption(); }
 
 void CGameFSM::EndRedemption() {
   isRedeeming_ = false;
-  CReferralManager::SetFriendCode("");
+  CReferralManager::FriendCode.Set("");
   if (!m_PlayGameOffline) CheckForNextScene();
 }
 
@@ -113,7 +113,7 @@ void CGameFSM::LoadGameScene() {
   const int level = m_playerData.m_LevelData.m_Level;
   if (!m_APPController->levelManager->GetLevelData(level - 1)) return LoadMenuScene();
   GameConstants::natureType = level > kLastWaterLevel ? NatureType::Desert : NatureType::Water;
-  m_APPController->scoreHandler->ResetScore();
+  if (m_APPController->scoreHandler) m_APPController->scoreHandler->ResetScore();
   Engine::Get().LoadScene("Vexmark");
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
 #include "core/data/PlayerData.h"
+#include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 
@@ -174,13 +175,13 @@ void PlayerSync::ReconcileCoins() {
 void PlayerSync::CarryOver() {
   lanes_->isCarryOverWanted = !ClaimBalanceLane();
   if (lanes_->isCarryOverWanted) return;
-  const std::string guestId = CGameFSM::TempFBPlayfabId.Get();
+  const std::string guestId = UtilityPlayerPrefs::TempFBPlayfabId.Get();
   Log::Info("TempFBPlayfabId  :  {}", guestId);
   const auto onAnswer = [this](const ExecuteCloudScriptResult& result) {
     const auto reply = ReadReply(result);
     if (!reply) return OnChangeFailed(BackendClient::Unreadable(reply.Error()));
     GameConstants::m_IsGetPlayerStats = true;
-    CGameFSM::TempFBPlayfabId.Set("");
+    UtilityPlayerPrefs::TempFBPlayfabId.Set("");
     CGameFSM::Instance().m_UserInventoryData.m_Coins = Updated(Player().m_Coins, 0, reply->coins);
     lanes_->isBalanceBusy = false;
     ReconcileCoins();

@@ -34,7 +34,7 @@ void PlayerSync::OnAllPlayfabDataLoaded() {
   CGameFSM& fsm = CGameFSM::Instance();
   if (!fsm.m_bAllDataLoaded) return;
   Replay();
-  if (!CGameFSM::TempFBPlayfabId.Get().empty()) {
+  if (!UtilityPlayerPrefs::TempFBPlayfabId.Get().empty()) {
     CarryOver();
   } else if (GameConstants::m_IsGetPlayerStats) {
     fsm.GetPlayerStats();

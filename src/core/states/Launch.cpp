@@ -7,6 +7,8 @@
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/Services.h"
 
 namespace orbitra {
 namespace {
@@ -24,6 +26,7 @@ const std::string& CGameFSM::TitleId() const {
 void CGameFSM::OnCreate() {
   S_FSM = this;
   if (m_connectionType == ConnectionType::Production && !m_DebugBuild) Log::SetMinimumLevel(Log::Level::Error);
+  Services::Get().backend->SetTitleId(TitleId());
   Log::Info("*******SERVER TYPE**********{}", EnumName(m_connectionType));
   Log::Info("*******Playfab Game ID**********{}", TitleId());
 }

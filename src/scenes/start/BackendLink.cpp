@@ -54,6 +54,7 @@ void BuildBackendLink(CGameFSM& fsm, const Settings& settings) {
   hub.facebookManager->FB_IMAGE_API_PREFIX = settings.backend.pictureUrl;
   for (int id = 0; id < kAvatarCount; ++id) fsm.m_ProfilePicPhotos.push_back("avatars/" + std::to_string(id));
 
+  fsm.m_IsLoadLevelDataFromPlayFab = settings.backend.testLevels;
   fsm.m_Sync = AddService<PlayerSync>(services);
   AddService<DailyBonusHandler>(services);
 }

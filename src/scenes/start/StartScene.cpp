@@ -15,12 +15,12 @@
 #include "core/states/CGameState.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/EnumName.h"
-#include "platform/base/TypeName.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
+#include "scenes/start/StartScene.h"
 #include "scenes/start/Engagement.h"
 #include "store/catalogue/CAssetBundleManager.h"
 
@@ -29,12 +29,6 @@ namespace {
 
 constexpr int kBuiltInCannons = 12;
 constexpr int kCommonCanvasOrder = 100;
-
-/// A component on a child object of its own, named like its class.
-template <class T>
-T& AddService(Object& parent) {
-  return parent.AddChild(TypeName(typeid(T))).Add<T>();
-}
 
 AppController& BuildHub(Object& root) {
   auto& hub = AddService<AppController>(root);
@@ -64,6 +58,7 @@ void BuildLoadingOverlay(Object& root) {
 Object& BuildCommonCanvas(Object& root) {
   Object& canvas = root.AddChild("CommonCanvas");
   canvas.Add<Canvas>(kCommonCanvasOrder);
+  AddStartUpPages(canvas);
   return canvas;
 }
 
@@ -121,6 +116,7 @@ void BuildStartScene(Object& root, const Settings& settings) {
 
   CGameFSM& fsm = BuildStateMachine(root, settings);
   fsm.m_APPController = hub;
+  BuildBackendLink(fsm, settings);
   BuildEngagement(hub, fsm, settings);
   fsm.CommonCanvas = canvas;
   fsm.m_DebugObjects.emplace_back(BuildLayout(root, "pages/FrameRate").At("TxtFPS").Add<DisplayFBS>().GetObject());

@@ -7,8 +7,6 @@ namespace orbitra {
 /// Asks the player's age, once, before any ad is requested. There is no way past it but OK.
 class AgeGettingScreen final : public CUIPage {
  public:
-  AgeGettingScreen() { m_pageID = EUIPageId::UIAgeGetting; }
-
   static void OnBack();
 
  private:

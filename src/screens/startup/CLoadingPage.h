@@ -7,9 +7,6 @@ namespace orbitra {
 /// Waits for the player's data. At start-up it then leads on to the next scene; shown over another page, during a
 /// sign-in or a logout, it just goes away.
 class CLoadingPage final : public MascotPage {
- public:
-  CLoadingPage() { m_pageID = EUIPageId::LOADING_PAGE; }
-
  private:
   void Init() override;
   void OnAllPlayfabDataLoaded();

@@ -8,9 +8,6 @@ class Button;
 
 /// Lets a new player start as a guest or sign in. Either way the loading page follows.
 class CLoginPage final : public CUIPage {
- public:
-  CLoginPage() { m_pageID = EUIPageId::LOGIN_PAGE; }
-
  private:
   void Init() override;
 

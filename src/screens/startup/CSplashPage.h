@@ -7,8 +7,6 @@ namespace orbitra {
 /// The first thing on screen. It leads to the age gate on the first run and to the login check ever after.
 class CSplashPage final : public CUIPage {
  public:
-  CSplashPage() { m_pageID = EUIPageId::SPLASH_SCREEN_PAGE; }
-
   /// Does nothing once the splash has been left.
   static void MoveOn();
 
