@@ -6,9 +6,6 @@
 #include "app/Version.h"
 #include "local_backend/InProcessTransport.h"
 #include "local_backend/LocalBackend.h"
-#include "platform/services/BackendClient.h"
-#include "platform/services/HttpTransport.h"
-#include "platform/storage/Assets.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/base/Clock.h"
 #include "platform/desktop/ClipboardShareSheet.h"
@@ -18,7 +15,10 @@
 #include "platform/desktop/EventJournal.h"
 #include "platform/desktop/HouseAdSdks.h"
 #include "platform/desktop/PlainLinks.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/HttpTransport.h"
 #include "platform/services/Services.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/ContentKey.h"
 #include "platform/storage/Preferences.h"
 
@@ -47,7 +47,8 @@ void FillWithDesktopServices(Services& services, const Settings& settings) {
   if (!services.http) services.http = std::make_shared<CurlHttp>();
   if (const std::string& url = settings.backend.url; !url.empty()) {
     if (const Status checked = HttpTransport::CheckUrl(url); !checked) throw std::runtime_error(checked.Error());
-    if (!services.backendTransport) services.backendTransport = std::make_shared<HttpTransport>(std::make_shared<CurlHttp>(), url);
+    if (!services.backendTransport)
+      services.backendTransport = std::make_shared<HttpTransport>(std::make_shared<CurlHttp>(), url);
   } else if (!services.backendTransport) {
     services.backendTransport = std::make_shared<InProcessTransport>(MakeLocalBackend(services, settings));
   }

@@ -26,7 +26,8 @@ class SimulatedTransport final : public BackendTransport {
   };
 
   /// While `network` is off no request gets through.
-  SimulatedTransport(Server server, const Clock& clock, Network* network = nullptr) : server_(std::move(server)), clock_(clock), network_(network) {}
+  SimulatedTransport(Server server, const Clock& clock, Network* network = nullptr)
+      : server_(std::move(server)), clock_(clock), network_(network) {}
 
   void Post(BackendRequest request, BackendAnswer onAnswer) override;
   /// Applies and answers the requests that are due, unless `isManual`.

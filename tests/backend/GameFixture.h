@@ -6,9 +6,9 @@
 
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/UtilityPlayerPrefs.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
-#include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "drive/BackendLink.h"
 #include "drive/Script.h"
@@ -24,7 +24,7 @@ struct Game {
   static UserDataHnadler& Store() { return *AppController::Instance().userDataHnadler; }
   static bool IsInMenuScene() { return CGameFSM::IsCurrentSceneIsMenu(); }
 
-  void Run(const std::string& lines) {
+  void Play(const std::string& lines) {
     if (const Status outcome = script.Run(lines); !outcome) throw drive::ScriptFailure(outcome.Error());
   }
 
@@ -35,7 +35,7 @@ struct Game {
   }
 
   void StartAs(const std::string& holdings = "") {
-    Run("account " + holdings);
+    Play("account " + holdings);
     Arrive();
   }
 
@@ -44,13 +44,14 @@ struct Game {
     Arrive(seconds);
   }
 
-  void ReachLoginPage() { Run("until state AGE_GETTING_STATE\nwait 0.5\ntap BtnOk\nwait 0.6"); }
+  void ReachLoginPage() { Play("until state AGE_GETTING_STATE\nwait 0.5\ntap BtnOk\nwait 0.6"); }
 
   CPlayerData OnServer() { return driver.backend->ReadAccount().value().player; }
   std::deque<SimulatedTransport::Exchange>& Pending() { return driver.transport->Pending(); }
 
   /// Runs frames until `isDone`, showing each answered exchange to `tamper` before it is delivered.
-  void Intercept(const std::function<void(SimulatedTransport::Exchange&)>& tamper, const std::function<bool()>& isDone) {
+  void Intercept(const std::function<void(SimulatedTransport::Exchange&)>& tamper,
+                 const std::function<bool()>& isDone) {
     driver.WaitUntil(
         [&] {
           for (SimulatedTransport::Exchange& exchange : Pending()) {

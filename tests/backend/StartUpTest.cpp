@@ -35,11 +35,12 @@ class StartUp : public testing::Test, protected Game {
 };
 
 TEST_F(StartUp, ANewPlayerGetsAnAccountAndThenGoesStraightThrough) {
-  Run("until state AGE_GETTING_STATE\nwait 0.5\ntap BtnPlus\ntap BtnPlus\ntap BtnMinus\ntap BtnOk\n"
+  Play(
+      "until state AGE_GETTING_STATE\nwait 0.5\ntap BtnPlus\ntap BtnPlus\ntap BtnMinus\ntap BtnOk\n"
       "expect state LOGIN_STATE\nwait 0.6\ntap Play\nexpect pages LOADING_PAGE");
   EXPECT_EQ(GameConstants::PlayerAge.Get(), 19);
   Arrive();
-  Run("expect server.coins 100\nexpect server.kaboom 3\nexpect server.name " + PlayerDataHandler::playerData.name);
+  Play("expect server.coins 100\nexpect server.kaboom 3\nexpect server.name " + PlayerDataHandler::playerData.name);
   EXPECT_THAT(PlayerDataHandler::playerData.name, testing::MatchesRegex("Player[1-9][0-9]{3}"));
   EXPECT_THAT(*SaveJsonFile::Load(GameConstants::s_DeviceLoginFileName), Not(HasSubstr(Fsm().mySessionTicket)));
 
@@ -49,9 +50,9 @@ TEST_F(StartUp, ANewPlayerGetsAnAccountAndThenGoesStraightThrough) {
 }
 
 TEST_F(StartUp, ANewPlayerPlaysOfflineAndBringsEverythingToTheFirstLogin) {
-  Run("network off");
+  Play("network off");
   ReachLoginPage();
-  Run("tap LoginWithFB\nexpect toast No Internet Connection!\ntap Guest");
+  Play("tap LoginWithFB\nexpect toast No Internet Connection!\ntap Guest");
   EXPECT_NEAR(SecondsToTheMenuScene(), 8, 0.2f);
   Fsm().UpdateCurrency(40, CurrencyType::Coins, "Add");
   Fsm().CountCannonVideo(1);
@@ -62,9 +63,9 @@ TEST_F(StartUp, ANewPlayerPlaysOfflineAndBringsEverythingToTheFirstLogin) {
     EXPECT_EQ(Store().GetTotalCoin(), 140);
     EXPECT_EQ(Store().GetVideoCounter(1), 1);
   }
-  Run("network on");
+  Play("network on");
   Restart();
-  Run("expect server.coins 140\nexpect server.kaboom 3");
+  Play("expect server.coins 140\nexpect server.kaboom 3");
   EXPECT_EQ(OnServer().GetVideoCounter(1), 1);
 }
 
@@ -73,8 +74,9 @@ TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
   Fsm().UpdateCurrency(30, CurrencyType::Coins, "Sub");
   driver.Wait(0.2f);
 
-  for (const auto& [setting, seconds] : {std::pair("network off", 2.1f), {"network on\nbackend failing", 8.1f}, {"backend delay 20", 8.1f}}) {
-    Run(setting);
+  for (const auto& [setting, seconds] :
+       {std::pair("network off", 2.1f), {"network on\nbackend failing", 8.1f}, {"backend delay 20", 8.1f}}) {
+    Play(setting);
     driver.Restart();
     EXPECT_NEAR(SecondsToTheMenuScene(), seconds, 0.2f) << setting;
     EXPECT_EQ(Store().GetTotalCoin(), 470) << setting;
@@ -88,8 +90,7 @@ TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
 TEST_F(StartUp, MalformedAnswersChangeNothing) {
   StartAs("level=3 coins=500 kaboom=7 cannon=2");
   const std::function<void(std::string&)> faults[] = {
-      [](std::string& text) { text = "<html>"; },
-      [](std::string& text) { text.resize(text.size() / 2); },
+      [](std::string& text) { text = "<html>"; }, [](std::string& text) { text.resize(text.size() / 2); },
       [](std::string& text) { text = R"({"code":200,"data":{"PlayFabId":7}})"; },
       [](std::string& text) {
         for (auto at = text.find(R"(\"data\":\")"); at != std::string::npos; at = text.find(R"(\"data\":\")", at + 1)) {
@@ -104,18 +105,18 @@ TEST_F(StartUp, MalformedAnswersChangeNothing) {
     EXPECT_TRUE(Store().CheckPropBuy(2));
     EXPECT_FALSE(Fsm().m_AllCannonData.cannonItemList.empty());
   }
-  Run("expect server.coins 500\nexpect server.kaboom 7\nexpect server.reached 3\nexpect server.owned 2");
+  Play("expect server.coins 500\nexpect server.kaboom 7\nexpect server.reached 3\nexpect server.owned 2");
 }
 
 TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {
   ReachLoginPage();
-  EXPECT_EQ(CountOf(FacebookManager::OnCancelFBLogin, [&] { Run("tap LoginWithFB\nwait 0.5\ntap BtnCancel"); }), 1);
-  Run("tap LoginWithFB\nwait 0.5\ntype Ki");
-  EXPECT_THROW(Run("tap BtnSignIn"), drive::ScriptFailure) << "too short for a name";
-  Run("type m\ntap BtnSignIn");
+  EXPECT_EQ(CountOf(FacebookManager::OnCancelFBLogin, [&] { Play("tap LoginWithFB\nwait 0.5\ntap BtnCancel"); }), 1);
+  Play("tap LoginWithFB\nwait 0.5\ntype Ki");
+  EXPECT_THROW(Play("tap BtnSignIn"), drive::ScriptFailure) << "too short for a name";
+  Play("type m\ntap BtnSignIn");
   Arrive();
   Fsm().UpdateCurrency(25, CurrencyType::Coins, "Add");
-  Run("wait 0.2\nexpect server.name Kim\nexpect server.kaboom 3");
+  Play("wait 0.2\nexpect server.name Kim\nexpect server.kaboom 3");
   const std::string id = Fsm().myPlayfabID;
 
   Restart();
@@ -131,9 +132,9 @@ TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {
   EXPECT_FALSE(SaveJsonFile::FileExist(GameConstants::s_FacebookLoginFileName));
 
   Fsm().OnFacebookLoginClick();
-  EXPECT_EQ(CountOf(CGameFSM::OnAllPlayfabDataLoaded, [&] { Run("wait 0.5\ntype my\ntap BtnSignIn\nwait 0.5"); }), 1);
+  EXPECT_EQ(CountOf(CGameFSM::OnAllPlayfabDataLoaded, [&] { Play("wait 0.5\ntype my\ntap BtnSignIn\nwait 0.5"); }), 1);
   EXPECT_TRUE(SaveJsonFile::FileExist(GameConstants::s_FacebookLoginFileName));
-  Run("expect server.name Kimmy\nexpect server.coins 125");
+  Play("expect server.name Kimmy\nexpect server.coins 125");
   EXPECT_EQ(Fsm().myPlayfabID, id);
   EXPECT_EQ(Store().GetTotalCoin(), 125);
 }
@@ -142,12 +143,12 @@ TEST(Referral, IsRedeemedOnceAndTheStartGoesOnEitherWay) {
   for (const bool isCodeGood : {true, false}) {
     Game game;
     game.ReachLoginPage();
-    const std::string answer =
-        *game.driver.backend->Handle({"LoginWithAndroidDeviceID", R"({"AndroidDeviceId":"friend","CreateAccount":true})"});
+    const std::string answer = *game.driver.backend->Handle(
+        {"LoginWithAndroidDeviceID", R"({"AndroidDeviceId":"friend","CreateAccount":true})"});
     CReferralManager::FriendCode.Set(isCodeGood ? answer.substr(answer.find("PlayFabId") + 12, 16) : "nobody");
 
     int redemptions = 0;
-    game.Run("tap Guest");
+    game.Play("tap Guest");
     game.Intercept([&](Exchange& exchange) { redemptions += Mentions(exchange, "referralCode"); }, Game::IsInMenuScene);
     const Ref<Object> scene = Engine::Get().ActiveScene();
     EXPECT_EQ(GameConstants::isShowEarnRewardPageForReceiver, isCodeGood);
@@ -171,10 +172,10 @@ TEST_P(Journey, ProgressAndNewContentArriveOnEitherRoad) {
 
   Game game(options);
   game.ReachLoginPage();
-  game.Run("tap Guest");
+  game.Play("tap Guest");
   game.Arrive();
   Game::Fsm().UpdateCurrency(60, CurrencyType::Coins, "Sub");
-  game.Run("wait 0.2\nexpect server.coins 40\nnetwork off");
+  game.Play("wait 0.2\nexpect server.coins 40\nnetwork off");
   Game::Store().m_InGameData.m_Coins = 15;
   Game::Fsm().m_playerData.UpdateLevel();
   Game::Fsm().GrantCannon(3);
@@ -184,9 +185,9 @@ TEST_P(Journey, ProgressAndNewContentArriveOnEitherRoad) {
   config.generalSettings.ReferEarn_CoinReward = 777;
   ASSERT_TRUE(WriteFile(content.path() / "ServerConfig.json", ToJson(config)));
 
-  game.Run("network on");
+  game.Play("network on");
   game.Restart();
-  game.Run("expect server.coins 55\nexpect server.reached 2\nexpect server.owned 3\nnetwork off");
+  game.Play("expect server.coins 55\nexpect server.reached 2\nexpect server.owned 3\nnetwork off");
   EXPECT_EQ(ToJson(Game::Fsm().m_ServerConfigData), ToJson(config));
   game.Restart();
   EXPECT_EQ(ToJson(Game::Fsm().m_ServerConfigData), ToJson(config)) << "from the cache";

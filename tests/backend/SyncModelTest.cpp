@@ -37,7 +37,9 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
   void Begin() {
     driver.Start();
     const GeneralSettings& defaults = Fsm().m_ServerConfigData.generalSettings;
-    expected = CountsOf({.m_Coins = defaults.Default_Coin, .m_Kaboom = defaults.Default_Kaboom, .m_SlowTime = defaults.Default_Slowtime});
+    expected = CountsOf({.m_Coins = defaults.Default_Coin,
+                         .m_Kaboom = defaults.Default_Kaboom,
+                         .m_SlowTime = defaults.Default_Slowtime});
     GameConstants::IsShownAgeScreen.Set(true);
     driver.transport->isManual = true;
     driver.network->isOn = OneIn(2);
@@ -257,8 +259,9 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     const auto countsTwice = [](const SimulatedTransport::Exchange& exchange) {
       const bool isDefaults = Mentions(exchange, "session_counter");
       return exchange.answer && !isDefaults &&
-             std::ranges::any_of(std::array{"Currency\"", "Offline", "InGame", "Powerup", "PurchaseItem", "PropData", "RVData"},
-                                 [&](const char* name) { return Mentions(exchange, name); }) &&
+             std::ranges::any_of(
+                 std::array{"Currency\"", "Offline", "InGame", "Powerup", "PurchaseItem", "PropData", "RVData"},
+                 [&](const char* name) { return Mentions(exchange, name); }) &&
              !exchange.request.operation.starts_with("Login");
     };
     for (auto next = Pending().begin(); (next = std::ranges::find_if(Pending(), countsTwice)) != Pending().end();) {
@@ -275,7 +278,7 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     const bool isSilent = OneIn(4);
     driver.WaitUntil(
         [&] {
-          if (Fsm().CurrentStateEvent() == StateEvents::LOGIN_STATE) Run("wait 0.6\ntap Guest");
+          if (Fsm().CurrentStateEvent() == StateEvents::LOGIN_STATE) Play("wait 0.6\ntap Guest");
           if (!isSilent) MoveTheNetwork();
           return IsInMenuScene();
         },

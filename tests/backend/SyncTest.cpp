@@ -27,7 +27,7 @@ TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
   EXPECT_EQ(Store().GetTotalCoin(), 140);
   driver.transport->isManual = false;
   Fsm().SyncOfflineData();
-  Run("wait 0.2\nexpect server.coins 140");
+  Play("wait 0.2\nexpect server.coins 140");
 }
 
 TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
@@ -97,15 +97,15 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
 
   comeBackAfter(2);
   EXPECT_EQ(GameConstants::nConsecutive, 2);
-  Run("backend failing");
+  Play("backend failing");
   EXPECT_TRUE(claim(1));
-  Run("wait 0.2\nbackend ok");
+  Play("wait 0.2\nbackend ok");
   comeBackAfter(0);
   EXPECT_FALSE(claim(1)) << "the backend never heard of it, but the device remembers";
 
   for (const int day : {2, 3, 8}) EXPECT_TRUE(claim(day));
   comeBackAfter(49);
-  Run("expect server.coins 210\nexpect server.owned 5,6");
+  Play("expect server.coins 210\nexpect server.owned 5,6");
   EXPECT_EQ(GameConstants::nConsecutive, 1);
   EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0));
 }

@@ -31,7 +31,8 @@ int Serve(const Options& options) {
   const Result<std::string> key = FindContentKey("", options.dataFolder);
   if (!key) return Fail(key.Error());
   if (std::getenv(kContentKeyVariable) == nullptr) {
-    fmt::print(stderr, "orbitra-backend: {} is not set, so the players' games need the key kept in {}\n", kContentKeyVariable, options.dataFolder.string());
+    fmt::print(stderr, "orbitra-backend: {} is not set, so the players' games need the key kept in {}\n",
+               kContentKeyVariable, options.dataFolder.string());
   }
   const SystemClock clock;
   LocalBackend backend(options.dataFolder / "backend.sqlite", {options.contentFolder, *key, options.appVersion}, clock);
@@ -75,7 +76,9 @@ int Serve(const Options& options) {
 
 int main(int argc, char** argv) {
   orbitra::Options options;
-  CLI::App app("Serves Orbitra's local backend over HTTP and prints its address. Give it and every game the same ORBITRA_CONTENT_KEY.");
+  CLI::App app(
+      "Serves Orbitra's local backend over HTTP and prints its address. Give it and every game the same "
+      "ORBITRA_CONTENT_KEY.");
   app.add_option("--data-dir", options.dataFolder, "Where the database is kept")->required();
   app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
   app.add_option("--host", options.host, "The address to listen on")->capture_default_str();

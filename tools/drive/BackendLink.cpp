@@ -85,7 +85,8 @@ std::string BackendLink::WriteAccount(const CPlayerData& player) {
     }
   };
   send(UpdateUserDataRequest::kOperation, ToJson(UpdateUserDataRequest{PlayfabHandler::UserDataOf(player)}));
-  send("ExecuteCloudScript", R"({"FunctionName":"updateNewPlayerCurrency","FunctionParameter":{"OD":")" + digits + "\"}}");
+  send("ExecuteCloudScript",
+       R"({"FunctionName":"updateNewPlayerCurrency","FunctionParameter":{"OD":")" + digits + "\"}}");
   return login->PlayFabId;
 }
 

@@ -24,7 +24,8 @@ Driver::Driver(DriverOptions options) : options(std::move(options)) {
   services.links = links;
   services.http = std::make_shared<UnreachableHttp>();
   backend = std::make_unique<BackendLink>(this->options.settings);
-  transport = std::make_shared<SimulatedTransport>([this](const BackendRequest& request) { return backend->Handle(request); }, *clock, network.get());
+  transport = std::make_shared<SimulatedTransport>(
+      [this](const BackendRequest& request) { return backend->Handle(request); }, *clock, network.get());
   services.backendTransport = transport;
 }
 

@@ -23,7 +23,9 @@ void APICloudScript::UpdateScore(const std::string& _levelName, float _score) {
     Log::Info("Score Updated Successfully");
     CGameFSM::Instance().UpdatePlaerStatistic(_levelName, static_cast<int>(_score));
   };
-  const auto onFailure = [](const BackendError& error) { Log::Info("ScoreUpdateFailed{}", error.GenerateErrorReport()); };
+  const auto onFailure = [](const BackendError& error) {
+    Log::Info("ScoreUpdateFailed{}", error.GenerateErrorReport());
+  };
   Backend().ExecuteCloudScript({"updateScore", ToJson(ScoreArguments{_levelName, _score})}, {this, onSuccess},
                                {this, onFailure});
 }

@@ -167,7 +167,9 @@ void PlayfabHandler::GetFacebookFriends() {
   Backend().Send(GetFriendsListRequest{.IncludeSteamFriends = false}, {this, succeed}, {this, fail});
 }
 
-void PlayfabHandler::UpdateScore(float score) const { aPICloudScript->UpdateScore(GameConstants::currLevelName, score); }
+void PlayfabHandler::UpdateScore(float score) const {
+  aPICloudScript->UpdateScore(GameConstants::currLevelName, score);
+}
 
 void PlayfabHandler::ShowNetworkErrorPopup(CPlayFabBase::CallType _calltype) {
   Log::Info("**********ShowNetworkErrorPopup*****************{}", EnumName(_calltype));

@@ -71,8 +71,9 @@ void CPF_PurchaseItem::OnFailure(const BackendError& error) {
 }
 
 void CPF_AddUserVirtualCurrency::AddUserVirtualCurrency(const std::string& a_virtualCurrency, int a_price) {
-  Send(AddUserVirtualCurrencyRequest{a_virtualCurrency, a_price},
-       [](const ModifyUserVirtualCurrencyResult& result) { Log::Info("{} {}", result.VirtualCurrency, result.Balance); });
+  Send(AddUserVirtualCurrencyRequest{a_virtualCurrency, a_price}, [](const ModifyUserVirtualCurrencyResult& result) {
+    Log::Info("{} {}", result.VirtualCurrency, result.Balance);
+  });
 }
 
 }  // namespace orbitra

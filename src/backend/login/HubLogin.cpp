@@ -47,7 +47,9 @@ void PlayfabHandler::LoginWithPlayFab() const {
   Call<CPF_LoginWithDeviceID>().LoginWithDeviceID();
 }
 
-void PlayfabHandler::LoginWithCustomIDWithPlayFab() const { Call<CPF_LoginWithCustomID>().LoginWithCustomID(m_CustomId); }
+void PlayfabHandler::LoginWithCustomIDWithPlayFab() const {
+  Call<CPF_LoginWithCustomID>().LoginWithCustomID(m_CustomId);
+}
 
 void PlayfabHandler::PlayFabLoginSuccessfull(const LoginResult& result) const {
   SaveJsonFile::DeleteFile(GameConstants::s_OL_Login);
@@ -83,7 +85,8 @@ void PlayfabHandler::PlayFabFBLoginSuccessfull(const LoginResult& result) const 
 void PlayfabHandler::UpdateUserName() const {
   PlayerData& profile = PlayerDataHandler::playerData;
   if (profile.loginType == LoginType::NONE || profile.loginType == LoginType::GUEST) {
-    profile.guestUserName = "Player" + std::to_string(Engine::Get().random.Range(kLowestGuestNumber, kGuestNumberLimit));
+    profile.guestUserName =
+        "Player" + std::to_string(Engine::Get().random.Range(kLowestGuestNumber, kGuestNumberLimit));
     profile.name = profile.guestUserName;
   } else {
     profile.name = profile.loginType == LoginType::FB ? profile.facebookName : "";

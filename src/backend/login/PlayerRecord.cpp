@@ -78,8 +78,9 @@ void CGameFSM::OnSetPlayerDataSuccess() {
 
 void CGameFSM::SetServerPlayerdataAndGetUserInventoryData(const UserDataMap& userData) {
   using enum CPlayerData::DataType;
-  for (const CPlayerData::DataType type : {Id, coins, level, Name, kaboom, slowtime, SessionCounter, TutorialFlag,
-                                           PurchaseData, RECount, REFlag, RVData, SelectedProp, DailyBonus, LastClaimTime, NConsecutive}) {
+  for (const CPlayerData::DataType type :
+       {Id, coins, level, Name, kaboom, slowtime, SessionCounter, TutorialFlag, PurchaseData, RECount, REFlag, RVData,
+        SelectedProp, DailyBonus, LastClaimTime, NConsecutive}) {
     if (const Status copied = m_playerData.setData(type, userData); !copied) {
       Log::Alert("The backend's \"{}\" is unreadable and is ignored: {}", CPlayerData::KeyOf(type), copied.Error());
     }

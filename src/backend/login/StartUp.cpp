@@ -88,7 +88,8 @@ void CGameFSM::SetOfflineAlreadyLogin() {
 
 void CGameFSM::CreateOfflineLogin() {
   if (!SaveJsonFile::FileExist(GameConstants::s_OL_Login)) {
-    const LoginResult login{.PlayFabId = NetworkConstant::GetDeviceID(), .SessionTicket = "offline", .NewlyCreated = true};
+    const LoginResult login{
+        .PlayFabId = NetworkConstant::GetDeviceID(), .SessionTicket = "offline", .NewlyCreated = true};
     SaveJsonFile::SaveProtected(GameConstants::s_OL_Login, ToJson(login));
   }
   SetOfflineTitleData();

@@ -59,7 +59,8 @@ void CGameFSM::GetAndSetTitleData(const TextMap& titleData) {
   std::vector<Download> downloads;
   if (const auto listed = titleData.find(GameConstants::s_key_PlayfabVersion); listed != titleData.end()) {
     if (const auto versions = CompressionHandler::UnsealRecord<PF_Version>(listed->second)) {
-      PlanDownload(downloads, *versions, NetworkConstant::GetPlatfrom(), m_ServerConfigData, DataCategories::ServerConfig);
+      PlanDownload(downloads, *versions, NetworkConstant::GetPlatfrom(), m_ServerConfigData,
+                   DataCategories::ServerConfig);
       PlanDownload(downloads, *versions, GameConstants::s_key_cannonData, m_AllCannonData, DataCategories::CannonItem);
       PlanDownload(downloads, *versions, GameConstants::s_key_DailyBonusData, m_AllDailyBonusData,
                    DataCategories::DailyBonus);
@@ -78,7 +79,8 @@ void CGameFSM::GetAndSetTitleData(const TextMap& titleData) {
     for (const Download& download : downloads) {
       const auto text = result.Data.find(download.key);
       if (text == result.Data.end()) continue;
-      if (const Status adopted = download.adopt(text->second); !adopted) ReportUnreadable(download.key, adopted.Error());
+      if (const Status adopted = download.adopt(text->second); !adopted)
+        ReportUnreadable(download.key, adopted.Error());
     }
     OnAllServerDataLoaded();
   };

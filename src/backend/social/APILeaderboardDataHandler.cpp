@@ -51,7 +51,8 @@ void APILeaderboardDataHandler::GetSelfLeaderboard(LeaderboardType type, const s
 }
 
 void APILeaderboardDataHandler::GetSelfFBLeaderboard(LeaderboardType type, const std::string& key) {
-  Fetch<GetFriendLeaderboardAroundPlayerRequest>({.StatisticName = GetStatisticsLBName(type, key), .MaxResultsCount = 1});
+  Fetch<GetFriendLeaderboardAroundPlayerRequest>(
+      {.StatisticName = GetStatisticsLBName(type, key), .MaxResultsCount = 1});
 }
 
 void APILeaderboardDataHandler::SetLBData(const std::vector<PlayerLeaderboardEntry>& entries, bool isSelf) {

@@ -1,9 +1,9 @@
 #include "backend/social/SignInSheet.h"
 
 #include "core/data/PlayerData.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Utf8.h"
 #include "platform/ui/Widgets.h"
-#include "platform/ui/TextField.h"
 
 namespace orbitra {
 namespace {

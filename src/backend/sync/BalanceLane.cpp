@@ -85,10 +85,12 @@ void PlayerSync::SendLevel(const InGameData& gains) {
   if (!ClaimBalanceLane()) return;
   const LevelArguments arguments{CGameDataManager::GetEncryptInGameData(gains), ToJson(gains.m_LevelData),
                                  ToJson(gains.m_ScoreDetails), Player().m_propID};
-  SendChange(
-      {"SyncNewInGameData", ToJson(arguments)},
-      {.coins = gains.m_Coins, .kaboom = gains.m_Kaboom, .slowtime = gains.m_SlowTime, .m_LevelData = gains.m_LevelData},
-      gains.m_ScoreDetails);
+  SendChange({"SyncNewInGameData", ToJson(arguments)},
+             {.coins = gains.m_Coins,
+              .kaboom = gains.m_Kaboom,
+              .slowtime = gains.m_SlowTime,
+              .m_LevelData = gains.m_LevelData},
+             gains.m_ScoreDetails);
 }
 
 bool PlayerSync::HasBacklog() const {

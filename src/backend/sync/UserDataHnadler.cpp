@@ -197,7 +197,8 @@ void UserDataHnadler::ResetOfflineRVData(const RVData& sent) {
 
 void UserDataHnadler::RemoveLevel(const LevelDetails& sent) {
   std::vector<LevelDetails>& results = offlineScoreData.m_ScoreData.levelDetailsList;
-  std::erase_if(results, [&](const LevelDetails& kept) { return kept.levelNo == sent.levelNo && kept.score <= sent.score; });
+  std::erase_if(results,
+                [&](const LevelDetails& kept) { return kept.levelNo == sent.levelNo && kept.score <= sent.score; });
   if (results.empty()) {
     SaveJsonFile::DeleteFile(GameConstants::s_OfflineScoreData);
   } else {

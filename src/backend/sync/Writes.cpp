@@ -26,7 +26,8 @@ UserDataHnadler& Store() { return *AppController::Instance().userDataHnadler; }
 void CGameFSM::setPlayerProps(const CCannonItem& cannon) {
   m_playerData.m_propID = cannon.ID;
   setPlayerProps(cannon.ID);
-  m_APPController->firebaseManager->LogEvent(FirebaseEvents::GARAGE_SELECT_EVENT, FirebaseEvents::GARAGE_SELECT_PARAMETER,
+  m_APPController->firebaseManager->LogEvent(FirebaseEvents::GARAGE_SELECT_EVENT,
+                                             FirebaseEvents::GARAGE_SELECT_PARAMETER,
                                              FirebaseEvents::GARAGE_SELECT_ID + std::to_string(cannon.ID));
 }
 

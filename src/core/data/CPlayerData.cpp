@@ -9,6 +9,7 @@
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
+#include "engage/analytics/FirebaseManager.h"
 #include "platform/base/Text.h"
 #include "platform/services/BackendRecords.h"
 
@@ -201,6 +202,9 @@ void CPlayerData::setDefaultData() {
   std::optional<CPlayerData> base = files.GetLTDPlayerData();
   if (!base) base = files.GetOfflinePlayerData();
   Rebuild(*this, base, files.GetOffLineDataFile());
+  if (base) return;
+  FirebaseManager::instance->LogEventEarnCurrency(CurrencyType::Coins, m_Coins, CurrencyPlacement::coin_free_rewards,
+                                                  CurrencySource::free_gift);
 }
 
 void CPlayerData::setLTDPlayerData() {

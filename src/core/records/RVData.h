@@ -30,7 +30,9 @@ struct RVData {
     Add(RVType::coin_double, level.rvd);
   }
 
-  void operator+=(const RVData& more) { *this = {rvk + more.rvk, rvs + more.rvs, rvl + more.rvl, rvd + more.rvd, trv + more.trv}; }
+  void operator+=(const RVData& more) {
+    *this = {rvk + more.rvk, rvs + more.rvs, rvl + more.rvl, rvd + more.rvd, trv + more.trv};
+  }
   void operator-=(const RVData& less) { *this += {-less.rvk, -less.rvs, -less.rvl, -less.rvd, -less.trv}; }
 
   bool operator==(const RVData&) const = default;

@@ -60,7 +60,7 @@ void AudioManager::RemoveClips(const SceneClips& clips) {
 void AudioManager::PlayMusic(MusicType type) {
   if (!PlayerDataHandler::playerData.isMusicOn) return;
   StopAllMusic();
-  currMusicType = type;
+  prevMusicType = std::exchange(currMusicType, type);
   if (AudioSource* source = SourceOf(m_Musics, type)) source->Play();
 }
 

@@ -47,6 +47,7 @@ class AudioManager final : public Component {
   void StopAllMusic() const;
   void SetMusicVolume(float value, MusicType type) const;
   MusicType CurrentMusicType() const { return currMusicType; }
+  MusicType PreviousMusicType() const { return prevMusicType; }
 
   void PlaySound(SoundType type) const;
   /// Also brings the music back to its full volume.
@@ -60,6 +61,7 @@ class AudioManager final : public Component {
 
   static inline Ref<AudioManager> _instance;
   MusicType currMusicType = MusicType::MENU_WATER;
+  MusicType prevMusicType = MusicType::MENU_WATER;
   std::vector<Ref<MusicClip>> m_Musics;
   std::vector<Ref<SoundClip>> m_Sounds;
 };

@@ -201,7 +201,8 @@ class CGameFSM final : public CFSM {
   /// For a video that the in-game record does not hold.
   void AddPlayerRVCount(RVType kind, int count);
   /// Needs the backend, which takes the price; without it nothing is bought.
-  void purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency, int price);
+  void purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency,
+                    int price);
   void PurchaseItemSuccess(const PurchaseItemRequest& request);
   void PurchaseItemFailure();
   void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);

@@ -1,7 +1,7 @@
 #include "engage/links/CReferralManager.h"
 
+#include "backend/social/FacebookManager.h"
 #include "engage/links/CDeepLinkManager.h"
-#include "platform/base/Log.h"
 
 namespace orbitra {
 
@@ -11,6 +11,6 @@ void CReferralManager::InviteInstagramFriend() { CDeepLinkManager::Instance->Sha
 
 void CReferralManager::InviteNormalFriend() { CDeepLinkManager::Instance->ShareGameInviteLink(""); }
 
-void CReferralManager::InviteFBFriend() { Log::Info("There is no social network to send an invitation through"); }
+void CReferralManager::InviteFBFriend() { FacebookManager::SendInviteFromReferShare(); }
 
 }  // namespace orbitra

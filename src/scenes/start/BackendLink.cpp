@@ -47,7 +47,8 @@ void BuildBackendLink(CGameFSM& fsm, const Settings& settings) {
   auto& login = AddService<LoginManager>(services);
   login.apiGuestLogin = calls.Add<CPF_LoginWithDeviceID>();
   login.apiFacebookLogin = calls.Add<CPF_LoginWithFB>();
-  BuildLayout(login.GetObject(), "pages/SignInSheet", [&](Object& sheet) { login.signInSheet = sheet.Add<SignInSheet>(); });
+  BuildLayout(login.GetObject(), "pages/SignInSheet",
+              [&](Object& sheet) { login.signInSheet = sheet.Add<SignInSheet>(); });
   hub.loginManager = login;
 
   hub.facebookManager = AddService<FacebookManager>(services);

@@ -20,8 +20,8 @@
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
-#include "scenes/start/StartScene.h"
 #include "scenes/start/Engagement.h"
+#include "scenes/start/StartScene.h"
 #include "store/catalogue/CAssetBundleManager.h"
 
 namespace orbitra {

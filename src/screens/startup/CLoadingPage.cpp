@@ -28,7 +28,7 @@ void CLoadingPage::OnAllPlayfabDataLoaded() {
   if (!isReferralPending && !StaysBehindLoadingPage(fsm.CurrentStateEvent())) return fsm.CheckForNextScene();
 
   AudioManager& audio = *AppController::Instance().audioManager;
-  audio.PlayMusic(audio.prevMusicType);
+  audio.PlayMusic(audio.PreviousMusicType());
   if (isReferralPending) {
     fsm.CheckForAnyReferral();
   } else {

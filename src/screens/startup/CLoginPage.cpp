@@ -23,7 +23,8 @@ void CLoginPage::Init() {
   Listen(GetObject().At<Button>("LinkPrivacyPolicy").onClick, [] { RedirectManager::GotoPrivacyPolicy(); });
 
   AppController::Instance().audioManager->PlayMusic(MusicType::MENU_WATER);
-  firebaseManager().LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE, FirebaseEvents::LOGIN_SCREEN);
+  firebaseManager().LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE,
+                             FirebaseEvents::LOGIN_SCREEN);
 
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &CLoginPage::OnAllPlayfabDataLoaded);
   Listen(FacebookManager::OnComplteFBLogin, [] { m_GameFSM().ChangeToLoadingState(); });

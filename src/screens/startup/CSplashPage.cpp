@@ -14,7 +14,8 @@ constexpr IntPreference ShownSplashFTUE{"ShownSplashFTUE"};
 
 void CSplashPage::Init() {
   if (ShownSplashFTUE.Get() == 0) {
-    firebaseManager().LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE, FirebaseEvents::SPLASH_SCREEN);
+    firebaseManager().LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE,
+                               FirebaseEvents::SPLASH_SCREEN);
     ShownSplashFTUE.Set(1);
   }
   CallAfter(kShowSeconds, MoveOn);
