@@ -20,6 +20,7 @@
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GamePages.h"
 #include "scenes/start/Engagement.h"
 #include "scenes/start/StartScene.h"
 #include "store/catalogue/CAssetBundleManager.h"
@@ -59,6 +60,7 @@ Object& BuildCommonCanvas(Object& root) {
   Object& canvas = root.AddChild("CommonCanvas");
   canvas.Add<Canvas>(kCommonCanvasOrder);
   AddStartUpPages(canvas);
+  BuildLastingGamePages(canvas);
   return canvas;
 }
 

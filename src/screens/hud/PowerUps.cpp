@@ -1,0 +1,153 @@
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/services/AudioManager.h"
+#include "core/states/CGameFSM.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Widgets.h"
+#include "screens/hud/UIGame.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kDimmedAlpha = 0.5f;
+
+/// What the equipped cannon brought into the level goes before the player's own.
+void Spend(int& fromCannon, int& ownChange, const UserDataHnadler& userData) {
+  if (fromCannon > 0) {
+    --fromCannon;
+  } else {
+    --ownChange;
+    userData.SaveInGameData();
+  }
+}
+
+}  // namespace
+
+void UIGame::PowerUpButton::Find(Object& object, std::string_view countBox) {
+  button = object.Require<Button>();
+  art = object.At<Widget>("Icon");
+  videoIcon = object.At("VIdeoIcon");
+  txtCount = object.At(countBox).At<Text>("Text");
+  videosLeft = Rules().Rv_Powerup_Max_Count;
+}
+
+void UIGame::PowerUpButton::Display(int total) const {
+  const bool offersVideo = total <= 0 && Rules().Rv_Powerup_On_Off == 1;
+  const int count = std::max(offersVideo ? videosLeft : total, 0);
+  videoIcon->SetActive(offersVideo);
+  txtCount->SetNumber(count);
+  SetDimmed(count == 0);
+}
+
+void UIGame::PowerUpButton::SetDimmed(bool dimmed) const { art->SetAlpha(dimmed ? kDimmedAlpha : 1); }
+
+void UIGame::FindPowerUps() {
+  Object& bar = GetObject().At("Powerup");
+  rtPowerup = bar.Require<Widget>();
+  kaboom_.Find(bar.At("BtnKaboom"), "TxtPUBG");
+  slowTime_.Find(bar.At("BtnSlowRing"), "TxtSTBG");
+  imgSlowTimeFill = bar.At<Image>("BtnSlowRing/ImgFill");
+}
+
+void UIGame::OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData::*count,
+                          std::string_view offlineMessage) {
+  if (Rules().Rv_Powerup_On_Off == 0 || powerUp.videosLeft <= 0) return;
+  const auto grant = [this, &powerUp, count] {
+    --powerUp.videosLeft;
+    ++(LevelRecord().*count);
+    UserData().SaveInGameData();
+    kaboom_.button->SetInteractable(true);
+    DisplayKaboom();
+    DisplaySlowTimer();
+  };
+  OfferVideo(kind, offlineMessage, {this, grant});
+}
+
+// ---- Kaboom: armed by the button, and spent when the ball's flight ends.
+
+int UIGame::KaboomsOnOffer() const { return std::max(UserData().GetTotalKaboom(), IsKaboomLesson() ? 1 : 0); }
+
+void UIGame::DisplayKaboom() {
+  kaboom_.Display(KaboomsOnOffer());
+  if (isKaboomArmed_) kaboom_.SetDimmed(true);
+}
+
+void UIGame::OnClickBtnKaboom() {
+  if (!GameConstants::isIngame || isKaboomArmed_) return;
+  if (KaboomsOnOffer() <= 0) {
+    return OfferPowerUp(kaboom_, {&RVData::rvk, FirebaseEvents::RV_POWERUP_KABOOM}, &InGameData::m_Kaboom,
+                        "No Internet Connection.");
+  }
+  if (isTileCollieionCompleted) return;
+
+  isKaboomArmed_ = true;
+  kaboom_.button->SetInteractable(false);
+  firebaseManager().LogEvent(FirebaseEvents::BTN_CLICK_EVENT, FirebaseEvents::BTN_CLICK_PARAMETER, "gp_kaboom");
+  if (!m_GameFSM().fTUEStatus.powerUpsKaboomFTUE) HideHint();
+  PlayKaboomSound(true);
+  OnPowerupEnable.Raise();
+  DisplayKaboom();
+}
+
+void UIGame::OnKaboomSpent() {
+  // Only the lesson arms a kaboom that the player does not have, and that one is free.
+  if (UserData().GetTotalKaboom() > 0) Spend(GameConstants::propKaboom, LevelRecord().m_Kaboom, UserData());
+  DisarmKaboom();
+}
+
+void UIGame::DisarmKaboom() {
+  if (std::exchange(isKaboomArmed_, false)) PlayKaboomSound(false);
+  kaboom_.button->SetInteractable(true);
+  DisplayKaboom();
+}
+
+void UIGame::PlayKaboomSound(bool plays) {
+  const AudioManager& audio = AudioManager::instance();
+  plays ? audio.PlaySound(SoundType::BombEquipSound) : audio.StopLoopSound(SoundType::BombEquipSound);
+  audio.SetMusicVolume(plays ? GameConstants::decreaseSoundValue : GameConstants::fullSound, audio.CurrentMusicType());
+}
+
+// ---- Slow time: spent at the press.
+
+void UIGame::DisplaySlowTimer() { slowTime_.Display(UserData().GetTotalSlowtime()); }
+
+void UIGame::OnClickBtnSlowRingTime() {
+  if (!GameConstants::isIngame) return;
+  if (UserData().GetTotalSlowtime() <= 0) {
+    return OfferPowerUp(slowTime_, {&RVData::rvs, FirebaseEvents::RV_POWERUP_SLOWTIME}, &InGameData::m_SlowTime,
+                        "No Internet Connection");
+  }
+  if (isTileCollieionCompleted) return;
+
+  slowTime_.button->SetInteractable(false);
+  firebaseManager().LogEvent(FirebaseEvents::BTN_CLICK_EVENT, FirebaseEvents::BTN_CLICK_PARAMETER, "gp_slowtime");
+  PlaySound(SoundType::SlowTimePowerupUse);
+  OnSlowTimerStart.Raise(GameConstants::currSubLevel);
+  slowTime_.txtCount->GetObject().Parent()->SetActive(false);
+  imgSlowTimeFill->SetActive(true);
+  imgSlowTimeFill->SetFillAmount(1);
+  m_bEnableSlowRingTimer = true;
+  timer = static_cast<float>(m_GameFSM().m_ALLGameData.ringSlowTime);
+  Spend(GameConstants::propSlowTime, LevelRecord().m_SlowTime, UserData());
+}
+
+void UIGame::CountDownSlowTime(float stepSeconds) {
+  if (!m_bEnableSlowRingTimer) return;
+  if (timer <= 0) return StopSlowTimer();
+  timer -= stepSeconds;
+  imgSlowTimeFill->SetFillAmount(timer / static_cast<float>(m_GameFSM().m_ALLGameData.ringSlowTime));
+}
+
+void UIGame::StopSlowTimer() {
+  m_bEnableSlowRingTimer = false;
+  imgSlowTimeFill->SetActive(false);
+  AudioManager::instance().StopLoopSound(SoundType::SlowTimePowerupUse);
+  Log::Info("Stop timer");
+  slowTime_.txtCount->GetObject().Parent()->SetActive(true);
+  DisplaySlowTimer();
+  slowTime_.button->SetInteractable(true);
+  OnSlowTimerStop.Raise();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,198 @@
+#include "screens/results/UIGameOver.h"
+
+#include <fmt/core.h>
+
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/services/AppController.h"
+#include "core/services/AudioManager.h"
+#include "core/services/DeviceChecks.h"
+#include "core/services/GameUIHandler.h"
+#include "core/services/ToastManager.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "engage/ads/AdController.h"
+#include "engage/ads/AdMasterSettings.h"
+#include "engage/analytics/AppsFlyerManager.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/EnumName.h"
+#include "platform/base/Log.h"
+#include "platform/ui/Widgets.h"
+#include "screens/hud/PlayField.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kReviveSeconds = 1;
+constexpr int kSecondsToAd = 5;
+
+AdController& Ads() { return *AppController::Instance().adController; }
+
+void OnClickBtnMenu() {
+  PlayClickSound();
+  PlayField::GoToMainMenu();
+}
+
+}  // namespace
+
+void UIGameOver::OnStart() {
+  revive_ = GetObject().At("NewPopup/Revive");
+  btnContinueWithAd = revive_->At<Button>("BtnContinueWithAd");
+  btnContinueWithCoins = revive_->At<Button>("CoinContent/BtnContinueWithCoins");
+  m_coins = GetObject().At<Text>("TopBar/Coins/Text");
+}
+
+void UIGameOver::Init() {
+  Log::Info("Init calledUI Game Over ");
+  const Object& page = GetObject();
+  Listen(page.At<Button>("NewPopup/BtnHome").onClick, &UIGameOver::OnClickBtnHome);
+  Listen(page.At<Button>("NormalPopup/Panel/BtnMenu").onClick, OnClickBtnMenu);
+  Listen(btnContinueWithAd->onClick, &UIGameOver::OnClickBtnReviveNow);
+  Listen(btnContinueWithCoins->onClick, &UIGameOver::OnClickBtnContinueWithCoins);
+  Listen(revive_->At<Button>("BtnRetry").onClick, &UIGameOver::OnClickBtnRetryGame);
+  Listen(revive_->At<Button>("BtnContinueWithFree").onClick, &UIGameOver::ContinueGame);
+
+  page.At<Text>("NewPopup/Level/TxtLevelNo").SetNumber(GameConstants::currLevel);
+  btnContinueWithCoins->GetObject().At<Text>("TxtReviveCoin").SetNumber(GetRequiredCoin());
+  m_coins->SetNumber(UserData().GetTotalCoin());
+  ResetAllBtns();
+  ShowReviveButtons();
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIGameOver);
+}
+
+void UIGameOver::OnEnablePage() {
+  StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::LevelFailed));
+}
+
+void UIGameOver::OnGameUpdate(float) { m_coins->SetNumber(UserData().GetTotalCoin()); }
+
+void UIGameOver::DeInit() {
+  AdMasterSettings::HideBanner(AdType::BANNER);
+  ResetAllBtns();
+}
+
+void UIGameOver::OnDisablePage() { AudioManager::instance().StopSound(SoundType::LevelFailed); }
+
+void UIGameOver::ShowReviveButtons() {
+  Log::Info("*******Cur SubLevel********{}", GameConstants::currSubLevel);
+  const bool isAtNewLevelsStart = GameConstants::currLevel == ReachedLevel() && GameConstants::currSubLevel == 0;
+  const bool isFree = isAtNewLevelsStart || ReachedLevel() < GameConstants::m_RetryFreeLevelNo;
+  for (const char* paid : {"CoinContent", "BtnContinueWithAd", "BtnRetry"}) revive_->At(paid).SetActive(!isFree);
+  revive_->At("BtnContinueWithFree").SetActive(isFree);
+}
+
+void UIGameOver::ResetAllBtns() {
+  btnContinueWithAd->SetInteractable(true);
+  btnContinueWithCoins->SetInteractable(true);
+}
+
+int UIGameOver::GetRequiredCoin() {
+  if (!Rules().SubLevelRetryCoin.empty()) m_SubLevelRetryCoin = Rules().SubLevelRetryCoin;
+  const int index = PlayField::StagesBehind();
+  return index < std::ssize(m_SubLevelRetryCoin) ? m_SubLevelRetryCoin[index] : 0;
+}
+
+void UIGameOver::OnClickBtnContinueWithCoins() {
+  ResetAllBtns();
+  PlayClickSound();
+  const int price = GetRequiredCoin();
+  if (UserData().GetTotalCoin() >= price) {
+    btnContinueWithCoins->SetInteractable(false);
+    LevelRecord().UpdateCurrency(price, CurrencyType::Coins, GameConstants::s_SubVCKey);
+    UserData().SaveInGameData();
+    firebaseManager().LogEventSpendCurrency(CurrencyType::Coins, price, CurrencySpentItem::coin_continue_sublevel);
+    return ContinueGame();
+  }
+
+  if (!Utility::CheckInternet(true)) return;
+  if (m_GameFSM().m_bAllDataLoaded || m_GameFSM().m_PlayGameOffline) return ShowToast("Not enough coins!");
+  ShowToast(GameConstants::DataIsNotLoaded);
+  CNetworkManager::m_Instance->CheckPlayfabLoginAndLastCall();
+}
+
+void UIGameOver::OnClickBtnReviveNow() {
+  ResetAllBtns();
+  const auto grant = [this] {
+    firebaseManager().LogEvent(FirebaseEvents::LEVEL_AD_WATCH_EVENT, FirebaseEvents::LEVEL_AD_WATCH_PARAMETER,
+                               FirebaseEvents::LEVEL_AD_WATCH_PREE_KEY + std::to_string(GameConstants::currLevel));
+    ContinueGame();
+  };
+  OfferVideo({&RVData::rvl, FirebaseEvents::RV_CONTINUE_SUBLEVEL}, *btnContinueWithAd, {this, grant});
+}
+
+void UIGameOver::ContinueGame() {
+  GameUIHandler::instance->ShowSimpleLoading(false, "");
+  PlayField::LogAttempt();
+  StartRoutine(Revive());
+}
+
+Routine UIGameOver::Revive() {
+  co_await Seconds{kReviveSeconds};
+  GameUIHandler::instance->HideSimpleLoading();
+  OnContinue.Raise(GameConstants::currSubLevel);
+  if (ProgressionLevel* statistics = PlayField::RunStatistics()) {
+    ++statistics->progressionSubLevelList.at(GameConstants::currSubLevel).retryCount;
+  }
+  m_GameFSM().ChangeToGameState();
+}
+
+void UIGameOver::OnClickBtnRetryGame() {
+  GameConstants::currSubLevel = 0;
+  GameConstants::isRetryGame = true;
+  PlayClickSound();
+  AdMasterSettings::instance->CheckTryAgainRetryBtn();
+  PlayField::GoToMainMenu();
+}
+
+void UIGameOver::OnClickBtnHome() {
+  GameConstants::currSubLevel = 0;
+  PlayClickSound();
+  AdMasterSettings::instance->CheckTryAgainHomeBtn();
+  PlayField::GoToMainMenu();
+}
+
+void UIGameOver::StartTimer() {
+  countdown_.Stop();
+  countdown_ = StartRoutine(CountDownToAd());
+}
+
+void UIGameOver::StopTimer() {
+  ShowSecondsToAd(0);
+  countdown_.Stop();
+}
+
+Routine UIGameOver::CountDownToAd() {
+  for (int timer = kSecondsToAd; timer > 0; --timer) {
+    co_await Seconds{1};
+    Log::Info("Timer : {}", timer);
+    ShowSecondsToAd(timer - 1);
+  }
+  Ads().ShowRewardedInterstitial({this, &UIGameOver::AdCallbackHandler}, FirebaseEvents::RV_CONTINUE_SUBLEVEL);
+}
+
+void UIGameOver::ShowSecondsToAd(int seconds) {
+  GetObject().At<Text>("AdsPopup/Panel/VideoStartsIn").SetText(fmt::format("VIDEO STARTING IN {} SEC..", seconds));
+}
+
+void UIGameOver::OnClickBtnShowRI() {
+  if (Ads().IsAdAvailable(AdType::REWARDED_INTERSTITIAL)) return;
+  RequestAdAgain();
+  ShowToast("Ad is not Loaded");
+}
+
+void UIGameOver::RequestAdAgain() {
+  const RIStatusEvent listener{this, &UIGameOver::AdCallbackHandler};
+  Ads().UnRegisterCallBackRI(listener);
+  Ads().RequestRewardedInterstitial(listener);
+}
+
+void UIGameOver::AdCallbackHandler(AdStatus status) {
+  Log::Info("Status  : {}", EnumName(status));
+  if (status == AdStatus::FAILED_TO_LOAD || status == AdStatus::CLOSED) RequestAdAgain();
+  if (status != AdStatus::REWARDED || !Active) return;
+  AppsFlyerManager::StaticEvent(AppFlyerEvents::ADS_REVENUE);
+  AppsFlyerManager::AdsEvent(AdType::REWARDED_INTERSTITIAL);
+  ContinueGame();
+}
+
+}  // namespace orbitra

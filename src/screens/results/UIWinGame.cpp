@@ -1,0 +1,107 @@
+#include "screens/results/UIWinGame.h"
+
+#include "backend/social/FacebookManager.h"
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/data/PlayerData.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/AudioManager.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "engage/ads/AdMasterSettings.h"
+#include "engage/links/RedirectManager.h"
+#include "platform/scene/Animator.h"
+#include "platform/ui/Widgets.h"
+#include "screens/hud/PlayField.h"
+#include "screens/menu/CoinAnimation.h"
+#include "screens/menu/UIRateUs.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kCountUpSeconds = 1;
+constexpr float kIntroSeconds = 0.667f;
+
+void OnClickBtnHome() {
+  GameConstants::isForceFullyMainMenu = true;
+  GameConstants::currSubLevel = 0;
+  PlayClickSound();
+  AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
+  PlayField::GoToMainMenu();
+}
+
+void OnClickNextLevel() {
+  GameConstants::currSubLevel = 0;
+  AdMasterSettings::instance->CheckLevelCompleteNextBtn();
+  PlayField::GoToMainMenu();
+}
+
+void OnClickBtnFBShare() {
+  PlayClickSound();
+  if (Utility::CheckInternet(true)) FacebookManager::ShareLink(GameConstants::FBShareLink);
+}
+
+void OnClickBtnProgressionLevel() {
+  const ProgressionLevel* statistics = PlayField::RunStatistics();
+  if (statistics != nullptr && Utility::CheckInternet(true))
+    RedirectManager::GotoComposeMailForProgression(*statistics);
+}
+
+}  // namespace
+
+void UIWinGame::Init() {
+  const Object& page = GetObject();
+  Listen(page.At<Button>("BtnRetry").onClick, &UIWinGame::OnClickBtnRetry);
+  Listen(page.At<Button>("BtnHome").onClick, OnClickBtnHome);
+  Listen(page.At<Button>("BtnNextLevel").onClick, OnClickNextLevel);
+  Listen(page.At<Button>("BtnFBShare").onClick, OnClickBtnFBShare);
+  Listen(page.At<Button>("BtnLevelProgression").onClick, OnClickBtnProgressionLevel);
+  page.At("BtnLevelProgression").SetActive(m_GameFSM().m_DebugBuild);
+
+  // On the way back from the best-score page the level has moved on already.
+  if (m_GameFSM().PreviousStateEvent() != StateEvents::HIGH_SCORE) levelNo = std::max(GameConstants::currLevel, 1) - 1;
+  page.At<Text>("Banner/Level/TxtLevelNo").SetNumber(levelNo + 1);
+  page.At<Text>("TopBar/Coins/Text").SetNumber(UserData().GetTotalCoin());
+  txtCurrScore = page.At<Text>("Score/TxtCurrScore");
+  txtCurrScore->SetNumber(0);
+  ShowFireworks(false);
+}
+
+void UIWinGame::OnEnablePage() { UIRateUs::IsDue() ? m_UIManager().ShowPage(EUIPageId::UIRateUs) : ShowAnim(); }
+
+void UIWinGame::ShowAnim() {
+  if (const int total = PlayerDataHandler::playerData.currTotalScore; total > 0) countUp_ = {total, kCountUpSeconds};
+  StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::WinScreen));
+  StartRoutine(WaitForIntro());
+  coinAnimationParent->ShowCoinAnimation();
+}
+
+Routine UIWinGame::WaitForIntro() {
+  const Ref<Animator> m_spinAnim = GetObject().At<Animator>("Mascot");
+  m_spinAnim->Play("Intro", false);
+  co_await Seconds{kIntroSeconds};
+  m_spinAnim->Play("Loop", true);
+}
+
+void UIWinGame::OnFixedStep(float stepSeconds) {
+  if (!countUp_.IsRunning()) return;
+  txtCurrScore->SetNumber(countUp_.Step(stepSeconds));
+  if (!countUp_.IsRunning()) ShowFireworks(true);
+}
+
+void UIWinGame::ShowFireworks(bool shown) {
+  for (const Ref<Object>& fireworks : fireworksEffect) fireworks->SetActive(shown);
+}
+
+void UIWinGame::OnDisablePage() {
+  AudioManager::instance().StopSound(SoundType::WinScreen);
+  countUp_ = {};
+}
+
+void UIWinGame::OnClickBtnRetry() {
+  GameConstants::currSubLevel = 0;
+  GameConstants::isWin = false;
+  PlayField::Restart(levelNo);
+}
+
+}  // namespace orbitra
