@@ -1,0 +1,106 @@
+#include "play/balls/CannonHandler.h"
+
+#include "core/data/GameConstants.h"
+#include "core/states/CGameFSM.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Engine.h"
+#include "play/balls/BallPool.h"
+#include "play/balls/Cannon.h"
+#include "play/effects/GameOverAnim.h"
+#include "play/levels/BaseHandler.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
+#include "screens/results/UIGameOver.h"
+
+namespace orbitra {
+namespace {
+
+/// A waypoint counts as reached from this near.
+constexpr float kMinDistance = 0.1f;
+constexpr float kIntroSeconds = 2;
+
+const Base& BaseOfPath(int index) { return *InGameHandler::Get().baseHandler->baseList.at(index); }
+
+}  // namespace
+
+Vec3 CannonHandler::GetBallStartPosition() const { return selectedCannon->ballPosition->Position(); }
+
+void CannonHandler::OnEnable() {
+  SetStartos();
+  SelecedCannon();
+  SetCannonPowerUpData();
+  if (cBallHandler) cBallHandler->SetActive(IsCircularLevel());
+
+  Listen(LevelController::OnSubLevelCompleted, &CannonHandler::SetPath);
+  Listen(GameOverBallEffect::OnGameOver, [this] { selectedCannon->SetActive(false); });
+  // The cannon's own power-ups are not handed out again.
+  Listen(UIGameOver::OnContinue, &CannonHandler::SelecedCannon);
+}
+
+void CannonHandler::OnDisable() {
+  StopListening();
+  selectedCannon->SetActive(false);
+  if (cBallHandler) cBallHandler->SetActive(false);
+}
+
+void CannonHandler::SetStartos() {
+  if (!IsCircularLevel()) GetObject().SetPosition(BaseOfPath(0).paths[Base::kFiringSpot]->Position());
+  GetObject().SetLocalEuler({});
+  outsideBox->SetActive(!IsCircularLevel());
+}
+
+void CannonHandler::SelecedCannon() {
+  int id = CGameFSM::Instance().m_playerData.m_propID;
+  if (id < 0 || id >= std::ssize(cannonModels)) id = 0;
+  if (selectedCannon && selectedCannon->ID == id) return selectedCannon->SetActive(true);
+  if (selectedCannon) selectedCannon->GetObject().Destroy();
+  selectedCannon = cannonModels.at(id).Instantiate(*modelHolder);
+}
+
+void CannonHandler::SetCannonPowerUpData() const {
+  const CGameFSM& fsm = CGameFSM::Instance();
+  const CCannonItem* cannon = fsm.m_AllCannonData.Find(fsm.m_playerData.m_propID);
+  GameConstants::propKaboom = cannon != nullptr ? cannon->noOfKaboom : 0;
+  GameConstants::propSlowTime = cannon != nullptr ? cannon->noOfSlowTime : 0;
+}
+
+void CannonHandler::SetPath() {
+  walk_.Stop();
+  if (GameConstants::currSubLevel == 0) return RingsHandler::OnSubLevelStarted.Raise(0);
+  walk_ = StartRoutine(MoveCannon(GameConstants::currSubLevel));
+}
+
+Routine CannonHandler::MoveCannon(int subLevel) {
+  co_await WalkTo(BaseOfPath(subLevel - 1).paths[Base::kExit]->Position());
+  co_await WalkTo(BaseOfPath(subLevel).paths[Base::kEntry]->Position());
+  co_await WalkTo(BaseOfPath(subLevel).paths[Base::kFiringSpot]->Position());
+  GetObject().SetEuler({0, BaseOfPath(subLevel).GetObject().Euler().y, 0});
+  InGameHandler::Get().baseHandler->LevelStart();
+}
+
+Routine CannonHandler::WalkTo(Vec3 destination) {
+  Object& rig = GetObject();
+  while (glm::distance(rig.Position(), destination) > kMinDistance) {
+    const float seconds = Engine::Get().FrameSeconds();
+    const Quat heading = LookRotation(destination - rig.Position());
+    rig.SetPosition(MoveTowards(rig.Position(), destination, seconds * Tuning().moveSpeedOfCannon));
+    rig.SetRotation(Slerp(rig.Rotation(), heading, seconds * Tuning().rotSpeedOfCannon));
+    co_await NextFrame{};
+  }
+}
+
+void PlayerCamera::OnEnable() {
+  Object& camera = GetObject();
+  camera.Require<Camera>().fieldOfView = IsCircularLevel() ? islandFieldOfView : pathFieldOfView;
+  const Object& first = IsCircularLevel() ? *cameraIslandPos : *cameraStartPos;
+  camera.SetPosition(first.Position());
+  camera.SetRotation(first.Rotation());
+  if (IsCircularLevel()) return;
+
+  TweenRotation(camera, cameraEndPos->Euler(), {.seconds = kIntroSeconds, .ease = Ease::InOutSine});
+  TweenPosition(camera, cameraEndPos->Position(),
+                {kIntroSeconds, Ease::InOutSine, {cannonHandler.Get(), &CannonHandler::SetPath}});
+}
+
+}  // namespace orbitra

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Template.h"
+
+namespace orbitra {
+
+class BallPool;
+class Cannon;
+
+/// The player's rig: it carries the equipped cannon and the camera, and on a path walks them from base to base.
+class CannonHandler final : public Component {
+ public:
+  Vec3 GetBallStartPosition() const;
+  /// Walks to the base of `currSubLevel` and starts it. The first base needs no walk, and its play opens at once.
+  void SetPath();
+
+  Ref<Cannon> selectedCannon;
+  /// By cannon id. A cannon that has no model of its own takes the first.
+  std::vector<Template<Cannon>> cannonModels;
+  Ref<Object> modelHolder;
+  /// The central pool, shown on circular levels.
+  Ref<BallPool> cBallHandler;
+  /// Takes the balls that pass the tower on a path.
+  Ref<Object> outsideBox;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void SetStartos();
+  void SelecedCannon();
+  void SetCannonPowerUpData() const;
+  Routine MoveCannon(int subLevel);
+  Routine WalkTo(Vec3 destination);
+
+  RoutineHandle walk_;
+};
+
+/// The game camera. On a path it flies in from afar, and play opens when it has arrived.
+class PlayerCamera final : public Component {
+ public:
+  Ref<Object> cameraStartPos;
+  Ref<Object> cameraEndPos;
+  /// Where it stands on a circular level, and how wide it looks on either kind.
+  Ref<Object> cameraIslandPos;
+  float pathFieldOfView = 0;
+  float islandFieldOfView = 0;
+  Ref<CannonHandler> cannonHandler;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { StopTweens(GetObject()); }
+};
+
+}  // namespace orbitra

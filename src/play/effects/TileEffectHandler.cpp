@@ -1,0 +1,31 @@
+#include "play/effects/TileEffectHandler.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "play/towers/Tile.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kSwellSeconds = 0.16f;
+constexpr Vec3 kFirstScale{1.1f, 1, 1.1f};
+constexpr Vec3 kLastScale{1.7f, 0.02f, 1.7f};
+
+}  // namespace
+
+void TileEffectHandler::Play(const Tile& tile, Vec3 position) {
+  GetObject().SetPosition(position);
+  spray->SetMaterial(tile.GetColor());
+  spray->Play();
+
+  Object& shape = mRTileEffect->GetObject();
+  mRTileEffect->SetMesh(tile.meshRenderer->GetMesh());
+  mRTileEffect->SetMaterial(tile.GetColor());
+  shape.SetRotation(tile.GetObject().Rotation());
+  shape.SetLocalScale(kFirstScale);
+  shape.SetActive(true);
+  swell_.Stop();
+  swell_ = TweenScale(shape, kLastScale, {kSwellSeconds, Ease::OutQuad, {this, [this] { mRTileEffect->SetActive(false); }}});
+}
+
+}  // namespace orbitra

@@ -1,0 +1,29 @@
+#include "play/effects/WaterEffect.h"
+
+#include "core/data/GameConstants.h"
+#include "core/services/AudioManager.h"
+#include "platform/render/ParticleSystem.h"
+#include "play/balls/Ball.h"
+
+namespace orbitra {
+namespace {
+
+constexpr std::size_t kMaxLength = 10;
+
+}  // namespace
+
+void WaterEffect::OnBallOutSide(const Ball& ball) {
+  const bool isWater = GameConstants::natureType != NatureType::Desert;
+  if (waterEffectList.size() < kMaxLength) {
+    waterEffectList.emplace_back((isWater ? waterSplash : sandSplash).Instantiate(GetObject()));
+  }
+  ParticleSystem& splash = *waterEffectList.at(waterEffectIndex);
+  waterEffectIndex = (waterEffectIndex + 1) % kMaxLength;
+
+  const Vec3 landing = ball.GetObject().Position();
+  splash.GetObject().SetPosition({landing.x, GetObject().Position().y, landing.z});
+  splash.Play();
+  PlaySound(isWater ? SoundType::BallWater : SoundType::BallDesert);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,119 @@
+#include "play/levels/BaseHandler.h"
+
+#include "core/data/GameConstants.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "play/balls/Ball.h"
+#include "play/effects/GiftBoxEffect.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
+#include "play/towers/Tile.h"
+#include "screens/hud/UIGame.h"
+#include "screens/results/UIGameOver.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kGameOverDelay = 1.5f;
+/// Until the player has learnt to aim, a tower begins with this many tiles of one colour.
+constexpr int kBeginnersPlainTiles = 2;
+
+float DiscWidth(int colors) { return colors >= 4 ? 1.2f : colors == 3 ? 1.1f : 1.0f; }
+
+}  // namespace
+
+BaseHandler::BaseHandler() : LevelController(kGameOverDelay) {}
+
+void BaseHandler::AddBaseObject(Base& base) {
+  base.SetIndex(static_cast<int>(baseList.size()));
+  baseList.emplace_back(base);
+}
+
+PlayBase* BaseHandler::BaseAt(int index) const {
+  return index >= 0 && index < std::ssize(baseList) ? baseList[index].Get() : nullptr;
+}
+
+void BaseHandler::OnEnable() {
+  GameConstants::currSubLevel = 0;
+  SetLevelScale();
+  LevelStart();
+
+  Listen(Tile::OnCollideBall, [this](Ball&, Tile& tile, int) { CheckTileCollisionCompleted(tile.baseIndex); });
+  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int) {
+    if (ball.isPowerUps) CheckTileCollisionCompleted(ball.index);
+  });
+  ListenForFailure();
+  Listen(PlayBase::OnCollectCoin, [this] { baseList.at(GameConstants::currSubLevel)->giftBoxEffect->ShowGiftBoxEffect(); });
+}
+
+void BaseHandler::OnDisable() {
+  StopListening();
+  GameConstants::tileCounter = 0;
+  for (const Ref<Base>& base : std::exchange(baseList, {})) base->GetObject().Destroy();
+}
+
+void BaseHandler::SetLevelScale() {
+  for (const Ref<Base>& base : baseList) {
+    const float width = DiscWidth(SubLevelAt(base->index).no_of_colors);
+    base->baseObject->GetObject().SetLocalScale({width, 1, width});
+    base->SetActive(true);
+  }
+}
+
+void BaseHandler::LevelStart() {
+  for (const Ref<Base>& base : baseList) {
+    base->ResetScript(false);
+    base->middlerBox->SetEnabled(false);
+  }
+  Log::Info("**************Level Start***************{}", baseList.size());
+  Log::Info("Current Level level : {}", GameConstants::currLevel);
+  Log::Info("sub level : {}", GameConstants::currSubLevel);
+
+  const SubLevels& subLevel = SubLevelAt(GameConstants::currSubLevel);
+  const TowerType kind = subLevel.tower_type;
+  SetSubLevelConstants(subLevel);
+  Log::Info("GameConstants.noOfTiles : {}", GameConstants::noOfTiles);
+
+  const bool isRandom = kind == TowerType::TOWER2 || (kind == TowerType::TOWER1 && !subLevel.tower_up_down);
+  const int plainTiles = CGameFSM::Instance().fTUEStatus.ballHitFTUE ? 0 : kBeginnersPlainTiles;
+  Base& base = *baseList.at(GameConstants::currSubLevel);
+  base.ResetScript(true);
+  base.BuildSubLevel(CreatingMaterialList(subLevel, isRandom ? ColorOrder::Random : ColorOrder::InTurn, plainTiles));
+  base.middlerBox->SetEnabled(subLevel.tower_up_down && (kind == TowerType::TOWER1 || kind == TowerType::TOWER7));
+
+  UIGame::Find()->SetSubLevel(LevelInPlay().no_of_sublevels);
+  UIGame::Find()->DisplayScore();
+  UIGameOver::ResetCounterLevelFailed();
+}
+
+void BaseHandler::CheckTileCollisionCompleted(int baseIndex) {
+  baseList.at(baseIndex)->SetTileCounterText(GameConstants::tileCounter);
+  if (GameConstants::tileCounter < GameConstants::noOfTiles) return;
+  GameConstants::tileCounter = 0;
+  OnTileCollisionCompleted.Raise(baseIndex);
+}
+
+void BaseHandler::CheckNextLevel() {
+  Log::Info("------CheckNextLevel---------");
+  LogSubLevelCompleted();
+  RecordSubLevel();
+  ++GameConstants::currSubLevel;
+  GameConstants::isIngame = false;
+  Log::Info("============GameConstants.currSubLevel============{}", GameConstants::currSubLevel);
+  if (GameConstants::currSubLevel < std::ssize(baseList)) {
+    OnSubLevelCompleted.Raise();
+  } else {
+    WinLevel();
+  }
+}
+
+void BaseHandler::Skip() {
+  Base& base = *baseList.at(GameConstants::currSubLevel);
+  base.ringsHandler->MoveDown();
+  base.tileCounterLabel->SetActive(false);
+  CheckNextLevel();
+}
+
+}  // namespace orbitra

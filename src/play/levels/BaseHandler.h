@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "play/levels/LevelController.h"
+#include "play/levels/PlayBase.h"
+
+namespace orbitra {
+
+class Tile;
+
+/// A base of a path level.
+class Base final : public PlayBase {
+ public:
+  /// The cannon comes in over the first waypoint, fires from the second and leaves over the third.
+  enum Waypoint { kEntry, kFiringSpot, kExit, kWaypointCount };
+
+  std::array<Ref<Object>, kWaypointCount> paths;
+  Ref<Object> groundWater;
+  Ref<Object> groundDesert;
+};
+
+/// The controller of a path level: one base after another, with the cannon walking between them.
+class BaseHandler final : public LevelController {
+ public:
+  BaseHandler();
+
+  /// Gives the base the next index.
+  void AddBaseObject(Base& base);
+  /// Builds the sub-level `currSubLevel` on its base.
+  void LevelStart();
+
+  void CheckNextLevel() override;
+  void Skip() override;
+  PlayBase* BaseAt(int index) const override;
+
+  std::vector<Ref<Base>> baseList;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void SetLevelScale();
+  void CheckTileCollisionCompleted(int baseIndex);
+};
+
+}  // namespace orbitra

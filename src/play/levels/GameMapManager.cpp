@@ -1,0 +1,91 @@
+#include "play/levels/GameMapManager.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "core/data/GameConstants.h"
+#include "core/states/CGameFSM.h"
+#include "platform/render/MeshRenderer.h"
+#include "play/levels/BaseHandler.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelInPlay.h"
+
+namespace orbitra {
+namespace {
+
+constexpr int kFirstDesertLayout = 3;
+constexpr int kCircularLayout = 6;
+
+constexpr int kWaterOnlyKind = 2;
+constexpr int kDesertOnlyKind = 4;
+constexpr int kHiddenKind = 5;
+
+const std::vector<CGameMapData>& Layouts() { return CGameFSM::Instance().m_GameMapData.m_GameMapDataList; }
+
+bool IsDesert() { return GameConstants::natureType == NatureType::Desert; }
+
+int LayoutIndex() {
+  if (IsCircularLevel()) return kCircularLayout;
+  int index = std::clamp(LevelInPlay().mapNo, 1, std::numeric_limits<int>::max() - kFirstDesertLayout) - 1;
+  if (index >= std::ssize(Layouts())) --index;
+  return IsDesert() ? index + kFirstDesertLayout : index;
+}
+
+void Pose(Object& object, Vec3 position, Vec3 angles, Vec3 scale) {
+  object.SetLocalPosition(position);
+  object.SetEuler(angles);
+  object.SetLocalScale(scale);
+}
+
+}  // namespace
+
+Status GameMapManager::CheckLayout() {
+  const int index = LayoutIndex();
+  if (index >= std::ssize(Layouts())) return Failure{fmt::format("there is no scenery layout {}", index + 1)};
+  const auto bases = std::ranges::count(Layouts()[index].m_MapDataList, CMapData::kLevelKind, &CMapData::m_type);
+  if (IsCircularLevel() || bases >= LevelInPlay().no_of_sublevels) return kOk;
+  return Failure{fmt::format("scenery layout {} has only {} bases", index + 1, bases)};
+}
+
+void GameMapManager::CreateGameMap() {
+  InGameHandler& game = InGameHandler::Get();
+  game.inGameObjects.emplace_back(game.gameEnvirnment->BuildChild("World", [this](Object& world) { addWorld(world, IsDesert()); }));
+
+  mapNo = LayoutIndex();
+  const std::vector<Ref<Base>>& bases = game.baseHandler->baseList;
+  for (int number = 0; const CMapData& record : Layouts().at(mapNo).m_MapDataList) {
+    if (record.m_type != CMapData::kLevelKind) {
+      PlaceScenery(record, number++);
+    } else if (!IsCircularLevel() && std::ssize(bases) < LevelInPlay().no_of_sublevels) {
+      PlaceBase(record);
+    }
+  }
+  if (!IsCircularLevel()) GameConstants::baseHeight = bases.front()->baseObject->WorldBounds().Size().y / 2;
+}
+
+void GameMapManager::PlaceBase(const CMapData& record) {
+  BaseHandler& path = *InGameHandler::Get().baseHandler;
+  Base& base = baseTemplate.Instantiate(path.GetObject());
+  Pose(base.GetObject(), record.m_pos, record.m_eulerAngle, record.m_scale);
+  path.AddBaseObject(base);
+
+  base.groundWater->SetActive(!IsDesert());
+  base.groundDesert->SetActive(IsDesert());
+  Pose(IsDesert() ? *base.groundDesert : *base.groundWater, record.m_GPos, record.m_GRot, record.m_GScale);
+  base.baseObject->SetMaterial(GameManager::instance->GroundMaterial());
+}
+
+void GameMapManager::PlaceScenery(const CMapData& record, int number) {
+  int kind = record.m_type;
+  if (kind == kWaterOnlyKind || kind == kDesertOnlyKind) kind = IsDesert() ? kDesertOnlyKind : kWaterOnlyKind;
+
+  InGameHandler& game = InGameHandler::Get();
+  game.inGameObjects.emplace_back(game.gameEnvirnment->BuildChild("Scenery", [&](Object& piece) {
+    Pose(piece, record.m_pos, record.m_eulerAngle, record.m_scale);
+    if (kind == kHiddenKind) return piece.SetActive(false);
+    addScenery(piece, kind, IsDesert(), number);
+  }));
+}
+
+}  // namespace orbitra

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/records/AllLevelData.h"
+#include "platform/base/Result.h"
+
+namespace orbitra {
+
+/// The cannon's walk has no waypoints beyond this many bases, and the HUD no markers beyond that many.
+inline constexpr int kMostPathBases = 7;
+inline constexpr int kMostIslandBases = 9;
+inline constexpr int kFewestColors = 2;
+inline constexpr int kMostColors = 5;
+inline constexpr int kMostRingSegments = 6;
+
+/// Whether the play field can build the level and a player can finish it. A failure names the sub-level and the fault.
+Status CheckLevel(const Level& level);
+/// The tutorial's lessons also need a path, rings and a still stack with tiles enough for both.
+Status CheckTutorial(const Level& level, int subLevelIndex);
+
+}  // namespace orbitra

@@ -1,0 +1,167 @@
+#include "play/towers/SingleTowerNew.h"
+
+#include <algorithm>
+
+#include "core/data/GameConstants.h"
+#include "platform/render/MeshRenderer.h"
+#include "play/balls/BallController.h"
+#include "play/effects/TileEffectHandler.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
+#include "play/towers/TowerMotions.h"
+
+namespace orbitra {
+namespace {
+
+constexpr int kMaxLength = 30;
+/// Each tile is turned this far against the one below.
+constexpr float kTileAngle = 10;
+constexpr float kRisingSpin = 400;
+/// The share of a tile's height by which the gift box sits below the middle of the next tile's place.
+constexpr float kGiftSeat = 0.4f;
+
+float FloorHeight() { return IsCircularLevel() ? 0 : GameConstants::baseHeight; }
+
+}  // namespace
+
+int ParentTile::RemoveTiles(Tile&, int count, bool) {
+  count = std::min(count, singleTower->RemainingTiles());
+  // The first colour was used up by the shot itself.
+  for (int place = 1; place < count; ++place) GetBase().ballController->RemoveMaterial(singleTower->ColorAt(place));
+  GetObject().SetLocalY(GetObject().LocalPosition().y - singleTower->TileHeight() * static_cast<float>(count));
+  return count;
+}
+
+void ParentTile::TileParentUpEffect(Callback<> onRisen) {
+  motion_.Stop();
+  GetObject().SetLocalY(-singleTower->GetDownPosition());
+  motion_ = StartRoutine(Rise(std::move(onRisen)));
+}
+
+Routine ParentTile::Rise(Callback<> onRisen) {
+  co_await MoveToHeight(GetObject(), 0, riseCurve);
+  onRisen();
+}
+
+void ParentTile::TileParentDownEffect() {
+  motion_.Stop();
+  const float depth = GetObject().LocalPosition().y - singleTower->GetDownPosition();
+  motion_ = StartRoutine(MoveToHeight(GetObject(), depth, sinkCurve));
+}
+
+void ParentTile::Reset() {
+  motion_.Stop();
+  GetObject().SetLocalY(0);
+  for (Object* child : GetObject().Children()) child->SetActive(false);
+}
+
+bool SingleTowerNew::IsOfKind(TowerType kind) const {
+  return kind == TowerType::TOWER1 || kind == TowerType::TOWER2 || kind == TowerType::TOWER7;
+}
+
+void SingleTowerNew::Build(const std::vector<MaterialPtr>& colors) {
+  materialList = colors;
+  tileCounter = 0;
+  const MeshPtr shape = tileMeshes.empty() ? nullptr : tileMeshes.at(static_cast<int>(SubLevel().total_no_shape));
+  while (std::ssize(tileList) < std::min(RemainingTiles(), kMaxLength)) {
+    Tile& tile = tileTemplate.Instantiate(parentTile->GetObject());
+    tile.holder = parentTile;
+    tile.baseIndex = BaseIndex();
+    tile.SetColorAndMesh(nullptr, shape);
+    tileList.emplace_back(tile);
+  }
+  space = tileTemplate->meshRenderer->WorldBounds().Size().y;
+  if (role == Role::Single) {
+    giftBox = giftBoxTemplate.Instantiate(parentTile->GetObject());
+    GameConstants::coinHeight = giftBox->Require<MeshRenderer>().WorldBounds().Size().y / 2;
+  }
+  SetTilesPosition();
+  Rise(false);
+}
+
+void SingleTowerNew::SetTilesPosition() {
+  height = FloorHeight();
+  for (int place = 0; place < std::min<int>(RemainingTiles(), std::ssize(tileList)); ++place) {
+    PutOnTop(*tileList[place], tileCounter + place);
+  }
+}
+
+void SingleTowerNew::PutOnTop(Tile& tile, int colorIndex) {
+  const float twist = kTileAngle * static_cast<float>(colorIndex + 1);
+  tile.index = colorIndex;
+  tile.SetColorAndMesh(materialList.at(colorIndex));
+  tile.GetObject().SetLocalPosition({0, height, 0});
+  tile.GetObject().SetLocalEuler({0, role == Role::Single ? twist : role == Role::SecondHalf ? 180 : 0, 0});
+  tile.SetActive(true);
+  height += space;
+  if (giftBox) giftBox->SetLocalPosition({0, height + GameConstants::coinHeight - space * kGiftSeat, 0});
+}
+
+float SingleTowerNew::GetDownPosition() const {
+  return space * static_cast<float>(tileList.size() + 1) + (giftBox ? 2 * GameConstants::coinHeight : 0);
+}
+
+void SingleTowerNew::Rise(bool isContinue) {
+  if (m_TowerRotateHandler) m_TowerRotateHandler->m_RotateTile->rotationSpeed = kRisingSpin;
+  parentTile->TileParentUpEffect({this, [this, isContinue] {
+    SpinAsSubLevel();
+    // Both halves rise when they are built, and one call raises the rings.
+    if (isContinue || role != Role::SecondHalf) GetBase().ringsHandler->MoveUp(isContinue);
+    if (towerUpDown) towerUpDown->CheckDirection(TowerUpDown::Direction::UP);
+  }});
+}
+
+void SingleTowerNew::OnHit(Ball&, Tile& tile, int removed) {
+  if (tile.holder != parentTile.Get()) return;
+  // The holder has dropped already.
+  const Vec3 place = tile.GetObject().Position() + kUp * space * static_cast<float>(removed);
+  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, place);
+  for (int count = 0; count < removed; ++count) RemoveAndAddTile();
+  CheckMaterial();
+}
+
+void SingleTowerNew::RemoveAndAddTile() {
+  Tile& tile = *tileList.front();
+  tileList.pop_front();
+  tileList.emplace_back(tile);
+  const int nextColor = tileCounter++ + static_cast<int>(tileList.size());
+  if (nextColor < std::ssize(materialList)) {
+    PutOnTop(tile, nextColor);
+  } else {
+    tile.SetActive(false);
+  }
+}
+
+void SingleTowerNew::CheckMaterial() const {
+  if (role != Role::Single || RemainingTiles() == 0) return;
+  BallPool& pool = GetBase().FiringPool();
+  // With no ring to pass and a tower that stands still, no ball is ever lost, however many are in flight.
+  if ((SubLevel().ringOff && !SubLevel().tower_up_down) || pool.LoadedColor() == ColorAt(0)) return;
+  const std::vector<MaterialPtr> remaining(materialList.begin() + tileCounter, materialList.end());
+  GetBase().ballController->SetBallMaterial(remaining);
+  pool.SetBallMaterial(remaining);
+  pool.SetBallColor();
+}
+
+void SingleTowerNew::ReCreatingTilesAndBallMat() {
+  for (int place = 0; place < RemainingTiles(); ++place) GetBase().ballController->AddMaterial(ColorAt(place));
+}
+
+void SingleTowerNew::OnFailure(Tile* tile) {
+  if (towerUpDown) towerUpDown->StopUpdownCoroutine();
+  hasFailed_ = tile == nullptr || tile->holder == parentTile.Get();
+  if (hasFailed_) parentTile->TileParentDownEffect();
+}
+
+void SingleTowerNew::OnContinue() {
+  ReCreatingTilesAndBallMat();
+  if (!std::exchange(hasFailed_, false)) return;
+  SetTilesPosition();
+  Rise(true);
+}
+
+void SingleTowerNew::OnCoinHit() {
+  if (role == Role::Single) Tower::OnCoinHit();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/records/GameTypes.h"
+#include "platform/scene/Curve.h"
+#include "play/levels/PlayBase.h"
+
+namespace orbitra {
+
+/// Moves an object to a local height, each frame by the step that `steps` gives for the seconds since it began.
+Routine MoveToHeight(Ref<Object> object, float height, Curve steps);
+
+/// Spins its object about the vertical while play is on.
+class RotateTile final : public Component {
+ public:
+  /// Degrees a second.
+  float rotationSpeed = 15;
+
+ private:
+  void OnFixedStep(float stepSeconds) override;
+};
+
+/// Sets a tower's spin. One that may turn both ways tosses a coin for its sense every so often.
+class TowerRotateHandler final : public BasePart {
+ public:
+  void SetRotationSpeed(TowerRotationType type, float speed) const;
+  /// False reverses the spin.
+  void SetDirection(bool keepsSense) const;
+
+  Ref<RotateTile> m_RotateTile;
+
+ private:
+  void OnFirstFrame() override { DrawTime(); }
+  void OnFrame(float frameSeconds) override;
+  void DrawTime();
+
+  /// Seconds of play until the next toss.
+  float time = 0;
+};
+
+/// Bobs its object between two heights at the sub-level's speed, until the tower is cleared. A stack comes to rest for
+/// an armed kaboom and starts again after the next hit.
+class TowerUpDown final : public BasePart {
+ public:
+  enum class Direction { UP, Down };
+
+  /// Jumps to that end and runs from there, if the sub-level bobs and tiles are left.
+  void CheckDirection(Direction from);
+  /// Back to rest, at height 0.
+  void StopUpdownCoroutine();
+  /// Its local height that many seconds from now, if nothing interferes.
+  float HeightAfter(float seconds) const;
+
+  float downPosition = -0.7f;
+  float upPosition = 0.7f;
+  TowerType m_Towertype = TowerType::TOWER1;
+
+ private:
+  void OnEnable() override;
+  void OnFixedStep(float stepSeconds) override;
+  void OnDisable() override;
+
+  /// Advances `height` by one step, and turns `target` round when it is reached.
+  void Step(float& height, float& target, float seconds) const;
+  void ResumeAfterKaboom();
+
+  bool m_EnableTowerUpdown = false;
+  float m_Target = 0;
+  bool isPowerupEnable = false;
+  bool isCompleted = false;
+};
+
+}  // namespace orbitra
