@@ -8,6 +8,7 @@ class Script;
 void AddAppCommands(Script& script);
 void AddBackendCommands(Script& script);
 void AddInputCommands(Script& script);
+void AddPlayCommands(Script& script);
 void AddScreenCommands(Script& script);
 void AddOutsideCommands(Script& script);
 void AddStatusCommands(Script& script);

@@ -63,6 +63,7 @@ Script::Script(Driver& driver, std::ostream& output) : driver(driver), output(ou
   AddAppCommands(*this);
   AddBackendCommands(*this);
   AddInputCommands(*this);
+  AddPlayCommands(*this);
   AddScreenCommands(*this);
   AddStatusCommands(*this);
   AddOutsideCommands(*this);

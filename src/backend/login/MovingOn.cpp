@@ -113,7 +113,7 @@ void CGameFSM::LoadGameScene() {
   const int level = m_playerData.m_LevelData.m_Level;
   if (!m_APPController->levelManager->GetLevelData(level - 1)) return LoadMenuScene();
   GameConstants::natureType = level > kLastWaterLevel ? NatureType::Desert : NatureType::Water;
-  if (m_APPController->scoreHandler) m_APPController->scoreHandler->ResetScore();
+  m_APPController->scoreHandler->ResetScore();
   Engine::Get().LoadScene("Vexmark");
 }
 

@@ -13,6 +13,8 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/InGameHandler.h"
 
 namespace orbitra {
 namespace {
@@ -78,6 +80,7 @@ bool AppController::CheckMaintenancePopup() {
 void AppController::OnFrame(float /*frameSeconds*/) {
   if (!CGameFSM::Instance().m_DebugBuild) return;
   const Input& input = Engine::Get().input;
+  if (input.WasKeyPressed(Key::A) && GameManager::instance) InGameHandler::Get().GoToMainMenu();
   if (input.WasKeyPressed(Key::Z)) CUIManager::Instance().ShowPage(EUIPageId::UIBuyPropUsingAds);
 }
 

@@ -11,7 +11,6 @@
 #include "play/rings/RingsHandler.h"
 #include "play/towers/Tile.h"
 #include "screens/hud/UIGame.h"
-#include "screens/results/UIGameOver.h"
 
 namespace orbitra {
 namespace {
@@ -85,7 +84,6 @@ void BaseHandler::LevelStart() {
 
   UIGame::Find()->SetSubLevel(LevelInPlay().no_of_sublevels);
   UIGame::Find()->DisplayScore();
-  UIGameOver::ResetCounterLevelFailed();
 }
 
 void BaseHandler::CheckTileCollisionCompleted(int baseIndex) {

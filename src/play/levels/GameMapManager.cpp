@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <map>
 
 #include "core/data/GameConstants.h"
 #include "core/states/CGameFSM.h"
@@ -54,9 +55,10 @@ void GameMapManager::CreateGameMap() {
 
   mapNo = LayoutIndex();
   const std::vector<Ref<Base>>& bases = game.baseHandler->baseList;
-  for (int number = 0; const CMapData& record : Layouts().at(mapNo).m_MapDataList) {
+  std::map<int, int> placedOfKind;
+  for (const CMapData& record : Layouts().at(mapNo).m_MapDataList) {
     if (record.m_type != CMapData::kLevelKind) {
-      PlaceScenery(record, number++);
+      PlaceScenery(record, placedOfKind[record.m_type]++);
     } else if (!IsCircularLevel() && std::ssize(bases) < LevelInPlay().no_of_sublevels) {
       PlaceBase(record);
     }

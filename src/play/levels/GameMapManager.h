@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
 #include "platform/base/Result.h"
 #include "platform/scene/Component.h"
@@ -24,7 +23,7 @@ class GameMapManager final : public Component {
   Template<Base> baseTemplate;
   /// Dresses an object as the sea or the desert.
   std::function<void(Object&, bool isDesert)> addWorld;
-  /// Dresses an object as scenery of a layout's kind; `number` counts the pieces placed.
+  /// Dresses an object as scenery of a layout's kind; `number` counts the pieces of that kind.
   std::function<void(Object&, int kind, bool isDesert, int number)> addScenery;
 
  private:

@@ -8,8 +8,6 @@ namespace orbitra {
 namespace {
 
 constexpr int kTutorialTiles = 4;
-/// The ring for two colours has two segments of each.
-constexpr int kSegmentsOfTwoColorRing = 4;
 
 struct TileRule {
   int multipleOf = 1;
@@ -67,8 +65,7 @@ Status CheckRings(const SubLevels& sub) {
   if (!IsWithin(sub.ring_type, RingType::SINGLE, RingType::DOUBLE)) return Failure{"its ring is neither single nor double"};
   const int layout = sub.ring_partition != 0 ? sub.ring_partition : sub.no_of_colors;
   if (!IsWithin(layout, kFewestColors, kMostRingSegments)) return Failure{fmt::format("there is no ring layout {}", layout)};
-  const int segments = layout == kFewestColors ? kSegmentsOfTwoColorRing : layout;
-  if (segments < sub.no_of_colors) return Failure{"its ring has fewer segments than it has colours"};
+  if (SegmentsOfLayout(layout) < sub.no_of_colors) return Failure{"its ring has fewer segments than it has colours"};
   return kOk;
 }
 

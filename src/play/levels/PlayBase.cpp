@@ -4,6 +4,7 @@
 
 #include "core/services/AudioManager.h"
 #include "platform/base/Log.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Widgets.h"
 #include "play/balls/Ball.h"
 #include "play/balls/BallController.h"
@@ -52,7 +53,10 @@ BallPool& PlayBase::FiringPool() const {
 }
 
 void PlayBase::OnCollideCoin(Ball& ball, Object& coin) {
-  if (ball.index != index || ++m_BallToCoinCollideCounter < Tuning().coinsCollistionLength) return;
+  if (ball.index != index) return;
+  coinHitEffect->GetObject().SetPosition(coin.Position());
+  coinHitEffect->Play();
+  if (++m_BallToCoinCollideCounter < Tuning().coinsCollistionLength) return;
   m_BallToCoinCollideCounter = 0;
   Log::Info("--------Sub Level Complete-----------");
   coin.SetActive(false);

@@ -14,6 +14,7 @@ class Collider;
 class GameOverAnim;
 class GiftBoxEffect;
 class MeshRenderer;
+class ParticleSystem;
 class RingPartitionHandler;
 class RingsHandler;
 class Text;
@@ -45,6 +46,7 @@ class PlayBase : public Component {
   Ref<RingPartitionHandler> ringPartitionHandler;
   Ref<GameOverAnim> gameOverAnim;
   Ref<GiftBoxEffect> giftBoxEffect;
+  Ref<ParticleSystem> coinHitEffect;
   /// Behind the tower's face: takes the balls that pass under a bobbing tower.
   Ref<Collider> middlerBox;
   /// The ground disc.

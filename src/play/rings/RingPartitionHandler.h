@@ -16,6 +16,7 @@ class RingParition final : public BasePart {
   void SelectRing(const MaterialPtr& firstTile);
   void ResetMeshColliders(bool enabled) const;
   void SetDirection(bool clockwise) const;
+  float SecondsToNextChange() const { return time; }
 
   /// The outer ring, which is also the single one, then the inner ring.
   std::vector<Ref<StaticRotateRing>> staticRotateRings;
@@ -27,7 +28,6 @@ class RingParition final : public BasePart {
   void SetScale() const;
   void DrawTime();
 
-  /// Seconds of play until the next change of direction.
   float time = 0;
 };
 

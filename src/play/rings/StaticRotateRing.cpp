@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/data/GameConstants.h"
 #include "core/states/CGameFSM.h"
@@ -25,7 +24,7 @@ constexpr float kFullTurn = 360;
 constexpr float kHintDegrees = 80;
 
 void ShowHint(bool shown) {
-  CGameFSM::Instance().CheckFTUEState(shown);
+  shown ? CFTUEPage::Show(FTUEState::GAME_PLAY_STATE) : CGameFSM::Instance().CheckFTUEState(false);
   UIGame::Find()->SetAlfaBGImage(shown);
 }
 
@@ -127,7 +126,6 @@ void StaticRotateRing::OnFrame(float frameSeconds) {
 void StaticRotateRing::StartTutorial(const MaterialPtr& firstTile) {
   isTutorialOn = IsAimLesson();
   if (!isTutorialOn) return;
-  CFTUEPage::SetStep(FTUEState::GAME_PLAY_STATE);
   // Unturned, the first colour lies on the far side.
   GetObject().SetLocalEuler({0, firstTile == ringCurves.front()->GetColor() ? kFullTurn / 2 : 0, 0});
 }

@@ -25,6 +25,7 @@ class TowerRotateHandler final : public BasePart {
   void SetRotationSpeed(TowerRotationType type, float speed) const;
   /// False reverses the spin.
   void SetDirection(bool keepsSense) const;
+  float SecondsToNextChange() const { return time; }
 
   Ref<RotateTile> m_RotateTile;
 
@@ -33,7 +34,6 @@ class TowerRotateHandler final : public BasePart {
   void OnFrame(float frameSeconds) override;
   void DrawTime();
 
-  /// Seconds of play until the next toss.
   float time = 0;
 };
 

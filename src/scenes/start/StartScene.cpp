@@ -17,6 +17,7 @@
 #include "platform/base/EnumName.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Canvas.h"
+#include "play/levels/ScoreHandler.h"
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
@@ -38,6 +39,7 @@ AppController& BuildHub(Object& root) {
   hub.toastManager = BuildLayout(services, "pages/Toast").Add<ToastManager>();
   hub.audioManager = AddService<AudioManager>(services);
   hub.levelManager = AddService<LevelManager>(services);
+  hub.scoreHandler = AddService<ScoreHandler>(services);
   hub.userDataHnadler = AddService<UserDataHnadler>(services);
   return hub;
 }

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/AppController.h"
+#include "core/states/CGameFSM.h"
+#include "drive/Aim.h"
+#include "drive/Commands.h"
+#include "drive/Screen.h"
+#include "drive/Script.h"
+#include "play/balls/Ball.h"
+#include "play/balls/BallPool.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelController.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/levels/PlayBase.h"
+#include "play/levels/ScoreHandler.h"
+
+namespace orbitra::drive {
+namespace {
+
+constexpr Vec2 kFireSpot{0.5f, 0.5f};
+/// With nothing gained for this long, a level counts as stuck.
+constexpr float kStuckSeconds = 120;
+
+/// How early or late a press may be and still do what it should. The player asks for less the longer no chance comes.
+constexpr float kWantedMargin = 0.06f;
+constexpr float kLeastMargin = 0.015f;
+constexpr float kImpatienceSeconds = 12;
+constexpr float kFlightSeconds = 0.35f;
+
+/// The timing of the player's hand.
+struct Hand {
+  float deviation = 0;
+  std::optional<Random> random;
+};
+
+bool IsShown(EUIPageId page) { return CUIManager::Instance().IsPageOn(page); }
+
+/// Plays with single taps, one ball in the air at a time.
+class Player {
+ public:
+  explicit Player(Driver& driver) : driver_(driver), hand_(driver.Kept<Hand>()) {}
+
+  void PlayStage() {
+    while (!IsShown(EUIPageId::UISublevelCompleted)) Step({Outcome::Hit});
+  }
+
+  void PlayLevel() {
+    while (!IsShown(EUIPageId::UIWinGame) || !CanTap("BtnHome")) {
+      if (!PassPage()) Step({Outcome::Hit});
+    }
+  }
+
+  void LandShots(int count) {
+    driver_.WaitUntil(CanFire, "play to open");
+    while (count > 0) count -= Step({Outcome::Hit});
+  }
+
+  /// Where no such mistake can be made, it plays on to a sub-level where it can.
+  void Fail(const std::vector<Outcome>& mistakes) {
+    while (!PassPageOrErr(mistakes)) {
+    }
+    driver_.WaitUntil([] { return IsShown(EUIPageId::UIGameOver); }, "the game-over page");
+  }
+
+ private:
+  static bool CanFire() {
+    if (!GameManager::instance || !GameConstants::isIngame || !IsShown(EUIPageId::UIGame)) return false;
+    const PlayBase* base = InGameHandler::Get().CurrentBase();
+    if (base == nullptr || !base->FiringPool().isBallEnable || InGameHandler::Get().Controller().IsTurning()) return false;
+    return std::ranges::none_of(base->FiringPool().Balls(), [](const Ref<Ball>& ball) { return ball->IsRunning(); });
+  }
+
+  bool PassPage() {
+    for (const char* button : {"BtnNoThanks", "RateUs/BG/BG/BtnClose"}) {
+      if (!CanTap(button)) continue;
+      TapButton(driver_, button);
+      return true;
+    }
+    return false;
+  }
+
+  bool PassPageOrErr(const std::vector<Outcome>& mistakes) {
+    if (IsShown(EUIPageId::UIWinGame)) throw ScriptFailure("the level left no chance to fail");
+    if (PassPage()) return false;
+    if (CanFire() && CanErr(mistakes)) return Step(mistakes) && HasFailed();
+    Step({Outcome::Hit});
+    return false;
+  }
+
+  static bool CanErr(const std::vector<Outcome>& mistakes) {
+    const SubLevels& subLevel = SubLevelAt(GameConstants::currSubLevel);
+    if (InGameHandler::Get().CurrentBase()->RemainingTiles() == 0 || IsAimLesson() || IsKaboomLesson()) return false;
+    const bool isStack = subLevel.tower_type <= TowerType::TOWER2 || subLevel.tower_type == TowerType::TOWER7;
+    return std::ranges::any_of(mistakes, [&](Outcome mistake) {
+      return mistake == Outcome::WrongRing ? !subLevel.ringOff : !isStack || subLevel.tower_up_down;
+    });
+  }
+
+  static bool HasFailed() { return !GameConstants::isIngame; }
+
+  /// Takes a shot if one with a wanted outcome is to be had, and else lets a frame pass. Returns whether it fired.
+  bool Step(const std::vector<Outcome>& wanted) {
+    if (IsShown(EUIPageId::UIGameOver)) throw ScriptFailure("game over");
+    if (waited_ > kStuckSeconds) throw ScriptFailure("found no shot to take");
+
+    if (CanFire() && IsKaboomLesson() && !InGameHandler::Get().IsKaboomArmed() && CanTap("BtnKaboom")) {
+      TapButton(driver_, "BtnKaboom");
+    }
+    // A hand that may be early must choose its moment ahead.
+    const float lead = 3 * hand_.deviation;
+    if (!CanFire() || !IsChance(wanted, lead)) {
+      driver_.RunFrame();
+      waited_ += Driver::kFrameSeconds;
+      return false;
+    }
+    if (hand_.deviation > 0) driver_.Wait(std::max(0.0f, lead + hand_.random->Normal(hand_.deviation)));
+    Shoot();
+    return true;
+  }
+
+  bool IsChance(const std::vector<Outcome>& wanted, float lead) const {
+    const float margin = Lerp(kWantedMargin + 2 * hand_.deviation, kLeastMargin, waited_ / kImpatienceSeconds);
+    // Only the perfect player knows when the rings will turn round.
+    if (hand_.deviation == 0 && MayTurnRoundWithin(margin + kFlightSeconds)) return false;
+    return std::ranges::all_of(std::array{0.0f, 1.0f, -1.0f, 0.5f, -0.5f}, [&](float side) {
+      return std::ranges::count(wanted, PredictShot(lead + side * margin)) > 0;
+    });
+  }
+
+  void Shoot() {
+    const float score = AppController::Instance().scoreHandler->currentScore;
+    const bool isAtCoin = InGameHandler::Get().CurrentBase()->RemainingTiles() == 0;
+    driver_.Press(Engine::Get().screenSize * kFireSpot);
+    driver_.Wait(BallPool::kStartingTime + Driver::kFrameSeconds);
+    driver_.Release();
+    for (float flown = 0; !CanFire() && flown < kFlightSeconds; flown += Driver::kFrameSeconds) driver_.RunFrame();
+    const bool hasGained = isAtCoin || AppController::Instance().scoreHandler->currentScore > score;
+    waited_ = hasGained ? 0 : waited_ + kFlightSeconds;
+  }
+
+  Driver& driver_;
+  Hand& hand_;
+  float waited_ = 0;
+};
+
+void Play(Driver& driver, Arguments& arguments) {
+  const std::string goal = arguments.Choice({"stage", "level", "shots", "fail"});
+  driver.Start();
+  Player player(driver);
+  if (goal == "stage") return player.PlayStage();
+  if (goal == "level") return player.PlayLevel();
+  if (goal == "shots") return player.LandShots(static_cast<int>(arguments.Number()));
+  if (arguments.IsEmpty()) return player.Fail({Outcome::WrongRing, Outcome::WrongTile});
+  player.Fail({arguments.Choice({"ring", "tile"}) == "ring" ? Outcome::WrongRing : Outcome::WrongTile});
+}
+
+void SetJitter(Driver& driver, Arguments& arguments) {
+  Hand& hand = driver.Kept<Hand>();
+  hand.deviation = std::max(0.0f, arguments.Number());
+  hand.random.emplace(driver.options.seed);
+}
+
+void ReportPlay(Json& status) {
+  const CGameFSM& fsm = CGameFSM::Instance();
+  const UserDataHnadler& store = *AppController::Instance().userDataHnadler;
+  const PlayBase* base = GameManager::instance ? InGameHandler::Get().CurrentBase() : nullptr;
+  status["level"] = GameConstants::currLevel;
+  status["subLevel"] = GameConstants::currSubLevel;
+  status["reached"] = fsm.m_playerData.m_LevelData.m_Level;
+  status["tiles"] = base != nullptr ? base->RemainingTiles() : 0;
+  status["score"] = static_cast<int>(AppController::Instance().scoreHandler->currentScore);
+  status["coins"] = store.GetTotalCoin();
+  status["kaboom"] = store.GetTotalKaboom();
+  status["slowtime"] = store.GetTotalSlowtime();
+  status["cannon"] = fsm.m_playerData.m_propID;
+  status["owned"] = Json::array();
+  for (const CCannonItem& cannon : fsm.m_AllCannonData.cannonItemList) {
+    if (store.CheckPropBuy(cannon.ID)) status["owned"].push_back(cannon.ID);
+  }
+}
+
+}  // namespace
+
+void AddPlayCommands(Script& script) {
+  Driver& driver = script.driver;
+  script.AddCommand("play", [&](Arguments& arguments) { Play(driver, arguments); });
+  script.AddCommand("jitter", [&](Arguments& arguments) { SetJitter(driver, arguments); });
+  script.AddStatus(ReportPlay);
+}
+
+}  // namespace orbitra::drive
