@@ -16,7 +16,13 @@
 #include "platform/scene/Animator.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hud/PlayField.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelController.h"
+#include "play/levels/PlayBase.h"
+#include "play/levels/ScoreHandler.h"
+#include "play/balls/Ball.h"
+#include "play/rings/RingsHandler.h"
+#include "play/towers/Tile.h"
 #include "screens/hud/SubLevel.h"
 #include "screens/menu/CoinAnimation.h"
 
@@ -31,6 +37,9 @@ constexpr int kFewestPlacedMarkers = 3;
 constexpr std::array<float, 7> kColumnHeights = {0, -10, -50, -90, -130, -170, -210};
 
 bool IsPathLevel() { return GameConstants::levelType == LevelType::PATH_LEVEL; }
+
+/// The score keeper holds the level's whole seconds while the HUD is hidden.
+float& LevelSeconds() { return AppController::Instance().scoreHandler->totalTime; }
 
 }  // namespace
 
@@ -52,8 +61,24 @@ void UIGame::OnStart() {
   fireArea.onPress.Add(this, [] { OnClickDown.Raise(); });
   fireArea.onRelease.Add(this, &UIGame::OnClickBtnUp);
   page.At<Button>("TopBar/BtnPause").onClick.Add(this, &UIGame::OnClickBtnPause);
-  btnSkipp->Require<Button>().onClick.Add(this, [] { PlayField::Skip(); });
+  btnSkipp->Require<Button>().onClick.Add(this, [] { InGameHandler::Get().Controller().Skip(); });
   ListenToPlayField();
+}
+
+void UIGame::ListenToPlayField() {
+  RingsHandler::OnSubLevelStarted.Add(this, &UIGame::OnSubLevelStarted);
+  Ball::OnNearMiss.Add(this, &UIGame::OnNearMiss);
+  Ball::OnKaboomSpent.Add(this, &UIGame::OnKaboomSpent);
+  Ball::OnBallHitFTUE.Add(this, [this](bool ok, const MaterialPtr&) { OnBallHitFTUECompleted(ok); });
+  Ball::OnCollideRing.Add(this, &UIGame::StopTimer);
+  Ball::OnCollideRing.Add(this, &UIGame::OnFailure);
+  Tile::OnGameOver.Add(this, &UIGame::OnFailure);
+  Tile::OnCollideBall.Add(this, [this](const Ball& ball, Tile&, int) { OnTileCollideBall(ball.isPowerUps); });
+  PlayBase::OnCollectCoin.Add(this, &UIGame::OnCollectCoin);
+  LevelController::OnTileCollisionCompleted.Add(this, &UIGame::OnTileCollisionCompleted);
+  LevelController::OnSubLevelCompleted.Add(this, &UIGame::OnSubLevelCompleted);
+  LevelController::OnLevelCompleted.Add(this, &UIGame::OnLevelCompleted);
+  ScoreHandler::OnUpdateCurrentScore.Add(this, [this](float score) { DisplayScore(score); });
 }
 
 void UIGame::Init() {
@@ -67,7 +92,7 @@ void UIGame::Init() {
 }
 
 void UIGame::OnEnablePage() {
-  currentTime = std::trunc(PlayField::LevelSeconds());
+  currentTime = std::trunc(LevelSeconds());
   m_bEnableTimer = currentTime > 0 || isSubLevelLive_;
   DisplayTime();
   DisplayKaboom();
@@ -143,7 +168,7 @@ void UIGame::OnFailure() {
 }
 
 void UIGame::OnNearMiss() {
-  if (IsPathLevel() || !PlayField::IsIslandTurning()) {
+  if (!InGameHandler::Get().Controller().IsTurning()) {
     ShowNearMissText(fmt::format("Near Miss {}", m_GameFSM().m_ALLGameData.nearMiss));
   }
 }
@@ -177,22 +202,22 @@ void UIGame::DisplayScore(float score) {
 
 void UIGame::StartTimer() {
   if (std::exchange(m_bEnableTimer, true)) return;
-  currentTime = std::trunc(PlayField::LevelSeconds());
+  currentTime = std::trunc(LevelSeconds());
 }
 
 void UIGame::StopTimer() {
   m_bEnableTimer = false;
   if (currentTime <= 0) return;
   const float seconds = std::trunc(currentTime);
-  PlayField::LevelSeconds() = seconds;
-  if (ProgressionLevel* statistics = PlayField::RunStatistics()) statistics->totalTime = seconds;
+  LevelSeconds() = seconds;
+  InGameHandler::Get().progressionLevel.totalTime = seconds;
   Log::Info("Stop timer : {}", seconds);
   DisplayTime();
   currentTime = 0;
 }
 
 void UIGame::SetTotalTime() {
-  if (std::trunc(currentTime) > 0) PlayField::LevelSeconds() = std::trunc(currentTime);
+  if (std::trunc(currentTime) > 0) LevelSeconds() = std::trunc(currentTime);
 }
 
 void UIGame::DisplayTime() { txtTime->SetText(fmt::format("{} Sec", static_cast<long long>(currentTime))); }

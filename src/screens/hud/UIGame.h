@@ -83,7 +83,6 @@ class UIGame final : public LevelPage {
   void DeInit() override;
   void OnDisablePage() override;
 
-  /// Defined in PlayField.cpp.
   void ListenToPlayField();
   void OnSubLevelStarted();
   void OnFailure();

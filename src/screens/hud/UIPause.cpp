@@ -5,7 +5,7 @@
 #include "core/states/CGameFSM.h"
 #include "engage/ads/AdMasterSettings.h"
 #include "platform/ui/Button.h"
-#include "screens/hud/PlayField.h"
+#include "play/levels/InGameHandler.h"
 
 namespace orbitra {
 namespace {
@@ -17,7 +17,7 @@ void Resume() {
 
 void GoHome() {
   PlayClickSound();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 void ShowSwitch(const Object& button, bool isOn) {

@@ -18,7 +18,8 @@
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hud/PlayField.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelController.h"
 
 namespace orbitra {
 namespace {
@@ -30,7 +31,7 @@ AdController& Ads() { return *AppController::Instance().adController; }
 
 void OnClickBtnMenu() {
   PlayClickSound();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ void UIGameOver::ResetAllBtns() {
 
 int UIGameOver::GetRequiredCoin() {
   if (!Rules().SubLevelRetryCoin.empty()) m_SubLevelRetryCoin = Rules().SubLevelRetryCoin;
-  const int index = PlayField::StagesBehind();
+  const int index = InGameHandler::Get().Controller().ContinuePriceIndex();
   return index < std::ssize(m_SubLevelRetryCoin) ? m_SubLevelRetryCoin[index] : 0;
 }
 
@@ -122,7 +123,7 @@ void UIGameOver::OnClickBtnReviveNow() {
 
 void UIGameOver::ContinueGame() {
   GameUIHandler::instance->ShowSimpleLoading(false, "");
-  PlayField::LogAttempt();
+  InGameHandler::AttempFirebaseEvent();
   StartRoutine(Revive());
 }
 
@@ -130,9 +131,7 @@ Routine UIGameOver::Revive() {
   co_await Seconds{kReviveSeconds};
   GameUIHandler::instance->HideSimpleLoading();
   OnContinue.Raise(GameConstants::currSubLevel);
-  if (ProgressionLevel* statistics = PlayField::RunStatistics()) {
-    ++statistics->progressionSubLevelList.at(GameConstants::currSubLevel).retryCount;
-  }
+  ++InGameHandler::Get().progressionLevel.progressionSubLevelList.at(GameConstants::currSubLevel).retryCount;
   m_GameFSM().ChangeToGameState();
 }
 
@@ -141,14 +140,14 @@ void UIGameOver::OnClickBtnRetryGame() {
   GameConstants::isRetryGame = true;
   PlayClickSound();
   AdMasterSettings::instance->CheckTryAgainRetryBtn();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 void UIGameOver::OnClickBtnHome() {
   GameConstants::currSubLevel = 0;
   PlayClickSound();
   AdMasterSettings::instance->CheckTryAgainHomeBtn();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 void UIGameOver::StartTimer() {

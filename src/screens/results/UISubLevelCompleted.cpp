@@ -9,7 +9,8 @@
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseEvents.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hud/PlayField.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelController.h"
 #include "screens/hud/UIGame.h"
 
 namespace orbitra {
@@ -90,7 +91,7 @@ void UISubLevelCompleted::BackToGame(int coins) {
   LevelRecord().UpdateCurrency(coins, CurrencyType::Coins, GameConstants::s_AddVCKey);
   m_UIManager().HidePage(m_pageID);
   UserData().SaveInGameData();
-  PlayField::CheckNextLevel();
+  InGameHandler::Get().Controller().CheckNextLevel();
   if (GameConstants::isWin) return;
   m_UIManager().ShowPage(EUIPageId::UIGame);
   UIGame::Find()->ShowCoinAnimation();

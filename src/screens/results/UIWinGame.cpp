@@ -12,7 +12,10 @@
 #include "engage/links/RedirectManager.h"
 #include "platform/scene/Animator.h"
 #include "platform/ui/Widgets.h"
-#include "screens/hud/PlayField.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/ScoreHandler.h"
+#include "core/data/LevelManager.h"
+#include "core/services/AppController.h"
 #include "screens/menu/CoinAnimation.h"
 #include "screens/menu/UIRateUs.h"
 
@@ -27,13 +30,13 @@ void OnClickBtnHome() {
   GameConstants::currSubLevel = 0;
   PlayClickSound();
   AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 void OnClickNextLevel() {
   GameConstants::currSubLevel = 0;
   AdMasterSettings::instance->CheckLevelCompleteNextBtn();
-  PlayField::GoToMainMenu();
+  InGameHandler::Get().GoToMainMenu();
 }
 
 void OnClickBtnFBShare() {
@@ -42,9 +45,7 @@ void OnClickBtnFBShare() {
 }
 
 void OnClickBtnProgressionLevel() {
-  const ProgressionLevel* statistics = PlayField::RunStatistics();
-  if (statistics != nullptr && Utility::CheckInternet(true))
-    RedirectManager::GotoComposeMailForProgression(*statistics);
+  if (Utility::CheckInternet(true)) RedirectManager::GotoComposeMailForProgression(InGameHandler::Get().progressionLevel);
 }
 
 }  // namespace
@@ -100,8 +101,11 @@ void UIWinGame::OnDisablePage() {
 
 void UIWinGame::OnClickBtnRetry() {
   GameConstants::currSubLevel = 0;
-  GameConstants::isWin = false;
-  PlayField::Restart(levelNo);
+  const AppController& app = AppController::Instance();
+  if (!app.levelManager->GetLevelData(levelNo)) return;
+  app.scoreHandler->ResetScore();
+  m_GameFSM().ChangeToGameState();
+  InGameHandler::Get().RestartLevel();
 }
 
 }  // namespace orbitra
