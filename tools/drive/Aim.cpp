@@ -1,10 +1,10 @@
 #include "drive/Aim.h"
 
 #include <algorithm>
+#include <glm/matrix.hpp>
 #include <optional>
 #include <set>
 #include <vector>
-#include <glm/matrix.hpp>
 
 #include "drive/Driver.h"
 #include "platform/physics/Collider.h"
@@ -34,7 +34,8 @@ struct Link {
   Mat4 PoseAfter(float seconds) const {
     Vec3 position = object->LocalPosition();
     if (bobbing != nullptr) position.y = bobbing->HeightAfter(seconds);
-    return Compose(position, object->LocalRotation() * AngleAxis(degreesPerSecond * seconds, kUp), object->LocalScale());
+    return Compose(position, object->LocalRotation() * AngleAxis(degreesPerSecond * seconds, kUp),
+                   object->LocalScale());
   }
 
   const Object* object;
@@ -44,8 +45,10 @@ struct Link {
 
 class Obstacle {
  public:
-  Obstacle(const Collider& collider, const Object& base) : collider(collider), base_(base), bounds_(collider.WorldBounds()) {
-    for (const Object* object = &collider.GetObject(); object != &base; object = object->Parent()) links_.emplace_back(*object);
+  Obstacle(const Collider& collider, const Object& base)
+      : collider(collider), base_(base), bounds_(collider.WorldBounds()) {
+    for (const Object* object = &collider.GetObject(); object != &base; object = object->Parent())
+      links_.emplace_back(*object);
   }
 
   /// Asks the collider as it stands now, about the place that the ball will have relative to it.

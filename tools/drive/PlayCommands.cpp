@@ -71,12 +71,13 @@ class Player {
   static bool CanFire() {
     if (!GameManager::instance || !GameConstants::isIngame || !IsShown(EUIPageId::UIGame)) return false;
     const PlayBase* base = InGameHandler::Get().CurrentBase();
-    if (base == nullptr || !base->FiringPool().isBallEnable || InGameHandler::Get().Controller().IsTurning()) return false;
+    if (base == nullptr || !base->FiringPool().isBallEnable || InGameHandler::Get().Controller().IsTurning())
+      return false;
     return std::ranges::none_of(base->FiringPool().Balls(), [](const Ref<Ball>& ball) { return ball->IsRunning(); });
   }
 
   bool PassPage() {
-    for (const char* button : {"BtnNoThanks", "RateUs/BG/BG/BtnClose"}) {
+    for (const char* button : {"BtnNoThanks", "UIRateUs/BG/BtnClose"}) {
       if (!CanTap(button)) continue;
       TapButton(driver_, button);
       return true;

@@ -101,7 +101,8 @@ void Ball::CountTutorialCrossing() const {
   if (++GameConstants::fTUEBallHitCounter < Tuning().fTUEBallHitCounterLength) return;
   FTUEStatus& done = CGameFSM::Instance().fTUEStatus;
   done.ballHitFTUE = true;
-  FirebaseManager::instance->LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE, "ftue_0_complete");
+  FirebaseManager::instance->LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE,
+                                      "ftue_0_complete");
   UtilityPlayerPrefs::SaveFTUEStatus(done);
 }
 

@@ -9,7 +9,6 @@ class MeshRenderer;
 class Rigidbody;
 class RingCurve;
 
-
 /// The tags by which the play field's colliders know each other.
 namespace Tags {
 inline constexpr const char* kBall = "Player";

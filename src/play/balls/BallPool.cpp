@@ -48,7 +48,8 @@ void BallPool::SetBallIndex(int baseIndex) {
 }
 
 void BallPool::SetBallSize(TowerType kind) {
-  for (const Ref<Ball>& ball : balls) ball->GetObject().SetLocalScale(kind == TowerType::TOWER3 ? Tuning().T3BallSize : 1);
+  for (const Ref<Ball>& ball : balls)
+    ball->GetObject().SetLocalScale(kind == TowerType::TOWER3 ? Tuning().T3BallSize : 1);
 }
 
 void BallPool::ResetAllBalls() {

@@ -25,7 +25,8 @@ void TileEffectHandler::Play(const Tile& tile, Vec3 position) {
   shape.SetLocalScale(kFirstScale);
   shape.SetActive(true);
   swell_.Stop();
-  swell_ = TweenScale(shape, kLastScale, {kSwellSeconds, Ease::OutQuad, {this, [this] { mRTileEffect->SetActive(false); }}});
+  swell_ =
+      TweenScale(shape, kLastScale, {kSwellSeconds, Ease::OutQuad, {this, [this] { mRTileEffect->SetActive(false); }}});
 }
 
 }  // namespace orbitra

@@ -44,7 +44,8 @@ void BaseHandler::OnEnable() {
     if (ball.isPowerUps) CheckTileCollisionCompleted(ball.index);
   });
   ListenForFailure();
-  Listen(PlayBase::OnCollectCoin, [this] { baseList.at(GameConstants::currSubLevel)->giftBoxEffect->ShowGiftBoxEffect(); });
+  Listen(PlayBase::OnCollectCoin,
+         [this] { baseList.at(GameConstants::currSubLevel)->giftBoxEffect->ShowGiftBoxEffect(); });
 }
 
 void BaseHandler::OnDisable() {

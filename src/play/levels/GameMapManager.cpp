@@ -51,7 +51,8 @@ Status GameMapManager::CheckLayout() {
 
 void GameMapManager::CreateGameMap() {
   InGameHandler& game = InGameHandler::Get();
-  game.inGameObjects.emplace_back(game.gameEnvirnment->BuildChild("World", [this](Object& world) { addWorld(world, IsDesert()); }));
+  game.inGameObjects.emplace_back(
+      game.gameEnvirnment->BuildChild("World", [this](Object& world) { addWorld(world, IsDesert()); }));
 
   mapNo = LayoutIndex();
   const std::vector<Ref<Base>>& bases = game.baseHandler->baseList;

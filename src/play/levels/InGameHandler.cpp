@@ -1,8 +1,8 @@
 #include "play/levels/InGameHandler.h"
 
 #include "core/data/GameConstants.h"
-#include "core/states/CGameFSM.h"
 #include "core/services/AppController.h"
+#include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "play/balls/BallPool.h"
 #include "play/balls/CannonHandler.h"

@@ -19,12 +19,18 @@ std::optional<TileRule> TileRuleOf(TowerType kind) {
   switch (kind) {
     case TowerType::TOWER1:
     case TowerType::TOWER2:
-    case TowerType::TOWER7: return TileRule{};
-    case TowerType::TOWER3: return TileRule{.multipleOf = 2};
-    case TowerType::TOWER4: return TileRule{.multipleOf = 6, .most = 42};
-    case TowerType::TOWER6: return TileRule{.most = 6, .mustBob = true};
-    case TowerType::TOWER8: return TileRule{.multipleOf = 4, .most = 28, .mustBob = true};
-    default: return std::nullopt;
+    case TowerType::TOWER7:
+      return TileRule{};
+    case TowerType::TOWER3:
+      return TileRule{.multipleOf = 2};
+    case TowerType::TOWER4:
+      return TileRule{.multipleOf = 6, .most = 42};
+    case TowerType::TOWER6:
+      return TileRule{.most = 6, .mustBob = true};
+    case TowerType::TOWER8:
+      return TileRule{.multipleOf = 4, .most = 28, .mustBob = true};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -53,7 +59,8 @@ Status CheckColors(const SubLevels& sub) {
   if (!sub.s_col) return kOk;
   if (std::ssize(sub.colors) != sub.no_of_tiles) return Failure{"it must list one colour for each tile"};
   const std::set<int> distinct(sub.colors.begin(), sub.colors.end());
-  if (*distinct.begin() < 0 || *distinct.rbegin() >= kMostColors) return Failure{"it lists a colour outside the palette"};
+  if (*distinct.begin() < 0 || *distinct.rbegin() >= kMostColors)
+    return Failure{"it lists a colour outside the palette"};
   if (std::max<int>(static_cast<int>(distinct.size()), kFewestColors) != sub.no_of_colors) {
     return Failure{fmt::format("it lists {} colours, not {}", distinct.size(), sub.no_of_colors)};
   }
@@ -62,9 +69,11 @@ Status CheckColors(const SubLevels& sub) {
 
 Status CheckRings(const SubLevels& sub) {
   if (sub.ringOff) return kOk;
-  if (!IsWithin(sub.ring_type, RingType::SINGLE, RingType::DOUBLE)) return Failure{"its ring is neither single nor double"};
+  if (!IsWithin(sub.ring_type, RingType::SINGLE, RingType::DOUBLE))
+    return Failure{"its ring is neither single nor double"};
   const int layout = sub.ring_partition != 0 ? sub.ring_partition : sub.no_of_colors;
-  if (!IsWithin(layout, kFewestColors, kMostRingSegments)) return Failure{fmt::format("there is no ring layout {}", layout)};
+  if (!IsWithin(layout, kFewestColors, kMostRingSegments))
+    return Failure{fmt::format("there is no ring layout {}", layout)};
   if (SegmentsOfLayout(layout) < sub.no_of_colors) return Failure{"its ring has fewer segments than it has colours"};
   return kOk;
 }
@@ -85,7 +94,8 @@ Status CheckLevel(const Level& level) {
   if (!isPath && level.cBaseRotationSpeed <= 0) return Failure{"its island must take some time to turn"};
   for (int number = 1; const SubLevels& sub : level.subLevels) {
     for (const auto check : {CheckTower, CheckColors, CheckRings}) {
-      if (const Status sound = check(sub); !sound) return Failure{fmt::format("sub-level {}: {}", number, sound.Error())};
+      if (const Status sound = check(sub); !sound)
+        return Failure{fmt::format("sub-level {}: {}", number, sound.Error())};
     }
     ++number;
   }

@@ -15,7 +15,8 @@ int LevelController::ContinuePriceIndex() const { return GameConstants::currSubL
 
 void LevelController::ListenForFailure() { Listen(GameOverBallEffect::OnGameOver, &LevelController::OnGameOver); }
 
-std::vector<MaterialPtr> LevelController::CreatingMaterialList(const SubLevels& subLevel, ColorOrder order, int plainTiles) {
+std::vector<MaterialPtr> LevelController::CreatingMaterialList(const SubLevels& subLevel, ColorOrder order,
+                                                               int plainTiles) {
   const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
   std::vector<MaterialPtr> colors;
   for (int tile = 0, inTurn = 0; tile < subLevel.no_of_tiles; ++tile) {

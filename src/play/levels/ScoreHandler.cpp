@@ -30,7 +30,8 @@ void ScoreHandler::OnEnable() {
   Listen(Tile::OnCollideBall, [this](Ball& ball, Tile&, int removed) {
     AddPoints((ball.isPowerUps ? removed : 1) * Tuning().correctRingHit);
   });
-  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int) { AddPoints(ball.isPowerUps ? Tuning().powerUpsExtraPoint : 0); });
+  Listen(Cylinder::OnCollideBall,
+         [this](Ball& ball, int) { AddPoints(ball.isPowerUps ? Tuning().powerUpsExtraPoint : 0); });
   Listen(Ball::OnNearMiss, [this] { AddPoints(Tuning().nearMiss); });
 }
 

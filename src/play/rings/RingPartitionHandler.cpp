@@ -23,7 +23,8 @@ struct RingSizes {
 };
 
 /// From two colours up: the more colours, the wider the ring, so that a segment stays wide enough to hit.
-constexpr std::array<RingSizes, 4> kRingSizes{{{1, 0.9f, 1, 0.8f}, {1.1f, 0.9f, 1.1f, 0.9f}, {1.15f, 1, 1.2f, 1}, {1.2f, 1, 1.2f, 1}}};
+constexpr std::array<RingSizes, 4> kRingSizes{
+    {{1, 0.9f, 1, 0.8f}, {1.1f, 0.9f, 1.1f, 0.9f}, {1.15f, 1, 1.2f, 1}, {1.2f, 1, 1.2f, 1}}};
 constexpr float kDoubleRingHeight = 0.9f;
 
 }  // namespace
@@ -57,7 +58,8 @@ void RingParition::ResetMeshColliders(bool enabled) const {
 void RingParition::SetDirection(bool clockwise) const {
   const SubLevels& subLevel = SubLevelAt(BaseIndex());
   for (const Ref<StaticRotateRing>& ring : staticRotateRings) {
-    if (ring->IsRunning()) ring->ResetDirectionAndSpeed(subLevel.ClockwiseDirection || clockwise, subLevel.speed_in_runtime);
+    if (ring->IsRunning())
+      ring->ResetDirectionAndSpeed(subLevel.ClockwiseDirection || clockwise, subLevel.speed_in_runtime);
   }
 }
 

@@ -104,11 +104,12 @@ float SingleTowerNew::GetDownPosition() const {
 void SingleTowerNew::Rise(bool isContinue) {
   if (m_TowerRotateHandler) m_TowerRotateHandler->m_RotateTile->rotationSpeed = kRisingSpin;
   parentTile->TileParentUpEffect({this, [this, isContinue] {
-    SpinAsSubLevel();
-    // Both halves rise when they are built, and one call raises the rings.
-    if (isContinue || role != Role::SecondHalf) GetBase().ringsHandler->MoveUp(isContinue);
-    if (towerUpDown) towerUpDown->CheckDirection(TowerUpDown::Direction::UP);
-  }});
+                                    SpinAsSubLevel();
+                                    // Both halves rise when they are built, and one call raises the rings.
+                                    if (isContinue || role != Role::SecondHalf)
+                                      GetBase().ringsHandler->MoveUp(isContinue);
+                                    if (towerUpDown) towerUpDown->CheckDirection(TowerUpDown::Direction::UP);
+                                  }});
 }
 
 void SingleTowerNew::OnHit(Ball&, Tile& tile, int removed) {

@@ -14,7 +14,8 @@ namespace orbitra {
 const SubLevels& Tower::SubLevel() const { return SubLevelAt(BaseIndex()); }
 
 void Tower::SpinAsSubLevel() const {
-  if (m_TowerRotateHandler) m_TowerRotateHandler->SetRotationSpeed(SubLevel().towerRotaionType, SubLevel().tower_rotation_speed);
+  if (m_TowerRotateHandler)
+    m_TowerRotateHandler->SetRotationSpeed(SubLevel().towerRotaionType, SubLevel().tower_rotation_speed);
 }
 
 void Tower::SpinFaster() const {

@@ -72,8 +72,8 @@ StaticRotateRing& AddRing(Object& layout, int segments, bool isInner) {
   ring.isInnerRing = isInner;
 
   const float degrees = 360.0f / static_cast<float>(segments);
-  const CollisionShapePtr trigger =
-      CollisionShapes::Arc({Sizes::kRingInnerRadius, Sizes::kRingRadius, 0, kRingTriggerTop, -degrees / 2, degrees / 2});
+  const CollisionShapePtr trigger = CollisionShapes::Arc(
+      {Sizes::kRingInnerRadius, Sizes::kRingRadius, 0, kRingTriggerTop, -degrees / 2, degrees / 2});
   for (int place = 0; place < segments; ++place) {
     Object& piece = object.AddChild(fmt::format("Segment{}", place));
     piece.SetTag(Tags::kRingCurve);
@@ -98,7 +98,8 @@ void AddRings(PlayBase& base, Object& object) {
   for (int number = kFewestColors; number <= kMostRingSegments; ++number) {
     Object& layout = AddHidden(object, fmt::format("Layout{}", number));
     auto& partition = layout.Add<RingParition>();
-    partition.staticRotateRings = {AddRing(layout, SegmentsOfLayout(number), false), AddRing(layout, SegmentsOfLayout(number), true)};
+    partition.staticRotateRings = {AddRing(layout, SegmentsOfLayout(number), false),
+                                   AddRing(layout, SegmentsOfLayout(number), true)};
     base.ringPartitionHandler->ringParitions.emplace_back(partition);
   }
 }

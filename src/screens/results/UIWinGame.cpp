@@ -3,8 +3,10 @@
 #include "backend/social/FacebookManager.h"
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/LevelManager.h"
 #include "core/data/PlayerData.h"
 #include "core/pages/CUIManager.h"
+#include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/Widgets.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/ScoreHandler.h"
-#include "core/data/LevelManager.h"
-#include "core/services/AppController.h"
 #include "screens/menu/CoinAnimation.h"
 #include "screens/menu/UIRateUs.h"
 
@@ -45,7 +45,8 @@ void OnClickBtnFBShare() {
 }
 
 void OnClickBtnProgressionLevel() {
-  if (Utility::CheckInternet(true)) RedirectManager::GotoComposeMailForProgression(InGameHandler::Get().progressionLevel);
+  if (Utility::CheckInternet(true))
+    RedirectManager::GotoComposeMailForProgression(InGameHandler::Get().progressionLevel);
 }
 
 }  // namespace

@@ -1,0 +1,265 @@
+#include "core/data/PlayerData.h"
+#include "platform/base/Log.h"
+#include "play/PlayFixture.h"
+#include "play/balls/Ball.h"
+#include "play/levels/LevelCheck.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/StaticRotateRing.h"
+#include "play/towers/Tile.h"
+#include "screens/hud/UIGame.h"
+
+namespace orbitra {
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<StaticRotateRing*> ShownRings() {
+  auto rings = PlayedGame::CurrentBase().GetObject().GetAllInChildren<StaticRotateRing>();
+  std::erase_if(rings, [](const StaticRotateRing* ring) { return !ring->IsRunning(); });
+  return rings;
+}
+
+/// As palette numbers.
+std::string Digits(const std::vector<MaterialPtr>& colors) {
+  const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
+  std::string digits;
+  for (const MaterialPtr& color : colors) digits += std::to_string(std::ranges::find(palette, color) - palette.begin());
+  return digits;
+}
+
+SubLevels StillRing(SubLevels subLevel) {
+  subLevel.outer_ring_Speed = 0;
+  return subLevel;
+}
+
+SubLevels Bobbing(SubLevels subLevel) {
+  subLevel.tower_up_down = true;
+  subLevel.tower_up_down_speed = 0.6f;
+  return subLevel;
+}
+
+TEST(Firing, AHeldFingerClearsAStackOfMoreTilesThanAreMadeWithEveryCannonSpeed) {
+  for (const char* cannon : {"cannon=0", "cannon=11"}) {
+    PlayedGame game;
+    game.Open(PathOf({WithoutRings(Stack(40, 5))}), cannon);
+    EXPECT_EQ(game.CurrentBase().GetObject().GetAllInChildren<Tile>().size(), 30u);
+    game.Hold(1);
+    game.Play("wait 0.4\nexpect tiles 36");
+    game.Hold(36 * 0.3f + 5 * 0.3f);
+    game.Play("until page UISublevelCompleted\nexpect score 400");
+  }
+}
+
+TEST(Rings, AreColouredByTheirLayout) {
+  struct Case {
+    int colors;
+    int layout;
+    std::vector<int> listed;
+    const char* expected;
+  };
+  for (const Case& test :
+       {Case{2, 0, {}, "0011"}, Case{2, 4, {}, "0101"}, Case{3, 6, {}, "012012"}, Case{5, 0, {}, "01234"},
+        Case{2, 0, {3, 3, 1, 3}, "3311"}, Case{2, 0, {0, 0, 0, 0}, "0011"}}) {
+    SubLevels subLevel = Stack(4, test.colors);
+    subLevel.ring_partition = test.layout;
+    subLevel.s_col = !test.listed.empty();
+    subLevel.colors = test.listed;
+    PlayedGame game;
+    game.Open(PathOf({subLevel}));
+    std::vector<MaterialPtr> colors;
+    for (const Ref<RingCurve>& segment : ShownRings().at(0)->ringCurves) colors.push_back(segment->GetColor());
+    EXPECT_EQ(Digits(colors), test.expected);
+  }
+}
+
+TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {
+  constexpr float kOwn = 180, kOther = 0, kBorder = 90, kOtherBorder = 270;
+  struct Case {
+    float outer;
+    float inner;
+    int score;
+  };
+  for (const float speed : {4.8f, 11.0f}) {
+    for (const Case& test : {Case{kOwn, kOwn, 10}, Case{kOther, kOwn, 0}, Case{kOwn, kOther, 0},
+                             Case{kOwn, kBorder, 11}, Case{kOwn, kOtherBorder, 11}, Case{kBorder, kBorder, 12}}) {
+      SCOPED_TRACE(fmt::format("speed {}, outer {}, inner {}", speed, test.outer, test.inner));
+      SubLevels subLevel = StillRing(Stack(4));
+      subLevel.ring_type = RingType::DOUBLE;
+      PlayedGame game;
+      game.Load(PathOf({subLevel}));
+      game.Fsm().m_ALLGameData.ballSpeed = speed;
+      game.Play("play shots 0");
+      ShownRings().at(0)->GetObject().SetLocalEuler({0, test.outer, 0});
+      ShownRings().at(1)->GetObject().SetLocalEuler({0, test.inner, 0});
+      game.Hold(0.1f);
+      game.driver.Wait(0.4f);
+      EXPECT_EQ(GameConstants::isIngame, test.score > 0);
+      // The fast ball flies too high for the bottom tile; only its way through the rings is of interest.
+      EXPECT_EQ(static_cast<int>(game.Score().currentScore) % 10, test.score % 10);
+    }
+  }
+}
+
+TEST(Rings, StepThroughTheirSpeedsAndKeepTheirSenseInSlowTime) {
+  SubLevels subLevel = Stack(4);
+  subLevel.outer_ring_Speed = 50;
+  subLevel.outer_ring_Speed_Min = 30;
+  subLevel.outer_ring_Speed_Max = 90;
+  PlayedGame game;
+  game.Open(PathOf({subLevel}));
+  StaticRotateRing& ring = *ShownRings().at(0);
+
+  game.Play("wait 0.5\ntap BtnSlowRing\nexpect slowtime 2");
+  EXPECT_FLOAT_EQ(ring.DegreesPerSecond(), -18);
+  game.driver.Wait(15.1f);
+  EXPECT_FLOAT_EQ(ring.DegreesPerSecond(), -30);
+
+  for (const float speed : {30.0f, 50.0f, 90.0f, 30.0f, 30.0f}) {
+    ring.ResetDirectionAndSpeed(false, true);
+    EXPECT_FLOAT_EQ(ring.DegreesPerSecond(), speed);
+  }
+}
+
+TEST(Failure, AContinueBringsBackTheTilesAndColoursThatWereLeft) {
+  for (const auto& [subLevel, mistake] :
+       {std::pair{Stack(7, 3), "ring"}, {Bobbing(WithoutRings(Stack(7, 3))), "tile"}}) {
+    PlayedGame game;
+    game.Open(PathOf({WithoutRings(Stack(1)), subLevel}), "coins=100");
+    game.Play("play stage\nwait 2\ntap BtnNoThanks");
+    game.Play(fmt::format("play shots 2\nplay fail {}\nwait 1\ntap BtnContinueWithCoins\nplay shots 0", mistake));
+    game.Play("expect coins 85\nexpect tiles 5");
+    EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "20120");
+    game.Play("play level\nexpect coins 95");
+  }
+}
+
+TEST(Kaboom, TakesThreeTilesOrWhatIsLeftThroughAnyRing) {
+  PlayedGame game;
+  game.Open(PathOf({StillRing(Stack(5, 2))}));
+  game.Play("wait 0.5\ntap BtnKaboom");
+  game.Hold(0.1f);
+  game.Play("wait 0.4\nexpect tiles 2\nexpect score 30\nexpect kaboom 2");
+  EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "10");
+  game.Play("tap BtnKaboom");
+  game.Hold(0.1f);
+  game.Play("wait 0.4\nexpect tiles 0\nexpect score 50\nexpect kaboom 1\nplay level");
+}
+
+TEST(Kaboom, ArmedJustAfterAShotIsTheNextBall) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(9))}));
+  game.Hold(0.04f);
+  UIGame::OnPowerupEnable.Raise();
+  game.Play("wait 0.4\nexpect tiles 8\nexpect kaboom 3");
+  game.Hold(0.4f);
+  game.Play("wait 0.4\nexpect tiles 4\nexpect kaboom 2");
+}
+
+TEST(Kaboom, IsSpentOnTheCoinAndWhenTheLevelIsLeftButNotByAFailure) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(1)), StillRing(Stack(9))}), "coins=100");
+  game.driver.Wait(0.5f);
+  game.Hold(0.04f);
+  game.Play("tap BtnKaboom\nplay stage\nexpect kaboom 2\nwait 2\ntap BtnNoThanks\nplay shots 0");
+
+  game.Hold(0.04f);
+  game.Play("tap BtnKaboom\nuntil page UIGameOver\nwait 1\ntap BtnContinueWithCoins\nplay shots 0\nexpect kaboom 2");
+  EXPECT_FALSE(InGameHandler::Get().IsKaboomArmed());
+
+  game.Play("tap BtnKaboom");
+  game.Hold(0.04f);
+  InGameHandler::Get().GoToMainMenu();
+  game.Arrive();
+  game.Play("expect kaboom 1\nexpect server.kaboom 1");
+}
+
+TEST(Firing, ABallLostUnderABobbingTowerCostsNothing) {
+  for (const TowerType kind : {TowerType::TOWER7, TowerType::TOWER2}) {
+    SubLevels subLevel = Bobbing(WithoutRings(Stack(6, 3)));
+    subLevel.tower_type = kind;
+    PlayedGame game;
+    game.Open(PathOf({subLevel}));
+    const std::string queue = Digits(game.Pool().tempBallsMaterialList);
+    const Object& tower = game.CurrentBase().GetObject().At("TowerHandler/SingleTower");
+    game.driver.WaitUntil([&] { return tower.LocalPosition().y > 0.6f; }, "the tower to rise");
+    game.Hold(0.1f);
+    game.Play("wait 1\nexpect tiles 6");
+    EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), queue);
+  }
+}
+
+TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
+  struct Case {
+    float seconds;
+    int bonus;
+    int total;
+  };
+  PlayedGame game;
+  game.StartAs();
+  for (const Case& test : {Case{30, 333, 483}, Case{1, 10000, 10150}, Case{7, 1428, 1578}, Case{0, 0, 0}}) {
+    game.Score().currentScore = 150;
+    game.Score().totalTime = test.seconds;
+    game.Score().CalculateTotalScore(false);
+    EXPECT_EQ(PlayerDataHandler::playerData.currTotalScore, test.total);
+    EXPECT_EQ(UtilityPlayerPrefs::AllScoreDataJson.Get(),
+              fmt::format(R"({{"m_ScoreData":[{{"m_LevelNo":1,"m_TimeBonus":{},"m_Score":150,"m_TotalTime":{}}}]}})",
+                          test.bonus, test.seconds));
+  }
+}
+
+TEST(Level, AWinIsScoredAndSentAndCanBeReplayedInPlace) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(3), WithoutRings(Stack(2))}), "coins=100");
+  game.Play("play level\nwait 1\nexpect score 50\nexpect server.coins 120");
+  const ScoreData result = *game.Score().m_AllScoreData.GetScoreData(PlayedGame::kLevel);
+  EXPECT_EQ(game.Fsm().GetLevelScore("G_L3"), 50 + 10000 / result.m_TotalTime);
+
+  game.Play(
+      "tap BtnRetry\nplay shots 0\nexpect level 3\nexpect subLevel 0\nexpect tiles 3\nexpect score 0\nplay level");
+}
+
+TEST(Level, BadContentIsNamed) {
+  using Edit = void (*)(SubLevels&);
+  const std::pair<Edit, const char*> cases[] = {
+      {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER5; }, "no tower of kind 5"},
+      {[](SubLevels& sub) { sub.no_of_tiles = 0; }, "cannot have 0 tiles"},
+      {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER4; }, "cannot have 4 tiles"},
+      {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER8; }, "must bob"},
+      {[](SubLevels& sub) { sub.total_no_shape = TileType{7}; }, "tile shape 7"},
+      {[](SubLevels& sub) { sub.no_of_colors = 6; }, "6 colours"},
+      {[](SubLevels& sub) { sub.ring_partition = 7; }, "ring layout 7"},
+      {[](SubLevels& sub) { sub.no_of_colors = 4, sub.ring_partition = 3; }, "fewer segments"},
+      {[](SubLevels& sub) { sub.s_col = true; }, "one colour for each tile"},
+      {[](SubLevels& sub) {
+         sub.s_col = true, sub.colors = {0, 0, 0, 5};
+       },
+       "outside the palette"},
+      {[](SubLevels& sub) {
+         sub.s_col = true, sub.colors = {0, 1, 2, 2};
+       },
+       "3 colours, not 2"},
+  };
+  for (const auto& [edit, fault] : cases) {
+    Level level = PathOf({Stack(4), Stack(4)});
+    edit(level.subLevels.back());
+    EXPECT_THAT(CheckLevel(level).Error(), AllOf(HasSubstr("sub-level 2"), HasSubstr(fault)));
+  }
+  EXPECT_FALSE(CheckLevel(PathOf(std::vector(8, Stack(4)))));
+  EXPECT_FALSE(CheckTutorial(PathOf({WithoutRings(Stack(4))}), 0));
+}
+
+TEST(Level, OneThatCannotBeBuiltIsRefusedAndTheMenuReturns) {
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  Level level = PathOf({Stack(4)});
+  level.mapNo = 40;
+  PlayedGame game;
+  game.Load(level);
+  game.driver.RunFrame();
+  game.Arrive();
+  Log::Redirect({});
+  EXPECT_THAT(log, HasSubstr("Level 3 cannot be played: there is no scenery layout"));
+}
+
+}  // namespace
+}  // namespace orbitra
