@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/services/SoundType.h"
+
 namespace orbitra {
 
 const CCannonItem* CCannonItemStore::Find(int id) const {
@@ -11,8 +13,10 @@ const CCannonItem* CCannonItemStore::Find(int id) const {
 }
 
 SoundType GetPropSoundType(int id, SoundType fallback) {
-  static constexpr std::array kVoices{7, 8, 9, 10, 13, 12, 11, 14, 15, 16, 17, 18};
-  return id >= 0 && id < std::ssize(kVoices) ? static_cast<SoundType>(kVoices[id]) : fallback;
+  using enum SoundType;
+  static constexpr std::array kVoices{Ratbert, DVA,      Stryker, boomer, X_Wing,  mr_tord,
+                                      UFO,     pacifire, andy,    Squirt, flipper, poppleton};
+  return id >= 0 && id < std::ssize(kVoices) ? kVoices[id] : fallback;
 }
 
 }  // namespace orbitra
