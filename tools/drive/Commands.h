@@ -9,6 +9,7 @@ void AddAppCommands(Script& script);
 void AddBackendCommands(Script& script);
 void AddInputCommands(Script& script);
 void AddPlayCommands(Script& script);
+void AddMenuCommands(Script& script);
 void AddScreenCommands(Script& script);
 void AddOutsideCommands(Script& script);
 void AddStatusCommands(Script& script);

@@ -64,6 +64,7 @@ Script::Script(Driver& driver, std::ostream& output) : driver(driver), output(ou
   AddBackendCommands(*this);
   AddInputCommands(*this);
   AddPlayCommands(*this);
+  AddMenuCommands(*this);
   AddScreenCommands(*this);
   AddStatusCommands(*this);
   AddOutsideCommands(*this);

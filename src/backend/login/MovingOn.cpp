@@ -17,7 +17,6 @@
 namespace orbitra {
 namespace {
 
-constexpr int kLastWaterLevel = 25;
 
 bool HasFriendCode() { return !CReferralManager::FriendCode.Get().empty(); }
 
@@ -111,8 +110,9 @@ void CGameFSM::LoadMenuScene() { Engine::Get().LoadScene("Menu"); }
 
 void CGameFSM::LoadGameScene() {
   const int level = m_playerData.m_LevelData.m_Level;
-  if (!m_APPController->levelManager->GetLevelData(level - 1)) return LoadMenuScene();
-  GameConstants::natureType = level > kLastWaterLevel ? NatureType::Desert : NatureType::Water;
+  const bool isOnMap = level >= 1 && level <= std::ssize(menuMapLevelList);
+  if (!isOnMap || !m_APPController->levelManager->GetLevelData(level - 1)) return LoadMenuScene();
+  GameConstants::natureType = menuMapLevelList[level - 1].m_nature;
   m_APPController->scoreHandler->ResetScore();
   Engine::Get().LoadScene("Vexmark");
 }

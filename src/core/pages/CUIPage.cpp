@@ -21,6 +21,8 @@ void CUIPage::HidePage() {
   OnDisablePage();
 }
 
+void CUIPage::OnBackKey() { m_UIManager().HidePage(m_pageID); }
+
 CGameFSM& CUIPage::m_GameFSM() { return CGameFSM::Instance(); }
 
 CUIManager& CUIPage::m_UIManager() { return CUIManager::Instance(); }

@@ -19,6 +19,8 @@ class CUIPage : public CObjectBehaviour {
   void showPage();
   void HidePage();
   virtual bool CanShow() { return true; }
+  /// The back key has chosen this page. Most pages close.
+  virtual void OnBackKey();
   /// The page's banner or rectangle is about to show.
   virtual void MakeRoomForAd() {}
 
@@ -26,6 +28,8 @@ class CUIPage : public CObjectBehaviour {
   bool Active = false;
 
  protected:
+  static constexpr const char* kBackKeyRefusal = "Back Key is not allow";
+
   virtual void Init() {}
   virtual void DeInit() {}
 

@@ -246,6 +246,14 @@ class CGameFSM final : public CFSM {
 
   std::vector<StatisticValue> m_PlayerStatisticsData;
 
+  // ---- What other pages ask of the menu scene: screens/menu/MenuRequests.cpp
+
+  /// Brings the showcase into view first.
+  void ChangeToStoreState();
+  static void SetSelectedPropImageOnMainMenu();
+  /// Refreshes the menu after the profile was edited; its picture too when `a_PicID` is not the stored one.
+  static void LoadMainMenuLevels(int a_PicID);
+
   // ---- States and the back history: core/states/Transitions.cpp
 
   static void AddState(CGameState* a_state);

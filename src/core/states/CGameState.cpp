@@ -1,7 +1,14 @@
 #include "core/states/CGameState.h"
 
+#include "backend/sync/UserDataHnadler.h"
+#include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
+#include "core/services/AppController.h"
+#include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "platform/base/EnumName.h"
+#include "platform/base/Log.h"
 
 namespace orbitra {
 
@@ -26,6 +33,32 @@ void CLoadingState::OnEnter() {
   if (m_fsm->PreviousStateEvent() == StateEvents::SPLASHSCREEN_STATE) GetLoginDetails();
 }
 
-void CMainMenuState::OnEnter() { CGameState::OnEnter(); }
+void CMainMenuState::OnEnter() {
+  CGameState::OnEnter();
+  Log::Info(" main menu state : RE count : {}", m_fsm->m_playerData.m_RECount);
+  Log::Info(" main menu state :inventory re count : {}", m_fsm->m_UserInventoryData.m_RECount);
+  OpenReferralReward();
+}
+
+bool CMainMenuState::OpenReferralReward() {
+  CGameFSM& fsm = CGameFSM::Instance();
+  const int rewarded = fsm.m_playerData.m_RECount;
+  const int joined = fsm.m_UserInventoryData.m_RECount;
+  if (rewarded >= joined || fsm.CurrentStateEvent() != StateEvents::MAINMENU_STATE) return false;
+  // The page can only be left by claiming, which needs a connection.
+  if (!Utility::IsInternetAvailable(true)) return false;
+
+  const EUIPageId page = joined == 1     ? EUIPageId::EarnProp_Page
+                         : rewarded == 0 ? EUIPageId::EarnProp_Page_Friend_Join
+                                         : EUIPageId::EarnCoin_Page;
+  if (page != EUIPageId::EarnCoin_Page && fsm.m_APPController->userDataHnadler->CheckPropBuy(GameConstants::referPropId)) {
+    return false;
+  }
+  Log::Info("Show Prop Page {}", EnumName(page));
+  FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
+                                      FirebaseEvents::CHALLENGE_FRIENDS_JOIN);
+  fsm.ChangeToReferAndEarnState(page);
+  return true;
+}
 
 }  // namespace orbitra

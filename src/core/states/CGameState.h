@@ -91,6 +91,9 @@ class CMainMenuState final : public CGameState {
 
   void OnEnter() override;
 
+  /// Leaves the main menu for the reward page that is due, if one is and it could be claimed now.
+  static bool OpenReferralReward();
+
   /// The popups that keep swipes from the map.
   std::vector<EUIPageId> MainMenuPopup;
 };

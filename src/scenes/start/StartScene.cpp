@@ -24,6 +24,8 @@
 #include "scenes/game/GamePages.h"
 #include "scenes/start/Engagement.h"
 #include "scenes/start/StartScene.h"
+#include "screens/menu/UIPopupsHandler.h"
+#include "screens/system/CBackKeyHandler.h"
 #include "store/catalogue/CAssetBundleManager.h"
 
 namespace orbitra {
@@ -117,6 +119,8 @@ void BuildStartScene(Object& root, const Settings& settings) {
   Object& canvas = BuildCommonCanvas(root);
   AddService<CUIManager>(root).m_UIPages = PagesOn(canvas);
   BuildStates(root);
+  AddService<CBackKeyHandler>(root);
+  AddService<UIPopupsHandler>(root);
 
   CGameFSM& fsm = BuildStateMachine(root, settings);
   fsm.m_APPController = hub;

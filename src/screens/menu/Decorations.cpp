@@ -56,4 +56,19 @@ void Rotate::OnFrame(float frameSeconds) {
   GetObject().SetEuler(angle);
 }
 
+void BallUpDown::Start(const Object& from, Object& to) {
+  GetObject().SetLocalPosition(from.LocalPosition());
+  m_Target = to;
+}
+
+void BallUpDown::OnFixedStep(float stepSeconds) {
+  constexpr float kSpeed = 0.5f;
+  constexpr float kArrivalDistance = 0.001f;
+  const Vec3 place = MoveTowards(GetObject().LocalPosition(), m_Target->LocalPosition(), kSpeed * stepSeconds);
+  GetObject().SetLocalPosition(place);
+  if (glm::distance(place, m_Target->LocalPosition()) < kArrivalDistance) {
+    m_Target = m_Target == targetUpPos ? targetDownPos : targetUpPos;
+  }
+}
+
 }  // namespace orbitra

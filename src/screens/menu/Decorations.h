@@ -69,4 +69,22 @@ class RotateYAxis final : public Component {
   void OnFixedStep(float stepSeconds) override { GetObject().Rotate(kUp * rotationSpeed * stepSeconds); }
 };
 
+/// Goes up and down between two markers that share its object's parent, starting from the lower one.
+class BallUpDown final : public Component {
+ public:
+  BallUpDown(Object& upper, Object& lower) : targetUpPos(upper), targetDownPos(lower) {}
+
+  void UpEffect() { Start(*targetDownPos, *targetUpPos); }
+  void DownEffect() { Start(*targetUpPos, *targetDownPos); }
+
+ private:
+  void OnEnable() override { UpEffect(); }
+  void OnFixedStep(float stepSeconds) override;
+  void Start(const Object& from, Object& to);
+
+  Ref<Object> targetUpPos;
+  Ref<Object> targetDownPos;
+  Ref<Object> m_Target;
+};
+
 }  // namespace orbitra

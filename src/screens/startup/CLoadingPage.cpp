@@ -3,6 +3,7 @@
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
+#include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 
@@ -35,5 +36,7 @@ void CLoadingPage::OnAllPlayfabDataLoaded() {
     m_UIManager().HidePage(m_pageID);
   }
 }
+
+void CLoadingPage::OnBackKey() { ShowToast(kBackKeyRefusal); }
 
 }  // namespace orbitra

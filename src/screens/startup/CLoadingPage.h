@@ -8,6 +8,7 @@ namespace orbitra {
 /// sign-in or a logout, it just goes away.
 class CLoadingPage final : public MascotPage {
  private:
+  void OnBackKey() override;
   void Init() override;
   void OnAllPlayfabDataLoaded();
 };

@@ -4,11 +4,21 @@
 
 namespace orbitra {
 
-/// Deletes the account.
+/// Deletes the account in two steps: the login identity is unlinked, which also wipes this device's data, and then the
+/// backend deletes the player. The start-up road then begins again.
 class UIAccountDelete final : public CUIPage {
  public:
-  void UnlinkCallBack(bool /*response*/) {}
-  void DeletePlayerResponse() {}
+  /// The backend's answers. It reports a deletion only when it has carried it out.
+  void UnlinkCallBack(bool response);
+  void DeletePlayerResponse();
+
+ private:
+  void Init() override;
+  void OnClickExitYes();
+  void OnClickExitNo();
+  Routine GiveUpLater();
+
+  bool isShowToast = false;
 };
 
 }  // namespace orbitra

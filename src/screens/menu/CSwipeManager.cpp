@@ -1,0 +1,22 @@
+#include "screens/menu/CSwipeManager.h"
+
+#include <cmath>
+
+#include "core/states/CGameFSM.h"
+#include "platform/scene/Engine.h"
+
+namespace orbitra {
+
+void CSwipeManager::OnFrame(float /*frameSeconds*/) {
+  const Input& input = Engine::Get().input;
+  if (CGameFSM::Instance().CurrentStateEvent() != StateEvents::MAINMENU_STATE) return fingerDown.reset();
+  if (input.WasPointerPressed()) fingerDown = input.PointerPosition();
+  // The tap that led here from another state began there, and is no swipe.
+  if (!input.WasPointerReleased() || !fingerDown) return;
+
+  const Vec2 travel = input.PointerPosition() - *std::exchange(fingerDown, std::nullopt);
+  if (std::abs(travel.x) > swipeThreshold) (travel.x > 0 ? OnSwipeRight : OnSwipeLeft).Raise();
+  if (std::abs(travel.y) > swipeThreshold) (travel.y > 0 ? OnSwipeUp : OnSwipeDown).Raise();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,100 @@
+#include "store/catalogue/CannonsStore.h"
+
+#include <algorithm>
+
+#include "backend/sync/UserDataHnadler.h"
+#include "core/services/AppController.h"
+#include "core/services/SoundType.h"
+#include "core/states/CGameFSM.h"
+#include "play/balls/Cannon.h"
+#include "screens/menu/CMapItem.h"
+
+namespace orbitra {
+namespace {
+
+constexpr Vec3 kOnTopOfTower{0, 1.47f, 0};
+
+const UserDataHnadler& UserData() { return *AppController::Instance().userDataHnadler; }
+
+bool IsOwned(const CCannonItem& cannon) { return UserData().CheckPropBuy(cannon.ID); }
+
+bool HasAllVideos(const CCannonItem& cannon) {
+  return cannon.totalVideo != 0 && UserData().GetVideoCounter(cannon.ID) >= cannon.totalVideo;
+}
+
+}  // namespace
+
+void CannonsStore::LoadUnlockCannonLevelNo() {
+  for (const CCannonItem& cannon : CGameFSM::Instance().m_AllCannonData.cannonItemList) {
+    if (cannon.UnlockByLevel != 0) m_ListUnlockPropsByLevel.push_back(cannon);
+  }
+}
+
+void CannonsStore::CheckPreviousLevelsForUnlockProps() {
+  CGameFSM& fsm = CGameFSM::Instance();
+  for (const CCannonItem& cannon : m_ListUnlockPropsByLevel) {
+    const bool isReached = fsm.m_playerData.m_LevelData.m_Level >= cannon.UnlockByLevel;
+    if (IsOwned(cannon) || !(isReached || HasAllVideos(cannon))) continue;
+    // This runs before the popup queue, which would otherwise never find a cannon to announce.
+    if (!HasAllVideos(cannon)) grantedUnannounced_.insert(cannon.ID);
+    fsm.GrantCannon(cannon.ID);
+  }
+}
+
+bool CannonsStore::IsLevelUnlockProp(int a_LevelNo) {
+  const auto cannon = std::ranges::find(m_ListUnlockPropsByLevel, a_LevelNo, &CCannonItem::UnlockByLevel);
+  if (cannon == m_ListUnlockPropsByLevel.end()) return false;
+  if (IsOwned(*cannon) || HasAllVideos(*cannon)) return grantedUnannounced_.erase(cannon->ID) > 0;
+  CGameFSM::Instance().GrantCannon(cannon->ID);
+  return true;
+}
+
+bool CannonsStore::ISAllPropUnlock() const { return std::ranges::all_of(m_ListUnlockPropsByLevel, IsOwned); }
+
+void CannonsStore::CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus) {
+  // The showcase or another node may have taken the model since.
+  const Ref<Cannon> held = std::exchange(a_CannonParent.m_CannonObj, nullptr);
+  if (held && held->GetObject().Parent() == &a_CannonParent.GetObject()) PutAway(*held);
+  if (a_LevelStatus != LevelStatus::INCOMPLETED) return;
+
+  for (const CCannonItem& cannon : m_ListUnlockPropsByLevel) {
+    if (cannon.UnlockByLevel != a_LevelNO) continue;
+    if (IsOwned(cannon) || HasAllVideos(cannon)) return;
+    SelectCannon(cannon.ID, &a_CannonParent);
+  }
+}
+
+void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
+  const bool isForShowcase = a_CannonParent == nullptr;
+  if (isForShowcase) ResetAllCannons();
+  Cannon* model = ModelOf(m_cannonID);
+  if (model == nullptr) return;
+
+  Object& object = model->GetObject();
+  object.SetParent(isForShowcase ? *m_ParentCannons : a_CannonParent->GetObject(), Object::Keep::LocalPose);
+  object.SetLocalPosition(isForShowcase ? Vec3() : kOnTopOfTower);
+  object.SetActive(true);
+  model->isRotate = true;
+  model->plane->SetActive(isForShowcase);
+  if (!isForShowcase) a_CannonParent->m_CannonObj = model;
+}
+
+Cannon* CannonsStore::ModelOf(int id) {
+  const auto hasId = [id](const auto& cannon) { return cannon->ID == id; };
+  if (const auto made = std::ranges::find_if(cannonList, hasId); made != cannonList.end()) return made->Get();
+  const auto recipe = std::ranges::find_if(cannonTemplates, hasId);
+  return recipe != cannonTemplates.end() ? cannonList.emplace_back(recipe->Instantiate(*m_ParentCannons)).Get() : nullptr;
+}
+
+void CannonsStore::PutAway(Cannon& model) const {
+  model.SetActive(false);
+  model.GetObject().SetParent(*m_ParentCannons, Object::Keep::LocalPose);
+}
+
+void CannonsStore::ResetAllCannons() const {
+  for (const Ref<Cannon>& model : cannonList) model->SetActive(false);
+}
+
+SoundType CannonsStore::GetPropSoundType(int ID) { return orbitra::GetPropSoundType(ID, SoundType::Btn_Click); }
+
+}  // namespace orbitra

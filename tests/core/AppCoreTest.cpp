@@ -1,0 +1,217 @@
+#include <fmt/core.h>
+
+#include "backend/GameFixture.h"
+#include "core/data/NetworkConstant.h"
+#include "core/data/PlayerData.h"
+#include "core/services/AudioManager.h"
+#include "core/services/GameUIHandler.h"
+#include "core/services/TimeManagement.h"
+#include "core/services/Utility.h"
+#include "core/services/VibrateMobile.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/desktop/EventJournal.h"
+#include "platform/storage/Assets.h"
+#include "platform/ui/Text.h"
+#include "store/catalogue/CAssetBundleManager.h"
+
+namespace orbitra {
+namespace {
+
+using testing::ElementsAre;
+
+class Phone final : public Device {
+ public:
+  const AppInfo& App() const override { return app; }
+  const DeviceInfo& Info() const override { return info; }
+  void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+  bool HasPermission(const std::string&) const override { return false; }
+  void RequestPermission(const std::string&, Callback<PermissionAnswer> onAnswer) override {
+    ++requests;
+    onAnswer(answer);
+  }
+
+  AppInfo app{"Orbitra", "com.example.orbitra", "3.2.7", 12};
+  DeviceInfo info{.id = "phone", .operatingSystem = "Android OS 13 / API-33 (TQ3A)", .memoryMb = 1000};
+  PermissionAnswer answer = PermissionAnswer::DeniedForGood;
+  int requests = 0;
+  std::vector<int> vibrations;
+};
+
+class AppCore : public testing::Test, public Game {
+ protected:
+  AppCore() { driver.services.device = phone; }
+
+  std::shared_ptr<Phone> phone = std::make_shared<Phone>();
+};
+
+TEST_F(AppCore, EveryLaunchStartsFromTheSameState) {
+  for (const int memoryMb : {999, 1000}) {
+    phone->info.memoryMb = memoryMb;
+    driver.Restart();
+    EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::SPLASHSCREEN_STATE);
+    EXPECT_EQ(GameConstants::s_LTD_ServerConfig, "LTD_ServerConfig3.2");
+    EXPECT_EQ(NetworkConstant::GetVersionCode, 12);
+    EXPECT_EQ(Engine::Get().targetFrameRate, memoryMb < 1000 ? 45 : 60);
+    EXPECT_FALSE(GameConstants::isMenuLoaded);
+    EXPECT_FALSE(Fsm().m_AllLevelData.AllLevel.empty());
+    Play("to menu");
+  }
+}
+
+TEST_F(AppCore, ThePermissionIsAskedForUntilThePlayerHasAnswered) {
+  for (const auto answer : {Device::PermissionAnswer::DeniedForGood, Device::PermissionAnswer::Denied}) {
+    phone->answer = answer;
+    driver.Restart();
+  }
+  driver.Restart();
+  EXPECT_EQ(phone->requests, 2);
+}
+
+TEST_F(AppCore, GoingBackFollowsTheHistory) {
+  using enum StateEvents;
+  StartAs();
+  const auto goBack = [](std::initializer_list<StateEvents> way, StateEvents from) {
+    Fsm().ChangeToMainMenuState();
+    for (const StateEvents state : way) Fsm().TransitionTo(state);
+    Fsm().ChangeToPreviousState(from);
+    return Fsm().CurrentStateEvent();
+  };
+  EXPECT_EQ(goBack({SETTING_STATE, PROFILE_STATE}, PROFILE_STATE), SETTING_STATE);
+  EXPECT_EQ(goBack({SETTING_STATE, CHEST_STATE, CHEST_STATE, GARAGE_STATE}, CHEST_STATE), SETTING_STATE);
+  EXPECT_EQ(goBack({SETTING_STATE, PROFILE_STATE}, SETTING_STATE), MAINMENU_STATE);
+  EXPECT_EQ(goBack({CHEST_STATE}, CHEST_STATE), MAINMENU_STATE);
+}
+
+TEST_F(AppCore, APageIsUpdatedAndListensOnlyWhileItIsShownAndRegistered) {
+  static Event<> knock;
+  struct CountingPage final : CUIPage {
+    void Init() override {
+      Listen(knock, [this] { ++knocks; });
+    }
+    void OnGameUpdate(float) override { ++updates; }
+    int knocks = 0;
+    int updates = 0;
+  };
+  driver.Start();
+  constexpr EUIPageId kId = EUIPageId::UIGameOver;
+  auto& page = Engine::Get().StartScene().AddChild("Page").Add<CountingPage>();
+  page.m_pageID = kId;
+  CUIManager& pages = CUIManager::Instance();
+  const auto knockAndRun = [&] {
+    knock.Raise();
+    driver.RunFrame();
+  };
+
+  pages.AddPageIntoList(&page, kId);
+  knockAndRun();
+  pages.ShowPage(kId);
+  pages.ShowPage(kId);
+  knockAndRun();
+  pages.RemovePageFromList(&page, kId);
+  pages.ShowPage(kId);
+  knockAndRun();
+  EXPECT_EQ(page.knocks, 1);
+  EXPECT_EQ(page.updates, 1);
+}
+
+TEST_F(AppCore, TheVideoLoaderCountsToItsTimeOutAndOffersARetry) {
+  StartAs();
+  GameUIHandler& overlay = *GameUIHandler::instance;
+  int retries = 0;
+  overlay.ShowLoading(5, {&overlay, [&] { ++retries; }});
+  Play("wait 4.5\nback\nexpect toast Back key is not allow here");
+  EXPECT_EQ(overlay.loadingUI->GetObject().At<Text>("LoadingPanel/ImgCenter/TextPercentage").GetText(), "80");
+
+  Play("wait 1.4\nnetwork off\ntap BtnRetry\nwait 1.9\nexpect toast No Internet Connection!\nwait 0.2\nexpect toast");
+  Play("network on\ntap BtnRetry\ntap BtnBack");
+  EXPECT_EQ(retries, 1);
+  EXPECT_FALSE(overlay.IsShowingLoader());
+}
+
+TEST_F(AppCore, TheSimpleLoaderGivesUpOnlyOnTheWaitThatItWasShownFor) {
+  StartAs();
+  GameUIHandler& overlay = *GameUIHandler::instance;
+  overlay.ShowSimpleLoading(true, "Data is not available!");
+  Play("wait 5.1\nexpect toast Data is not available!\nwait 2");
+  EXPECT_FALSE(overlay.IsShowingLoader());
+
+  overlay.ShowSimpleLoading(true, "Data is not available!");
+  overlay.HideSimpleLoading();
+  overlay.ShowSimpleLoading(false, "");
+  Play("wait 5.1\nexpect toast");
+  EXPECT_TRUE(overlay.IsShowingLoader());
+}
+
+TEST_F(AppCore, AJingleDucksTheMusicAndTheSwitchesAreHonoured) {
+  StartAs();
+  AudioManager& audio = AudioManager::instance();
+  const auto& music = Engine::Get().ActiveScene().At<AudioSource>("MenuManager/AudioManager/Music/music_menu_water");
+  const auto& jingle = Engine::Get().StartScene().At<AudioSource>("AudioManager/Sounds/win_screen");
+  EXPECT_TRUE(music.IsPlaying());
+
+  PlayerDataHandler::playerData.isSoundOn = false;
+  audio.StartRoutine(audio.PlaySoundAndAfterCompletePlayMusic(SoundType::WinScreen));
+  EXPECT_FALSE(jingle.IsPlaying());
+  EXPECT_FLOAT_EQ(music.Volume(), 0.4f);
+  driver.Wait(jingle.ClipSeconds() + 0.1f);
+  EXPECT_FLOAT_EQ(music.Volume(), 1);
+
+  VibrateMobile::Vibrate(40);
+  PlayerDataHandler::playerData.isVibration = false;
+  VibrateMobile::Vibrate(50);
+  EXPECT_THAT(phone->vibrations, ElementsAre(40));
+}
+
+TEST_F(AppCore, ALaterSyncReplacesTheServersLead) {
+  driver.Start();
+  TimeManagement& time = TimeManagement::Instance();
+  time.SyncLocalTime(driver.clock->Now() + 1000);
+  time.SyncLocalTime(driver.clock->Now() + 90.5);
+  Play("background");
+  EXPECT_EQ(time.pCurrStatus(), TimeManagement::Status::WAITING_FOR_TIME_STAMP);
+  EXPECT_NEAR(time.GetCurrentTime(TimeManagement::TimeStandards::IST) - driver.clock->Now(), 19890.5, 1e-3);
+}
+
+TEST_F(AppCore, OfflinePlayHidesTheNetworkOnlyFromUnforcedChecks) {
+  driver.options.settings.playOffline = true;
+  driver.Start();
+  EXPECT_FALSE(Utility::IsInternetAvailable(false));
+  EXPECT_TRUE(Utility::CheckInternet(true));
+  Play("network off");
+  EXPECT_FALSE(Utility::CheckInternet(true));
+  Play("expect toast No Internet Connection!");
+}
+
+TEST(AssetBundles, AreOpenedOnlyByAPlainName) {
+  const TemporaryFolder folder;
+  const std::string picture = Assets::Read("art/cannons/0.png");
+  for (const char* file : {"outside", "bundles/single", "bundles/pair/a"}) ASSERT_TRUE(WriteFile(folder.path() / file, picture));
+  ASSERT_TRUE(WriteFile(folder.path() / "bundles/pair/b", "not a picture"));
+  ASSERT_TRUE(WriteFile(folder.path() / "bundles/broken", "not a picture"));
+
+  CAssetBundleManager bundles(folder.path() / "bundles");
+  const std::pair<std::string, bool> cases[] = {{"single", true},      {"pair", true},
+                                                {"broken", false},     {"missing", false},
+                                                {"../outside", false}, {folder.path() / "outside", false}};
+  for (const auto& [name, loads] : cases) {
+    bundles.LoadLocalAssetBundle(name, CAssetBundleManager::AssetBundleType::Sprite);
+    const AssetBundleData* bundle = bundles.GetAssetBundleDataByName(name);
+    EXPECT_EQ(bundle != nullptr && bundle->m_sprite, loads) << name;
+  }
+}
+
+TEST(EventJournal, KeepsTheLatestEventsWithinItsCap) {
+  const TemporaryFolder folder;
+  constexpr std::uintmax_t kCap = 1000;
+  EventJournal journal(folder.path(), std::make_shared<ManualClock>(), kCap);
+  journal.SetCollectionEnabled(true);
+  for (int index = 0; index < 200; ++index) journal.LogEvent(fmt::format("event{}", index), {{"number", index}});
+
+  std::uintmax_t total = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) total += file.file_size();
+  EXPECT_LT(total, 2.5 * kCap);
+  EXPECT_THAT(*ReadFile(folder.path() / EventJournal::kFileName), testing::HasSubstr("\"number\":199"));
+}
+
+}  // namespace
+}  // namespace orbitra

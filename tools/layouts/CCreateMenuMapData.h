@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/records/CMapData.h"
+#include "platform/storage/Files.h"
+
+namespace orbitra {
+
+/// A pose relative to the parent.
+struct LocalPose {
+  Vec3 at;
+  Vec3 turn;
+  Vec3 scale{1};
+
+  ORBITRA_RECORD(at, turn, scale)
+};
+
+/// One object of an authoring scene. With a `type` it is a map item; without one it only groups its children.
+struct SceneNode {
+  std::string name;
+  bool hidden = false;
+  Vec3 at;
+  Vec3 turn;
+  Vec3 scale{1};
+  std::optional<int> type;
+  NatureType nature = NatureType::None;
+  int natureNo = 0;
+  std::optional<LocalPose> camera;
+  /// The ground piece of the item's nature.
+  std::optional<LocalPose> ground;
+  std::vector<SceneNode> children;
+
+  ORBITRA_RECORD(name, hidden, at, turn, scale, type, nature, natureNo, camera, ground, children)
+};
+
+/// Gathers layout records from an authoring scene.
+namespace CCreateMenuMapData {
+
+/// Every map item that is not hidden, parents first.
+CMenuMapData setMenuMapData(const SceneNode& scene);
+/// Each child of the scene is an environment, and each of its children must be a map item; a base needs its ground.
+Result<CGameEnvirnments> setGameMapData(const SceneNode& scene);
+
+/// Writes "Resources/NAME.json" and its protected copy "Resources/NAME_Encrypted.json" under `project`.
+Status SaveDataInJson(const Path& project, const std::string& name, const std::string& jsondata, std::string_view key);
+
+}  // namespace CCreateMenuMapData
+}  // namespace orbitra

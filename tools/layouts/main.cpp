@@ -1,0 +1,44 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Settings.h"
+#include "layouts/CCreateMenuMapData.h"
+#include "platform/storage/ContentKey.h"
+
+namespace {
+
+using namespace orbitra;
+using namespace orbitra::CCreateMenuMapData;
+
+Status Author(bool isMenu, const Path& sceneFile, const Path& project, const Path& dataFolder) {
+  const Result<std::string> text = ReadFile(sceneFile);
+  if (!text) return Failure{text.Error()};
+  const Result<SceneNode> scene = FromJson<SceneNode>(*text, UnknownKeys::Refuse);
+  if (!scene) return Failure{sceneFile.string() + ": " + scene.Error()};
+  const Result<std::string> key = FindContentKey("", dataFolder);
+  if (!key) return Failure{key.Error()};
+
+  if (isMenu) return SaveDataInJson(project, "MenuMapData", ToJson(setMenuMapData(*scene)), *key);
+  const Result<CGameEnvirnments> environments = setGameMapData(*scene);
+  if (!environments) return Failure{sceneFile.string() + ": " + environments.Error()};
+  return SaveDataInJson(project, "GameMapData", ToJson(*environments), *key);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string kind;
+  Path sceneFile;
+  Path project;
+  Path dataFolder = DefaultDataFolder();
+  CLI::App command("Turns an authoring scene into layout records, plain and protected.", "orbitra-layouts");
+  command.add_option("kind", kind, "The menu's map or the levels' sceneries")->required()->check(CLI::IsMember({"menu", "game"}));
+  command.add_option("scene", sceneFile, "The scene's description")->required();
+  command.add_option("project", project, "The files go into its folder Resources")->required();
+  command.add_option("--data-dir", dataFolder, "Whose key to use unless ORBITRA_CONTENT_KEY is set")->capture_default_str();
+  CLI11_PARSE(command, argc, argv);
+
+  const Status outcome = Author(kind == "menu", sceneFile, project, dataFolder);
+  if (!outcome) std::cerr << "orbitra-layouts: " << outcome.Error() << '\n';
+  return outcome ? 0 : 1;
+}
