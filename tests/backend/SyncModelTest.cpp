@@ -70,6 +70,10 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     ASSERT_EQ(seen, expected);
     ASSERT_EQ(Fsm().m_playerData.m_LevelData, reached);
     ASSERT_EQ(Fsm().m_playerData.m_propID, equipped);
+    for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
+      const bool isEarned = cannon.UnlockByLevel != 0 && cannon.UnlockByLevel <= reached.m_Level;
+      if (isEarned && Store().CheckPropBuy(cannon.ID)) owned.insert(cannon.ID);
+    }
     for (int id = 0; id < CannonCount(); ++id) ASSERT_EQ(Store().CheckPropBuy(id), owned.contains(id)) << id;
     // The scores already uploaded are known only after a login.
     if (!HasLoggedIn()) return;

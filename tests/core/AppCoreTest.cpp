@@ -185,7 +185,8 @@ TEST_F(AppCore, OfflinePlayHidesTheNetworkOnlyFromUnforcedChecks) {
 TEST(AssetBundles, AreOpenedOnlyByAPlainName) {
   const TemporaryFolder folder;
   const std::string picture = Assets::Read("art/cannons/0.png");
-  for (const char* file : {"outside", "bundles/single", "bundles/pair/a"}) ASSERT_TRUE(WriteFile(folder.path() / file, picture));
+  for (const char* file : {"outside", "bundles/single", "bundles/pair/a"})
+    ASSERT_TRUE(WriteFile(folder.path() / file, picture));
   ASSERT_TRUE(WriteFile(folder.path() / "bundles/pair/b", "not a picture"));
   ASSERT_TRUE(WriteFile(folder.path() / "bundles/broken", "not a picture"));
 

@@ -28,30 +28,59 @@ std::string FirstLineOf(const std::string& shellCommand) { return ChildProcess({
 TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
   const TemporaryFolder folder;
   const std::string data = folder.path();
-  const std::string drive = fmt::format("ORBITRA_CONTENT_KEY={} {} --data-dir {} -", kKey, BuiltProgram("orbitra-drive").string(), data);
+  const std::string drive =
+      fmt::format("ORBITRA_CONTENT_KEY={} {} --data-dir {} -", kKey, BuiltProgram("orbitra-drive").string(), data);
   const std::string file = data + "/Production/LTD_PlayerData";
   const std::string cipher = fmt::format("openssl enc -aes-256-ecb -K {}", kKeyInHex);
 
   const std::string record = FirstLineOf(fmt::format(
-      "echo 'account coins=4321' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive, file, cipher, data));
+      "echo 'account coins=4321' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive,
+      file, cipher, data));
   ASSERT_THAT(record, HasSubstr("\"m_Coins\":4321"));
-  EXPECT_EQ(FirstLineOf(fmt::format("ORBITRA_CONTENT_KEY={} {} read < {} && echo", kKey, BuiltProgram("orbitra-cipher").string(), file)), record);
+  EXPECT_EQ(FirstLineOf(fmt::format("ORBITRA_CONTENT_KEY={} {} read < {} && echo", kKey,
+                                    BuiltProgram("orbitra-cipher").string(), file)),
+            record);
 
-  EXPECT_THAT(FirstLineOf(fmt::format(R"(printf '{{"data":"%s"}}' $(sed s/4321/777/ {}/plain | gzip | {} | base64 -w0) > {} &&)"
-                                      R"( printf 'network off\nto menu\nstatus' | {})", data, cipher, file, drive)),
-              HasSubstr("\"coins\":777"));
+  EXPECT_THAT(
+      FirstLineOf(fmt::format(R"(printf '{{"data":"%s"}}' $(sed s/4321/777/ {}/plain | gzip | {} | base64 -w0) > {} &&)"
+                              R"( printf 'network off\nto menu\nstatus' | {})",
+                              data, cipher, file, drive)),
+      HasSubstr("\"coins\":777"));
 }
 
 TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
-  const std::vector<std::string> names = {
-      "LTD_PlayerData",   "OL_PlayerData",     "InGameData",       "OfflineData",      "OfflinePurchaseData",
-      "OfflineScoreData", "OfflineUserInventoryData", "DailyBonusClaimStatus", "DeviceLoginResult", "FBLoginResult",
-      "OL_Login",         "LTD_LevelData",     "LTD_CannonData",   "LTD_PowerUpData",  "LTD_MenuMapData",
-      "LTD_GameMapData",  "LTD_GameData",      "LTD_VersionData",  "LTD_ServerConfig1", "LTD_BrandData",
-      "LTD_DailyBonusData", "LTD_CatlogItemData", "../preferences", "../device-id"};
+  const std::vector<std::string> names = {"LTD_PlayerData",
+                                          "OL_PlayerData",
+                                          "InGameData",
+                                          "OfflineData",
+                                          "OfflinePurchaseData",
+                                          "OfflineScoreData",
+                                          "OfflineUserInventoryData",
+                                          "DailyBonusClaimStatus",
+                                          "DeviceLoginResult",
+                                          "FBLoginResult",
+                                          "OL_Login",
+                                          "LTD_LevelData",
+                                          "LTD_CannonData",
+                                          "LTD_PowerUpData",
+                                          "LTD_MenuMapData",
+                                          "LTD_GameMapData",
+                                          "LTD_GameData",
+                                          "LTD_VersionData",
+                                          "LTD_ServerConfig1",
+                                          "LTD_BrandData",
+                                          "LTD_DailyBonusData",
+                                          "LTD_CatlogItemData",
+                                          "../preferences",
+                                          "../device-id"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  const std::string damages[] = {"", whole.substr(0, whole.size() / 2), std::string("\xff\0garbage", 9), "[1,2]",
-                                 R"({"data":7})", R"({"data":"AAAA"})", TextCipher::Seal("[1,2]", kKey)};
+  const std::string damages[] = {"",
+                                 whole.substr(0, whole.size() / 2),
+                                 std::string("\xff\0garbage", 9),
+                                 "[1,2]",
+                                 R"({"data":7})",
+                                 R"({"data":"AAAA"})",
+                                 TextCipher::Seal("[1,2]", kKey)};
 
   for (const std::string& damage : damages) {
     for (const bool isOnline : {true, false}) {
@@ -76,13 +105,15 @@ TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
   const CapturedLog log;
   Game game({.settings = {.debug = true}});
   game.Play("to menu");
-  const std::string secrets[] = {Services::Get().contentKey, NetworkConstant::GetDeviceID(), Game::Fsm().mySessionTicket};
+  const std::string secrets[] = {Services::Get().contentKey, NetworkConstant::GetDeviceID(),
+                                 Game::Fsm().mySessionTicket};
 
   ASSERT_THAT(log.text, HasSubstr("SERVER TYPE"));
   for (const std::string& secret : secrets) {
     EXPECT_THAT(log.text, testing::Not(HasSubstr(secret)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(game.driver.options.dataFolder)) {
-      const bool isPrivate = (file.status().permissions() & std::filesystem::perms(0077)) == std::filesystem::perms::none;
+      const bool isPrivate =
+          (file.status().permissions() & std::filesystem::perms(0077)) == std::filesystem::perms::none;
       if (!file.is_regular_file() || isPrivate) continue;
       EXPECT_THAT(*ReadFile(file), testing::Not(HasSubstr(secret))) << file;
     }

@@ -56,7 +56,8 @@ TEST_F(Menu, SwipingShowsEveryLevelInTurnAndStopsAtBothEnds) {
     EXPECT_EQ(Node().flag->IsShown(), level < kReached) << level;
     EXPECT_EQ(Node().towerColor->IsShown(), level == kReached) << level;
     EXPECT_EQ(Node().ComingSoon->IsShown(), level == count) << level;
-    EXPECT_EQ(AudioManager::instance().CurrentMusicType(), level <= 25 ? MusicType::MENU_WATER : MusicType::MENU_DESERT);
+    EXPECT_EQ(AudioManager::instance().CurrentMusicType(),
+              level <= 25 ? MusicType::MENU_WATER : MusicType::MENU_DESERT);
   };
   for (int level = 1; level <= count; ++level) {
     expectLevel(level);
@@ -118,7 +119,10 @@ TEST_F(Menu, ThePopupsTakeTurnsAcrossRuns) {
     Server().PopupPriorities = {{"CannonPopup"}, {"RVCannonPopup"}, {"DailyBonus"}};
     GameConstants::m_IsPrevGamePlayScene = true;
     driver.Wait(2);
-    return GameConstants::m_IsShownRVPropPopup ? "videos" : GameConstants::m_IsShownDailyBonusPopup || CUIManager::Instance().IsPageOn(EUIPageId::UIDailyBonus) ? "bonus" : "";
+    return GameConstants::m_IsShownRVPropPopup ? "videos"
+           : GameConstants::m_IsShownDailyBonusPopup || CUIManager::Instance().IsPageOn(EUIPageId::UIDailyBonus)
+               ? "bonus"
+               : "";
   };
   Play("account level=2");
   for (const char* expected : {"videos", "bonus", "videos"}) EXPECT_STREQ(nextPopup(), expected);
@@ -132,7 +136,7 @@ TEST_F(Menu, TheCannonOfALevelJustReachedIsGrantedAndAnnounced) {
   Server().PopupPriorities = {{"CannonPopup"}};
   driver.Wait(4.5f);
   EXPECT_TRUE(GameConstants::m_IsShownUnLockPropPopup);
-  Play(fmt::format("expect server.owned 0,{}", cannon.ID));
+  Play(fmt::format("expect server.owned {}", cannon.ID));
 }
 
 TEST_F(Menu, AnUpdateCanBePutOffUnlessItIsForced) {

@@ -14,12 +14,15 @@ SceneNode AuthoringScene(const char* name) {
 }
 
 TEST(Layouts, TheShippedRecordsAreThoseOfTheAuthoringScenes) {
-  EXPECT_TRUE(ToJson(setMenuMapData(AuthoringScene("menu.json"))) == ToJson(Assets::Load<CMenuMapData>("content/MenuMapData.json")));
-  EXPECT_TRUE(ToJson(*setGameMapData(AuthoringScene("game.json"))) == ToJson(Assets::Load<CGameEnvirnments>("content/GameMapData.json")));
+  EXPECT_TRUE(ToJson(setMenuMapData(AuthoringScene("menu.json"))) ==
+              ToJson(Assets::Load<CMenuMapData>("content/MenuMapData.json")));
+  EXPECT_TRUE(ToJson(*setGameMapData(AuthoringScene("game.json"))) ==
+              ToJson(Assets::Load<CGameEnvirnments>("content/GameMapData.json")));
 }
 
 TEST(Layouts, AnglesAreTheWorldsExceptForTheMenusGround) {
-  const SceneNode base{.turn = {0, 20, 0}, .type = 0, .nature = NatureType::Water, .ground = LocalPose{.turn = {0, 5, 0}}};
+  const SceneNode base{
+      .turn = {0, 20, 0}, .type = 0, .nature = NatureType::Water, .ground = LocalPose{.turn = {0, 5, 0}}};
   SceneNode scene{.children = {{.turn = {0, 90, 0}, .children = {base}}}};
 
   const CMapData onMenu = setMenuMapData(scene).m_MenuMapData.at(0);

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   Path dataFolder = DefaultDataFolder();
   CLI::App command("Converts standard input between plain text and the game's protected form.", "orbitra-cipher");
   command.add_option("direction", direction)->required()->check(CLI::IsMember({"protect", "read"}));
-  command.add_option("--data-dir", dataFolder, "Whose key to use unless ORBITRA_CONTENT_KEY is set")->capture_default_str();
+  command.add_option("--data-dir", dataFolder, "Whose key to use unless ORBITRA_CONTENT_KEY is set")
+      ->capture_default_str();
   CLI11_PARSE(command, argc, argv);
 
   Result<std::string> outcome = FindContentKey("", dataFolder);

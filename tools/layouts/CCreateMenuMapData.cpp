@@ -15,11 +15,16 @@ Vec3 Angles(Quat rotation) {
   return glm::round(ToEuler(rotation) * kStepsPerDegree) / kStepsPerDegree;
 }
 
-bool StandsOnGround(const SceneNode& item) { return item.type == CMapData::kLevelKind && item.nature != NatureType::None; }
+bool StandsOnGround(const SceneNode& item) {
+  return item.type == CMapData::kLevelKind && item.nature != NatureType::None;
+}
 
 CMapData Record(const SceneNode& item, Quat rotation) {
-  CMapData record{
-      .m_type = *item.type, .m_pos = item.at, .m_eulerAngle = Angles(rotation), .m_scale = item.scale, .m_nature = item.nature};
+  CMapData record{.m_type = *item.type,
+                  .m_pos = item.at,
+                  .m_eulerAngle = Angles(rotation),
+                  .m_scale = item.scale,
+                  .m_nature = item.nature};
   if (StandsOnGround(item) && item.ground) {
     record.m_GPos = item.ground->at;
     record.m_GRot = Angles(FromEuler(item.ground->turn));

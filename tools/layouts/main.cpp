@@ -32,10 +32,13 @@ int main(int argc, char** argv) {
   Path project;
   Path dataFolder = DefaultDataFolder();
   CLI::App command("Turns an authoring scene into layout records, plain and protected.", "orbitra-layouts");
-  command.add_option("kind", kind, "The menu's map or the levels' sceneries")->required()->check(CLI::IsMember({"menu", "game"}));
+  command.add_option("kind", kind, "The menu's map or the levels' sceneries")
+      ->required()
+      ->check(CLI::IsMember({"menu", "game"}));
   command.add_option("scene", sceneFile, "The scene's description")->required();
   command.add_option("project", project, "The files go into its folder Resources")->required();
-  command.add_option("--data-dir", dataFolder, "Whose key to use unless ORBITRA_CONTENT_KEY is set")->capture_default_str();
+  command.add_option("--data-dir", dataFolder, "Whose key to use unless ORBITRA_CONTENT_KEY is set")
+      ->capture_default_str();
   CLI11_PARSE(command, argc, argv);
 
   const Status outcome = Author(kind == "menu", sceneFile, project, dataFolder);

@@ -17,7 +17,6 @@
 namespace orbitra {
 namespace {
 
-
 bool HasFriendCode() { return !CReferralManager::FriendCode.Get().empty(); }
 
 }  // namespace

@@ -18,7 +18,8 @@ void RunScript(const char* name, const char* failureText) {
   backend.ExecuteCloudScript(
       {.FunctionName = name},
       {owner, [](const ExecuteCloudScriptResult& result) { Log::Info("{}", result.FunctionResult); }},
-      {owner, [failureText](const BackendError& error) { Log::Info("{}{}", failureText, error.GenerateErrorReport()); }});
+      {owner,
+       [failureText](const BackendError& error) { Log::Info("{}{}", failureText, error.GenerateErrorReport()); }});
 }
 
 }  // namespace

@@ -71,8 +71,6 @@ class CGameFSM final : public CFSM {
   Ref<CUIManager> m_UIManager;
   Ref<CAssetBundleManager> m_AsetBundleManager;
   Ref<CLocalNotification> m_LocalNotification;
-  /// The parent of the pages that every scene uses.
-  Ref<Object> CommonCanvas;
   /// Shown only in a debug build.
   std::vector<Ref<Object>> m_DebugObjects;
 

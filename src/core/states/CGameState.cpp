@@ -30,7 +30,9 @@ CGameState* CGameState::RevertBackToParent() const {
 
 void CLoadingState::OnEnter() {
   CGameState::OnEnter();
-  if (m_fsm->PreviousStateEvent() == StateEvents::SPLASHSCREEN_STATE) GetLoginDetails();
+  // The age gate leads here only when the preferences of an offline player were lost. Nobody else would log them in.
+  const StateEvents from = m_fsm->PreviousStateEvent();
+  if (from == StateEvents::SPLASHSCREEN_STATE || from == StateEvents::AGE_GETTING_STATE) GetLoginDetails();
 }
 
 void CMainMenuState::OnEnter() {
@@ -51,7 +53,8 @@ bool CMainMenuState::OpenReferralReward() {
   const EUIPageId page = joined == 1     ? EUIPageId::EarnProp_Page
                          : rewarded == 0 ? EUIPageId::EarnProp_Page_Friend_Join
                                          : EUIPageId::EarnCoin_Page;
-  if (page != EUIPageId::EarnCoin_Page && fsm.m_APPController->userDataHnadler->CheckPropBuy(GameConstants::referPropId)) {
+  if (page != EUIPageId::EarnCoin_Page &&
+      fsm.m_APPController->userDataHnadler->CheckPropBuy(GameConstants::referPropId)) {
     return false;
   }
   Log::Info("Show Prop Page {}", EnumName(page));

@@ -75,7 +75,7 @@ using AgeGettingState = CPageState<StateEvents::AGE_GETTING_STATE, EUIPageId::UI
 /// Its page is chosen at each entry, by `CGameFSM::ChangeToReferAndEarnState`.
 using CReferAndEarnState = CPageState<StateEvents::REFER_AND_EARN_STATE, EUIPageId::None>;
 
-/// Entered straight from the splash, it also chooses how to log in.
+/// Entered without a choice on the login page, it also chooses how to log in.
 class CLoadingState final : public CGameState {
  public:
   CLoadingState() : CGameState(StateEvents::LOADING_STATE, EUIPageId::LOADING_PAGE) {}

@@ -30,7 +30,7 @@ constexpr Vec3 kNumberPlace{0, 1.42f, 0};
 constexpr Vec3 kFlagNumberPlace{-0.25f, 0.81f, 0.02f};
 constexpr Vec3 kCannonTapSize{0.7f, 0.6f, 0.7f};
 
-Object& AddPiece(Object& parent, const char* name, std::string_view model) {
+Object& AddPiece(Object& parent, const char* name, const std::string& model) {
   Object& piece = parent.AddChild(name);
   AddModel(piece, model);
   return piece;

@@ -12,6 +12,7 @@
 #include "scenes/menu/LevelMap.h"
 #include "screens/menu/CMenuMapManager.h"
 #include "screens/menu/CSwipeManager.h"
+#include "screens/menu/CoinAnimation.h"
 #include "screens/menu/Decorations.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/Themes.h"
@@ -81,7 +82,6 @@ void BuildMenuScene(Object& root, const Settings& /*settings*/) {
   menu.m_camera = manager.menuCamera->GetObject();
   menu.m_MenuManpManager = manager.m_MenuMapManager;
   AddSystemPages(canvas);
-  manager.uIManager_OverLey = canvas;
   manager.m_ScenePages = canvas.Add<CanvasLoader>().m_ScenePages = PagesOn(canvas);
 
   auto& swipes = top.Add<CSwipeManager>();

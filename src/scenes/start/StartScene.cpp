@@ -126,7 +126,6 @@ void BuildStartScene(Object& root, const Settings& settings) {
   fsm.m_APPController = hub;
   BuildBackendLink(fsm, settings);
   BuildEngagement(hub, fsm, settings);
-  fsm.CommonCanvas = canvas;
   fsm.m_DebugObjects.emplace_back(BuildLayout(root, "pages/FrameRate").At("TxtFPS").Add<DisplayFBS>().GetObject());
 }
 

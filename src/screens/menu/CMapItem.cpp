@@ -97,7 +97,8 @@ int CMapItem::GetTileShapeNo(int LevelNo) {
     int last;
     int shape;
   };
-  constexpr Stretch kStretches[] = {{4, 7, 1}, {9, 12, 2}, {14, 17, 3}, {19, 23, 4}, {25, 28, 5}, {30, 33, 6}, {40, 43, 1}};
+  constexpr Stretch kStretches[] = {{4, 7, 1},   {9, 12, 2},  {14, 17, 3}, {19, 23, 4},
+                                    {25, 28, 5}, {30, 33, 6}, {40, 43, 1}};
   for (const Stretch& stretch : kStretches) {
     if (LevelNo >= stretch.first && LevelNo <= stretch.last) return stretch.shape;
   }

@@ -92,17 +92,10 @@ void MenuManager::ChooseFirstLevelShown() {
 
 void MenuManager::OnMenuStart() {
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().AddPageIntoList(page.Get(), page->m_pageID);
-  MoveCommonPagesTo(*uIManager_OverLey);
   AudioManager::instance().AddClips(clips);
   CGameFSM::Instance().ChangeToMainMenuState();
   EnableMenuEnvirnment();
   CGameFSM::PlayMusic(GameConstants::natureType, true);
-}
-
-void MenuManager::MoveCommonPagesTo(Object& canvas) {
-  for (const EUIPageId id : {EUIPageId::FTUE_PAGE, EUIPageId::LOADING_PAGE}) {
-    if (CUIPage* page = CUIManager::Instance().GetPageByID(id)) page->GetObject().SetParent(canvas, Object::Keep::LocalPose);
-  }
 }
 
 void MenuManager::EnableMenuEnvirnment() const {
@@ -119,12 +112,8 @@ void MenuManager::EnableCannonStoreEnvirnment() const {
 void MenuManager::UnloadMainMenu() {
   CGameFSM::Instance().ChangeToLoadingState();
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().RemovePageFromList(page.Get(), page->m_pageID);
-  MoveCommonPagesTo(*CGameFSM::Instance().CommonCanvas);
   AudioManager::instance().RemoveClips(clips);
 }
-
-// However the scene ends, the pages it borrowed must not end with it.
-void MenuManager::OnDisable() { MoveCommonPagesTo(*CGameFSM::Instance().CommonCanvas); }
 
 void MenuManager::LoadGameScene() {
   UnloadMainMenu();

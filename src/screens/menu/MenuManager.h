@@ -27,7 +27,6 @@ class MenuManager final : public Component {
   void LoadGameScene();
   void LoadMainMenuScene();
 
-  Ref<Object> uIManager_OverLey;
   Ref<CannonsStore> cannonsStore;
   Ref<Object> menuEnvirnment;
   Ref<Camera> menuCamera;
@@ -44,7 +43,6 @@ class MenuManager final : public Component {
   void OnFirstFrame() override;
   /// The debug keys.
   void OnFrame(float frameSeconds) override;
-  void OnDisable() override;
 
   static bool TakeShortcut();
   static bool GetLevelDataAndLoadScene(int a_currentLevel);
@@ -52,7 +50,6 @@ class MenuManager final : public Component {
   void StartMenu();
   void OnMenuStart();
   void UnloadMainMenu();
-  static void MoveCommonPagesTo(Object& canvas);
 };
 
 }  // namespace orbitra

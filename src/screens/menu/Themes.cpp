@@ -39,7 +39,9 @@ void ColorChange::SetMaterialByTag(const Object& object, std::string_view tag, c
   for (const Object* child : object.Children()) apply(*child);
 }
 
-void ColorChange::SetMaterial(MaterialPtr mat) const { GetObject().Require<MeshRenderer>().SetMaterial(std::move(mat)); }
+void ColorChange::SetMaterial(MaterialPtr mat) const {
+  GetObject().Require<MeshRenderer>().SetMaterial(std::move(mat));
+}
 
 void ColorChange::SetColorWithoutAnimation(Color _targetColor) const {
   GetObject().Require<MeshRenderer>().GetMaterial()->color = _targetColor;

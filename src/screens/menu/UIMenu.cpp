@@ -68,7 +68,8 @@ void UIMenu::BindWidgets() {
       {"Top/Profile", &UIMenu::OnClickBtnProfile},
   };
   buttons_.clear();
-  for (const auto& [path, onClick] : waitingButtons) Listen(buttons_.emplace_back(page.At<Button>(path))->onClick, onClick);
+  for (const auto& [path, onClick] : waitingButtons)
+    Listen(buttons_.emplace_back(page.At<Button>(path))->onClick, onClick);
   Listen(page.At<Button>("BottomBar/LeftSideBtns/BtnDailyBonus").onClick, &UIMenu::OnClickDailyBonus);
   Listen(page.At<Button>("Top/BtnExit").onClick, &UIMenu::OnClickBtnExit);
   Listen(page.At<Button>("Top/Branding").onClick, &UIMenu::OnBrandImageClick);
@@ -136,8 +137,9 @@ void UIMenu::SetVersionNo(bool _isAdAvailble) const {
   const Vec2 place = _isAdAvailble ? kVersionPlaceAboveBanner : kVersionPlace;
   GetObject().At<Widget>("TxtVersionNo").SetAnchoredPosition(place);
   GetObject().At<Widget>("BottomBar").SetAnchoredPosition(place);
-  GetObject().At<Text>("TxtVersionNo").SetText(
-      fmt::format("Version : v{}.{}", NetworkConstant::GetVersionNumber(), NetworkConstant::GetVersionCode));
+  GetObject()
+      .At<Text>("TxtVersionNo")
+      .SetText(fmt::format("Version : v{}.{}", NetworkConstant::GetVersionNumber(), NetworkConstant::GetVersionCode));
 }
 
 void UIMenu::CheckReferAndSetImage() const {

@@ -69,7 +69,9 @@ void UIPopupsHandler::OnFirstFrame() {
   Log::Info("================lastTimeShowPopup======================={}", lastTimeShowPopup.Get());
 }
 
-void UIPopupsHandler::SortPopups() { std::ranges::stable_sort(ServerSettings().PopupPriorities, {}, &PopupPriority::index); }
+void UIPopupsHandler::SortPopups() {
+  std::ranges::stable_sort(ServerSettings().PopupPriorities, {}, &PopupPriority::index);
+}
 
 void UIPopupsHandler::CheckPopupPriority() {
   if (CGameFSM::Instance().CurrentStateEvent() != StateEvents::MAINMENU_STATE ||

@@ -31,7 +31,8 @@ void GoBack(CGameFSM& fsm) {
   switch (fsm.CurrentStateEvent()) {
     case StateEvents::MAINMENU_STATE:
       if (GoesToPage({UIExit, FORCEUPDATE_PAGE, ReferCoin_Page, ReferProp_Page, EarnCoin_Page, EarnProp_Page,
-                      UIReferAndEarnFB, UIRateUs, EDIT_PROFILE, LOADING_PAGE, UIBuyPropUsingAds, UIPropPath, UIUnlockProps})) {
+                      UIReferAndEarnFB, UIRateUs, EDIT_PROFILE, LOADING_PAGE, UIBuyPropUsingAds, UIPropPath,
+                      UIUnlockProps})) {
         return;
       }
       return CUIManager::Instance().ShowPage(UIExit);

@@ -83,7 +83,8 @@ Cannon* CannonsStore::ModelOf(int id) {
   const auto hasId = [id](const auto& cannon) { return cannon->ID == id; };
   if (const auto made = std::ranges::find_if(cannonList, hasId); made != cannonList.end()) return made->Get();
   const auto recipe = std::ranges::find_if(cannonTemplates, hasId);
-  return recipe != cannonTemplates.end() ? cannonList.emplace_back(recipe->Instantiate(*m_ParentCannons)).Get() : nullptr;
+  return recipe != cannonTemplates.end() ? cannonList.emplace_back(recipe->Instantiate(*m_ParentCannons)).Get()
+                                         : nullptr;
 }
 
 void CannonsStore::PutAway(Cannon& model) const {
