@@ -14,6 +14,7 @@
 #include "play/balls/BallPool.h"
 #include "play/levels/GameManager.h"
 #include "play/levels/InGameHandler.h"
+#include "play/levels/LevelCheck.h"
 #include "play/levels/LevelController.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/levels/PlayBase.h"
@@ -96,9 +97,9 @@ class Player {
   static bool CanErr(const std::vector<Outcome>& mistakes) {
     const SubLevels& subLevel = SubLevelAt(GameConstants::currSubLevel);
     if (InGameHandler::Get().CurrentBase()->RemainingTiles() == 0 || IsAimLesson() || IsKaboomLesson()) return false;
-    const bool isStack = subLevel.tower_type <= TowerType::TOWER2 || subLevel.tower_type == TowerType::TOWER7;
     return std::ranges::any_of(mistakes, [&](Outcome mistake) {
-      return mistake == Outcome::WrongRing ? !subLevel.ringOff : !isStack || subLevel.tower_up_down;
+      return mistake == Outcome::WrongRing ? !subLevel.ringOff
+                                           : !IsSingleStack(subLevel.tower_type) || subLevel.tower_up_down;
     });
   }
 

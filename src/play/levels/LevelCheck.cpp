@@ -105,9 +105,8 @@ Status CheckLevel(const Level& level) {
 Status CheckTutorial(const Level& level, int subLevelIndex) {
   if (!IsWithin(subLevelIndex, 0, std::ssize(level.subLevels) - 1)) return Failure{"it lacks the tutorial's sub-level"};
   const SubLevels& sub = level.subLevels[subLevelIndex];
-  const bool isStack = sub.tower_type <= TowerType::TOWER2 || sub.tower_type == TowerType::TOWER7;
-  if (level.level_type == LevelType::PATH_LEVEL && isStack && !sub.ringOff && !sub.tower_up_down &&
-      sub.no_of_tiles >= kTutorialTiles) {
+  if (level.level_type == LevelType::PATH_LEVEL && IsSingleStack(sub.tower_type) && !sub.ringOff &&
+      !sub.tower_up_down && sub.no_of_tiles >= kTutorialTiles) {
     return kOk;
   }
   return Failure{fmt::format("the tutorial needs a path, rings and a still stack of {} tiles or more", kTutorialTiles)};

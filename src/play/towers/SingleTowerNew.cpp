@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "play/balls/BallController.h"
 #include "play/effects/TileEffectHandler.h"
+#include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
 #include "play/towers/TowerMotions.h"
@@ -55,9 +56,7 @@ void ParentTile::Reset() {
   for (Object* child : GetObject().Children()) child->SetActive(false);
 }
 
-bool SingleTowerNew::IsOfKind(TowerType kind) const {
-  return kind == TowerType::TOWER1 || kind == TowerType::TOWER2 || kind == TowerType::TOWER7;
-}
+bool SingleTowerNew::IsOfKind(TowerType kind) const { return IsSingleStack(kind); }
 
 void SingleTowerNew::Build(const std::vector<MaterialPtr>& colors) {
   materialList = colors;
