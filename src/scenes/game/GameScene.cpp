@@ -33,10 +33,11 @@ struct CameraPose {
 };
 
 constexpr CameraPose kIntroCamera{{2.2f, 3.4f, -3.4f}, {27, -19, 0}};
-constexpr CameraPose kPathCamera{{0, 1.25f, -1.3f}, {21, 0, 0}};
-constexpr CameraPose kIslandCamera{{0, 1.15f, -1}, {23, 0, 0}};
+constexpr CameraPose kPathCamera{{0, 1.36f, -1.2f}, {23, 0, 0}};
+/// Inside the circle of bases, so that no tower passes in front of it.
+constexpr CameraPose kIslandCamera{{0, 1.2f, -1}, {23.5f, 0, 0}};
 constexpr float kPathFieldOfView = 42;
-constexpr float kIslandFieldOfView = 47;
+constexpr float kIslandFieldOfView = 45;
 
 /// Past the far side of the widest ring.
 constexpr Vec3 kOutsideBoxPlace{0, 0, Sizes::kFiringDistance + 1};
