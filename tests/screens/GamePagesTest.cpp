@@ -1,0 +1,140 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/GameFixture.h"
+#include "core/data/PlayerData.h"
+#include "drive/Screen.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Widgets.h"
+#include "play/levels/PlayBase.h"
+#include "screens/hud/UIGame.h"
+#include "screens/menu/UIRateUs.h"
+
+namespace orbitra {
+namespace {
+
+using testing::StartsWith;
+
+class GamePagesTest : public testing::Test, protected Game {
+ protected:
+  void EnterLevel(const std::string& holdings) {
+    Play("account " + holdings + "\nto menu\ntap BtnPlay\nuntil page UIGame");
+  }
+  void StartLevel(const std::string& holdings) {
+    EnterLevel(holdings);
+    WaitForPlay();
+  }
+  void WaitForPlay() {
+    driver.WaitUntil([] { return IsOn(EUIPageId::UIGame) && GameConstants::isIngame; }, "play to open");
+  }
+
+  static bool IsOn(EUIPageId page) { return CUIManager::Instance().IsPageOn(page); }
+  static Object& Page(EUIPageId page) { return CUIManager::Instance().GetPageByID(page)->GetObject(); }
+  static std::string TextOn(EUIPageId page, std::string_view path) { return Page(page).At<Text>(path).GetText(); }
+  static int SecondsShown() { return std::stoi(TextOn(EUIPageId::UIGame, "TopBar/Time/bg/TxtTime")); }
+  static const SilentAudioDevice& Audio() { return dynamic_cast<SilentAudioDevice&>(*Services::Get().audio); }
+  static GeneralSettings& Rules() { return Fsm().m_ServerConfigData.generalSettings; }
+
+  CallbackOwner owner;
+};
+
+TEST_F(GamePagesTest, TheTimerCountsTheBackgroundButNotThePausePage) {
+  StartLevel("level=3");
+  Play("wait 0.3\ntap BtnPause\nwait 20\ntap BtnContinue\nwait 2.5");
+  EXPECT_EQ(SecondsShown(), 2) << "a pause within the first second must not leave the timer off";
+  Play("background\nclock +90\nforeground");
+  EXPECT_EQ(SecondsShown(), 92);
+}
+
+TEST_F(GamePagesTest, ASubLevelThatStartsDuringAPauseHasItsTimerAndPowerUps) {
+  StartLevel("level=3 slowtime=1");
+  Play("play stage\nwait 0.2\ntap BtnNoThanks\ntap BtnPause\nwait 15\ntap BtnContinue");
+  const int seconds = SecondsShown();
+  Play("tap BtnSlowRing\nexpect slowtime 0\nwait 3.1");
+  EXPECT_EQ(SecondsShown(), seconds + 3);
+}
+
+TEST_F(GamePagesTest, HidingTheHudLiftsTheFingerAndStillSpendsAKaboomInFlight) {
+  StartLevel("level=3 kaboom=2");
+  int releases = 0;
+  UIGame::OnClickUp.Add(&owner, [&] { ++releases; });
+  Play("tap BtnKaboom\npress 0.5 0.5\nwait 0.04\nexpect kaboom 2");
+  Fsm().ChangeToGamePauseState();
+  EXPECT_EQ(releases, 1);
+  Play("wait 2\nexpect kaboom 1\nrelease\ntap BtnContinue");
+  EXPECT_EQ(TextOn(EUIPageId::UIGame, "Powerup/BtnKaboom/TxtPUBG/Text"), "1");
+  EXPECT_EQ(Audio().VolumeOf("bomb_equip"), 0);
+  EXPECT_EQ(Audio().VolumeOf("music_game"), 1);
+}
+
+TEST_F(GamePagesTest, ThePauseIsRefusedWhileTheGiftBoxOpens) {
+  StartLevel("level=3");
+  PlayBase::OnCollectCoin.Add(&owner, [&] { Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise(); });
+  Play("play stage\nexpect state GAME_STATE\nwait 0.2\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
+}
+
+TEST_F(GamePagesTest, SlowTimeEndsByItselfOrWithThePause) {
+  StartLevel("level=3 slowtime=2");
+  int stops = 0;
+  UIGame::OnSlowTimerStop.Add(&owner, [&] { ++stops; });
+  Play("tap BtnSlowRing\nwait 14.8");
+  EXPECT_FALSE(drive::CanTap("BtnSlowRing"));
+  EXPECT_EQ(stops, 0);
+  Play("wait 0.4\ntap BtnSlowRing\ntap BtnPause");
+  EXPECT_EQ(stops, 2);
+  EXPECT_EQ(Audio().VolumeOf("slow_time"), 0);
+}
+
+TEST_F(GamePagesTest, TheLessonsKaboomIsFreeForAPlayerWhoHasNone) {
+  EnterLevel("level=1 kaboom=0");
+  Fsm().fTUEStatus = {};
+  Play("play level\nexpect kaboom 0\nwait 2\nexpect server.kaboom 0");
+  EXPECT_TRUE(Fsm().fTUEStatus.powerUpsKaboomFTUE);
+  EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
+}
+
+TEST_F(GamePagesTest, TheWinPageNamesTheWonLevelAfterTheRatingDialog) {
+  StartLevel("level=2");
+  Rules().Rateus_Devide_By_LevelNo = 2;
+  Play("play stage\nwait 0.2\ntap BtnNoThanks\nplay stage\nwait 0.2\ntap BtnNoThanks\nplay stage\nwait 0.2\n"
+       "tap BtnNoThanks\nuntil page UIRateUs\nwait 2");
+  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"), "0");
+  Play("tap UIRateUs/BG/BtnClose\nwait 1.2");
+  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Banner/Level/TxtLevelNo"), "2");
+  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"), std::to_string(PlayerDataHandler::playerData.currTotalScore));
+  EXPECT_TRUE(Page(EUIPageId::UIWinGame).At("FireworksLeft").IsShown());
+}
+
+TEST_F(GamePagesTest, EveryCoinLandsOnceAndStartsItsNextFlightAtFullSize) {
+  StartLevel("level=3");
+  const Object& coins = Page(EUIPageId::UIGame).At("CoinAnimationParent");
+  for (int flight = 0; flight < 2; ++flight) {
+    const int chimes = Audio().TimesPlayed("extra_point");
+    UIGame::Find()->ShowCoinAnimation();
+    EXPECT_EQ(coins.Child(0).LocalScale(), Vec3(1));
+    driver.Wait(2);
+    EXPECT_EQ(Audio().TimesPlayed("extra_point") - chimes, coins.ChildCount());
+    EXPECT_LT(glm::distance(coins.Child(0).Position(), Page(EUIPageId::UIGame).At("TopBar/UICoin/Icon").Position()), 0.1f);
+  }
+}
+
+TEST_F(GamePagesTest, TheRatingLeadsToTheStoreOrToAMail) {
+  Play("account level=3\nto menu");
+  for (const auto& [divisor, level, isDue] : {std::tuple{5, 10, true}, {5, 11, false}, {0, 1, false}, {-1, 7, true}}) {
+    Rules().Rateus_Devide_By_LevelNo = divisor;
+    GameConstants::currLevel = level;
+    EXPECT_EQ(UIRateUs::IsDue(), isDue) << divisor << " at level " << level;
+  }
+
+  CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
+  Play("tap Star0\ntap Star0\ntap BtnSubmit\nexpect toast Please Select Star.\ntap Star2\ntap BtnSubmit");
+  EXPECT_THAT(script.CurrentStatus()["opened"].get<std::string>(), StartsWith("mailto:"));
+  EXPECT_FALSE(UIRateUs::IsDue());
+
+  CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
+  Play("tap Star4\ntap BtnSubmit\nexpect toast Thanks for Rating.");
+  EXPECT_FALSE(IsOn(EUIPageId::UIRateUs));
+}
+
+}  // namespace
+}  // namespace orbitra
