@@ -1,12 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "backend/GameFixture.h"
 #include "core/data/PlayerData.h"
 #include "drive/Screen.h"
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
-#include "play/levels/PlayBase.h"
+#include "play/PlayFixture.h"
 #include "screens/hud/UIGame.h"
 #include "screens/menu/UIRateUs.h"
 
@@ -15,18 +14,9 @@ namespace {
 
 using testing::StartsWith;
 
-class GamePagesTest : public testing::Test, protected Game {
+class GamePagesTest : public testing::Test, protected PlayedGame {
  protected:
-  void EnterLevel(const std::string& holdings) {
-    Play("account " + holdings + "\nto menu\ntap BtnPlay\nuntil page UIGame");
-  }
-  void StartLevel(const std::string& holdings) {
-    EnterLevel(holdings);
-    WaitForPlay();
-  }
-  void WaitForPlay() {
-    driver.WaitUntil([] { return IsOn(EUIPageId::UIGame) && GameConstants::isIngame; }, "play to open");
-  }
+  void StartLevel(const std::string& holdings = "") { Open(PathOf({Stack(5), Stack(2)}), holdings); }
 
   static bool IsOn(EUIPageId page) { return CUIManager::Instance().IsPageOn(page); }
   static Object& Page(EUIPageId page) { return CUIManager::Instance().GetPageByID(page)->GetObject(); }
@@ -39,7 +29,7 @@ class GamePagesTest : public testing::Test, protected Game {
 };
 
 TEST_F(GamePagesTest, TheTimerCountsTheBackgroundButNotThePausePage) {
-  StartLevel("level=3");
+  StartLevel();
   Play("wait 0.3\ntap BtnPause\nwait 20\ntap BtnContinue\nwait 2.5");
   EXPECT_EQ(SecondsShown(), 2) << "a pause within the first second must not leave the timer off";
   Play("background\nclock +90\nforeground");
@@ -47,15 +37,15 @@ TEST_F(GamePagesTest, TheTimerCountsTheBackgroundButNotThePausePage) {
 }
 
 TEST_F(GamePagesTest, ASubLevelThatStartsDuringAPauseHasItsTimerAndPowerUps) {
-  StartLevel("level=3 slowtime=1");
-  Play("play stage\nwait 0.2\ntap BtnNoThanks\ntap BtnPause\nwait 15\ntap BtnContinue");
+  StartLevel("slowtime=1");
+  Play("play stage\ntap BtnNoThanks\ntap BtnPause\nwait 15\ntap BtnContinue");
   const int seconds = SecondsShown();
   Play("tap BtnSlowRing\nexpect slowtime 0\nwait 3.1");
   EXPECT_EQ(SecondsShown(), seconds + 3);
 }
 
 TEST_F(GamePagesTest, HidingTheHudLiftsTheFingerAndStillSpendsAKaboomInFlight) {
-  StartLevel("level=3 kaboom=2");
+  StartLevel("kaboom=2");
   int releases = 0;
   UIGame::OnClickUp.Add(&owner, [&] { ++releases; });
   Play("tap BtnKaboom\npress 0.5 0.5\nwait 0.04\nexpect kaboom 2");
@@ -68,13 +58,13 @@ TEST_F(GamePagesTest, HidingTheHudLiftsTheFingerAndStillSpendsAKaboomInFlight) {
 }
 
 TEST_F(GamePagesTest, ThePauseIsRefusedWhileTheGiftBoxOpens) {
-  StartLevel("level=3");
+  StartLevel();
   PlayBase::OnCollectCoin.Add(&owner, [&] { Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise(); });
-  Play("play stage\nexpect state GAME_STATE\nwait 0.2\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
+  Play("play stage\nexpect state GAME_STATE\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
 }
 
 TEST_F(GamePagesTest, SlowTimeEndsByItselfOrWithThePause) {
-  StartLevel("level=3 slowtime=2");
+  StartLevel("slowtime=2");
   int stops = 0;
   UIGame::OnSlowTimerStop.Add(&owner, [&] { ++stops; });
   Play("tap BtnSlowRing\nwait 14.8");
@@ -86,27 +76,27 @@ TEST_F(GamePagesTest, SlowTimeEndsByItselfOrWithThePause) {
 }
 
 TEST_F(GamePagesTest, TheLessonsKaboomIsFreeForAPlayerWhoHasNone) {
-  EnterLevel("level=1 kaboom=0");
+  StartAs("level=1 kaboom=0");
   Fsm().fTUEStatus = {};
-  Play("play level\nexpect kaboom 0\nwait 2\nexpect server.kaboom 0");
+  Play("to menu\ntap BtnPlay\nplay level\nexpect kaboom 0\nwait 2\nexpect server.kaboom 0");
   EXPECT_TRUE(Fsm().fTUEStatus.powerUpsKaboomFTUE);
   EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
 }
 
 TEST_F(GamePagesTest, TheWinPageNamesTheWonLevelAfterTheRatingDialog) {
-  StartLevel("level=2");
-  Rules().Rateus_Devide_By_LevelNo = 2;
-  Play("play stage\nwait 0.2\ntap BtnNoThanks\nplay stage\nwait 0.2\ntap BtnNoThanks\nplay stage\nwait 0.2\n"
-       "tap BtnNoThanks\nuntil page UIRateUs\nwait 2");
+  Open(PathOf({Stack(2)}));
+  Rules().Rateus_Devide_By_LevelNo = kLevel;
+  Play("play stage\ntap BtnNoThanks\nuntil page UIRateUs\nwait 2");
   EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"), "0");
   Play("tap UIRateUs/BG/BtnClose\nwait 1.2");
-  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Banner/Level/TxtLevelNo"), "2");
-  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"), std::to_string(PlayerDataHandler::playerData.currTotalScore));
+  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Banner/Level/TxtLevelNo"), std::to_string(kLevel));
+  EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"),
+            std::to_string(PlayerDataHandler::playerData.currTotalScore));
   EXPECT_TRUE(Page(EUIPageId::UIWinGame).At("FireworksLeft").IsShown());
 }
 
 TEST_F(GamePagesTest, EveryCoinLandsOnceAndStartsItsNextFlightAtFullSize) {
-  StartLevel("level=3");
+  StartLevel();
   const Object& coins = Page(EUIPageId::UIGame).At("CoinAnimationParent");
   for (int flight = 0; flight < 2; ++flight) {
     const int chimes = Audio().TimesPlayed("extra_point");
@@ -114,7 +104,8 @@ TEST_F(GamePagesTest, EveryCoinLandsOnceAndStartsItsNextFlightAtFullSize) {
     EXPECT_EQ(coins.Child(0).LocalScale(), Vec3(1));
     driver.Wait(2);
     EXPECT_EQ(Audio().TimesPlayed("extra_point") - chimes, coins.ChildCount());
-    EXPECT_LT(glm::distance(coins.Child(0).Position(), Page(EUIPageId::UIGame).At("TopBar/UICoin/Icon").Position()), 0.1f);
+    EXPECT_LT(glm::distance(coins.Child(0).Position(), Page(EUIPageId::UIGame).At("TopBar/UICoin/Icon").Position()),
+              0.1f);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Widgets.h"
+#include "play/levels/LevelInPlay.h"
 #include "screens/hud/UIGame.h"
 
 namespace orbitra {
@@ -128,7 +129,7 @@ void UIGame::OnClickBtnSlowRingTime() {
   imgSlowTimeFill->SetActive(true);
   imgSlowTimeFill->SetFillAmount(1);
   m_bEnableSlowRingTimer = true;
-  timer = static_cast<float>(m_GameFSM().m_ALLGameData.ringSlowTime);
+  timer = static_cast<float>(Tuning().ringSlowTime);
   Spend(GameConstants::propSlowTime, LevelRecord().m_SlowTime, UserData());
 }
 
@@ -136,7 +137,7 @@ void UIGame::CountDownSlowTime(float stepSeconds) {
   if (!m_bEnableSlowRingTimer) return;
   if (timer <= 0) return StopSlowTimer();
   timer -= stepSeconds;
-  imgSlowTimeFill->SetFillAmount(timer / static_cast<float>(m_GameFSM().m_ALLGameData.ringSlowTime));
+  imgSlowTimeFill->SetFillAmount(timer / static_cast<float>(Tuning().ringSlowTime));
 }
 
 void UIGame::StopSlowTimer() {

@@ -5,6 +5,7 @@
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/ui/Button.h"
+#include "play/levels/LevelInPlay.h"
 #include "screens/hud/CFTUEPage.h"
 #include "screens/hud/UIGame.h"
 
@@ -22,16 +23,6 @@ void LogLessonDone(int lesson) {
 bool IsVeryFirstSubLevel() { return GameConstants::currLevel == 1 && GameConstants::currSubLevel == 0; }
 
 }  // namespace
-
-bool UIGame::IsTutorialSubLevel() {
-  const CGameData& tuning = m_GameFSM().m_ALLGameData;
-  return GameConstants::currLevel == tuning.TLevel && GameConstants::currSubLevel == tuning.TSubLevel - 1;
-}
-
-bool UIGame::IsKaboomLesson() {
-  const FTUEStatus& done = m_GameFSM().fTUEStatus;
-  return done.ballHitFTUE && !done.powerUpsKaboomFTUE && IsTutorialSubLevel();
-}
 
 void UIGame::CheckBallHitFTUE() {
   const FTUEStatus& done = m_GameFSM().fTUEStatus;

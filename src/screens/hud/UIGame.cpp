@@ -7,7 +7,6 @@
 
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
-#include "core/data/LevelManager.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
@@ -19,6 +18,7 @@
 #include "play/balls/Ball.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/LevelController.h"
+#include "play/levels/LevelInPlay.h"
 #include "play/levels/PlayBase.h"
 #include "play/levels/ScoreHandler.h"
 #include "play/rings/RingsHandler.h"
@@ -35,8 +35,6 @@ constexpr float kBarLift = 180;
 /// The marker column's height by the count of sub-levels, from three on. Other counts leave it where it is.
 constexpr int kFewestPlacedMarkers = 3;
 constexpr std::array<float, 7> kColumnHeights = {0, -10, -50, -90, -130, -170, -210};
-
-bool IsPathLevel() { return GameConstants::levelType == LevelType::PATH_LEVEL; }
 
 /// The score keeper holds the level's whole seconds while the HUD is hidden.
 float& LevelSeconds() { return AppController::Instance().scoreHandler->totalTime; }
@@ -169,13 +167,13 @@ void UIGame::OnFailure() {
 
 void UIGame::OnNearMiss() {
   if (!InGameHandler::Get().Controller().IsTurning()) {
-    ShowNearMissText(fmt::format("Near Miss {}", m_GameFSM().m_ALLGameData.nearMiss));
+    ShowNearMissText(fmt::format("Near Miss {}", Tuning().nearMiss));
   }
 }
 
 void UIGame::OnTileCollisionCompleted(int baseIndex) {
-  if (IsPathLevel()) isTileCollieionCompleted = true;
-  if (IsPathLevel() || baseIndex == GameConstants::currSubLevel) StopSlowTimer();
+  if (!IsCircularLevel()) isTileCollieionCompleted = true;
+  if (!IsCircularLevel() || baseIndex == GameConstants::currSubLevel) StopSlowTimer();
   // With no tile left, no lesson could end.
   if (IsTutorialSubLevel()) CompleteTutorial();
 }
@@ -184,7 +182,7 @@ void UIGame::OnSubLevelCompleted() {
   isSubLevelLive_ = false;
   DisarmKaboom();
   StopTimer();
-  SetSubLevel(AppController::Instance().levelManager->currLevel.no_of_sublevels);
+  SetSubLevel(LevelInPlay().no_of_sublevels);
 }
 
 void UIGame::OnLevelCompleted() {
@@ -241,7 +239,7 @@ void UIGame::ShowMarkers(int count) {
 }
 
 void UIGame::SetSubLevel(int count) {
-  if (!IsPathLevel()) return;
+  if (IsCircularLevel()) return;
   ShowMarkers(count);
   for (int index = 0; index < std::ssize(subLevels); ++index) {
     if (index < GameConstants::currSubLevel) subLevels[index]->SubLevelComplete();

@@ -112,8 +112,6 @@ class UIGame final : public LevelPage {
   void OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData::*count, std::string_view offlineMessage);
   int KaboomsOnOffer() const;
 
-  static bool IsTutorialSubLevel();
-  static bool IsKaboomLesson();
   void CheckBallHitFTUE();
   void OnBallHitFTUECompleted(bool ok);
   void OnTileCollideBall(bool isKaboom);

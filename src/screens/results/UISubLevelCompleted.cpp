@@ -2,15 +2,14 @@
 
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
-#include "core/data/LevelManager.h"
 #include "core/pages/CUIManager.h"
-#include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseEvents.h"
 #include "platform/ui/Widgets.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/LevelController.h"
+#include "play/levels/LevelInPlay.h"
 #include "screens/hud/UIGame.h"
 
 namespace orbitra {
@@ -44,8 +43,7 @@ void UISubLevelCompleted::SetCoinReward() {
   const int subLevel = GameConstants::currSubLevel;
   const bool isFirstClear =
       GameConstants::currLevel == ReachedLevel() && !m_GameFSM().m_playerData.m_LevelData.IsSublevelAvailable(subLevel);
-  coinReward = isFirstClear ? AppController::Instance().levelManager->currLevel.subLevels.at(subLevel).rewardAmount
-                            : Rules().Completed_SubLevel_Coins;
+  coinReward = isFirstClear ? SubLevelAt(subLevel).rewardAmount : Rules().Completed_SubLevel_Coins;
 
   const Object& video = m_BtnRVCoinDouble->GetObject();
   video.At<Text>("Multiplier/TxtCoinMultiplier").SetNumber(Rules().Rv_Coin_Multiplier);
