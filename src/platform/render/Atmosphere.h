@@ -21,7 +21,7 @@ struct Atmosphere final : System {
   float hazeHalf = 30;
 
   Color keyLight = Color::Hex(0xFFF0D2);
-  Color ambientLight = Color::Hex(0xDCE4FF);
+  Color ambientLight = Color::Hex(0xE6E8FF);
 };
 
 }  // namespace orbitra

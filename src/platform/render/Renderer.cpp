@@ -23,7 +23,7 @@ namespace {
 constexpr int kSamples = 4;
 constexpr Color kNoCameraColor = Color::Hex(0x14244B);
 /// Over the camera's left shoulder. The light turns with the camera, so the side that the player sees is never dark.
-constexpr Vec3 kToLight{-0.5f, 0.72f, -0.48f};
+constexpr Vec3 kToLight{-0.46f, 0.66f, -0.6f};
 /// Every wave in the shaders repeats within this time; wrapping the clock keeps them exact in a long session.
 constexpr double kWavePeriodSeconds = 100;
 

@@ -17,7 +17,7 @@ Atmosphere DesertAir() {
   air.skyTint = Color::Hex(0x4A9BF5);
   air.haze = Color::Hex(0xFFE6C4);
   air.keyLight = Color::Hex(0xFFEFCF);
-  air.ambientLight = Color::Hex(0xE4E2FA);
+  air.ambientLight = Color::Hex(0xEAE6FC);
   return air;
 }
 

@@ -36,7 +36,8 @@ constexpr float kRingTriggerTop = 0.3f;
 constexpr float kRingStepPerFrame = 0.008f;
 constexpr float kMiddleBoxDepth = 0.15f;
 constexpr Vec3 kMiddleBoxSize{0.6f, 0.6f, 0.04f};
-constexpr Vec3 kCounterPlace{0, 0.02f, -0.74f};
+/// Beside the pier, clear of the ring and of the ball's line.
+constexpr Vec3 kCounterPlace{0.36f, 0, -0.69f};
 
 Object& AddHidden(Object& parent, std::string name, Vec3 position = {}) {
   Object& child = parent.AddChild(std::move(name), position);

@@ -32,11 +32,11 @@ struct CameraPose {
   Vec3 angles;
 };
 
-constexpr CameraPose kIntroCamera{{2.2f, 3.4f, -3.4f}, {27, -19, 0}};
-constexpr CameraPose kPathCamera{{0, 1.36f, -1.2f}, {23, 0, 0}};
+constexpr CameraPose kIntroCamera{{2.3f, 3.1f, -3.6f}, {22, -22, 0}};
+constexpr CameraPose kPathCamera{{0, 1.46f, -1.45f}, {22, 0, 0}};
 /// Inside the circle of bases, so that no tower passes in front of it.
 constexpr CameraPose kIslandCamera{{0, 1.2f, -1}, {23.5f, 0, 0}};
-constexpr float kPathFieldOfView = 42;
+constexpr float kPathFieldOfView = 36.5f;
 constexpr float kIslandFieldOfView = 45;
 
 /// Past the far side of the widest ring.

@@ -1,6 +1,7 @@
 #include "scenes/menu/LevelMap.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/states/CGameFSM.h"
 #include "platform/physics/Collider.h"
@@ -72,8 +73,8 @@ CMapItem& AddNode(Object& map) {
 
   Object& ground = node.AddChild("MainGround");
   item.mainGround = ground;
-  item.groundWater = AddPiece(ground, "GroundWater", "map/ground_water");
-  item.groundDesert = AddPiece(ground, "GroundDesert", "map/ground_desert");
+  item.groundWater = AddPiece(ground, "GroundWater", "base/isle_water");
+  item.groundDesert = AddPiece(ground, "GroundDesert", "base/isle_desert");
   ground.AddChild("Disc").Add<MeshRenderer>(ModelMesh("base/disc"), Palette::Grounds().back());
   item.ring = AddRing(ground);
   item.towerColor = AddPiece(ground, "TowerColor", "map/tower");
@@ -100,6 +101,24 @@ CMapItem& AddNode(Object& map) {
   item.towerBlackAndWhite->Add<Collider>(CollisionShapes::Box(withCannon, kUp * (withCannon.y / 2)));
   item.towerBlackAndWhite->Add<CTowerClick>(item);
   return item;
+}
+
+void AddSteppingStones(Object& trail, const std::vector<CMapData>& levels) {
+  constexpr float kTurnPerStone = 50;
+  for (std::size_t next = 1; next < levels.size(); ++next) {
+    for (const float way : {0.37f, 0.5f, 0.63f}) {
+      Object& stone = AddPiece(trail, "Stone", "map/step");
+      stone.SetLocalPosition(Lerp(levels[next - 1].m_pos, levels[next].m_pos, way) + kUp * Sizes::kGroundY);
+      stone.SetLocalEuler(kUp * (kTurnPerStone * static_cast<float>(trail.ChildCount())));
+    }
+  }
+}
+
+/// Lays sand over the sea from halfway between the last level on water and the first in the desert.
+void AddCoast(Object& water, const std::vector<CMapData>& levels) {
+  const auto last = std::ranges::adjacent_find(levels, std::not_equal_to(), &CMapData::m_nature);
+  if (last != levels.end())
+    AddPiece(water, "Coast", "map/coast").SetLocalPosition(Lerp(last->m_pos, last[1].m_pos, 0.5f));
 }
 
 /// Shows the world of the level that the camera is nearest to.
@@ -132,23 +151,26 @@ std::vector<Ref<CMapItem>> BuildMapNodes(Object& map) {
 }
 
 std::vector<Ref<CMapItem>> BuildMapScenery(Object& map) {
+  const CGameFSM& fsm = CGameFSM::Instance();
+  Object& water = map.AddChild("Water");
+  AddWorld(water.AddChild("World"), false);
+  AddCoast(water, fsm.menuMapLevelList);
+  Object& desert = map.AddChild("Desert");
+  desert.SetActive(false);
+  AddWorld(desert, true);
+  map.Add<Climate>(water, desert);
+  AddSteppingStones(map.AddChild("Trail"), fsm.menuMapLevelList);
+
   std::vector<Ref<CMapItem>> pieces;
-  const auto addNature = [&](const char* name, const std::vector<CMapData>& records, bool isDesert) -> Object& {
-    Object& nature = map.AddChild(name);
-    nature.SetActive(!isDesert);
-    AddWorld(nature.AddChild("World"), isDesert);
-    for (const CMapData& record : records) {
-      Object& piece = nature.AddChild("Scenery");
+  for (const bool isDesert : {false, true}) {
+    for (const CMapData& record : isDesert ? fsm.desertNatureList : fsm.waterNatureList) {
+      Object& piece = map.AddChild("Scenery");
       piece.SetActive(false);
       const int kind = std::abs(record.m_type);
       AddScenery(piece, static_cast<SceneryKind>(kind / kKindsPerScenery), isDesert, kind % kKindsPerScenery);
       pieces.emplace_back(piece.Add<CMapItem>())->m_type = record.m_type;
     }
-    return nature;
-  };
-  const CGameFSM& fsm = CGameFSM::Instance();
-  Object& water = addNature("Water", fsm.waterNatureList, false);
-  map.Add<Climate>(water, addNature("Desert", fsm.desertNatureList, true));
+  }
   return pieces;
 }
 
