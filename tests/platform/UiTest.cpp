@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Canvas.h"
@@ -248,6 +249,30 @@ TEST_F(UiTest, AFaultyLayoutIsRefusedWithItsFileAndPlace) {
   EXPECT_THROW(BuildLayoutFromText(canvas, "Loop.json", R"({"use": "a", "styles": {"a": {"use": "a"}}})"), AssetError);
   EXPECT_FALSE(Sprite::Decode("\x89PNG\r\n\x1a\n cut short"));
   EXPECT_FALSE(Sprite::Decode(""));
+}
+
+TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  Object& page =
+      Build(R"({"color": "black"}, {"at": [0, 600], "size": 400, "color": "white", "fill": "radial", "amount": 0.25},
+    {"size": 200, "clip": true, "children": [{"size": 600, "color": "white", "radius": 40}]},
+    {"name": "Words", "at": [0, -600], "text": "", "fontSize": 400})");
+  for (int number = 0; number < 40; ++number) {
+    page.At<Text>("Words").SetNumber(1000 + number);
+    window->Draw();
+  }
+  page.At<Text>("Words").SetText("I");
+
+  const TemporaryFolder folder;
+  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
+  const Bitmap picture = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(540, 960);
+  const std::pair<Vec2, int> cases[] = {{{80, 680}, 255}, {{-80, 680}, 0},  {{80, 520}, 0},  {{90, 0}, 255},
+                                        {{110, 0}, 0},    {{0, -600}, 255}, {{150, -600}, 0}};
+  for (const auto& [units, brightness] : cases) {
+    const glm::ivec2 pixel = Canvas::ToScreen(units);
+    EXPECT_EQ(picture.At(pixel.x, picture.height - pixel.y).g, brightness) << units.x << ", " << units.y;
+  }
 }
 
 TEST_F(UiTest, EveryShippedLayoutBuilds) {

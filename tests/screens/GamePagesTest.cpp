@@ -63,6 +63,12 @@ TEST_F(GamePagesTest, ThePauseIsRefusedWhileTheGiftBoxOpens) {
   Play("play stage\nexpect state GAME_STATE\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
 }
 
+TEST_F(GamePagesTest, ACoinWonDuringAPauseEndsThePause) {
+  StartLevel();
+  PlayBase::OnCollectCoin.Add(&owner, [] { Fsm().ChangeToGamePauseState(); });
+  Play("play stage\nexpect pages UISublevelCompleted\ntap BtnNoThanks\nexpect state GAME_STATE\nexpect pages UIGame");
+}
+
 TEST_F(GamePagesTest, SlowTimeEndsByItselfOrWithThePause) {
   StartLevel("slowtime=2");
   int stops = 0;

@@ -31,6 +31,11 @@ void UISubLevelCompleted::OnStart() {
 }
 
 void UISubLevelCompleted::Init() {
+  // A ball that was in the air when the game was paused can still win the coin. This page then ends the pause.
+  if (m_GameFSM().CurrentStateEvent() == StateEvents::PAUSE_STATE) {
+    m_GameFSM().ChangeToGameState();
+    m_UIManager().HidePage(EUIPageId::UIGame);
+  }
   Listen(m_BtnNoThanks->onClick, &UISubLevelCompleted::OnClickBtnNoThanks);
   Listen(m_BtnRVCoinDouble->onClick, &UISubLevelCompleted::OnClickBtnRVCoinDouble);
   m_BtnRVCoinDouble->SetInteractable(true);
