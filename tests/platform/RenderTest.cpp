@@ -110,6 +110,7 @@ TEST_F(RenderTest, ACameraSeesOnlyWhatIsShownInViewAndMeantForIt) {
   addBox({2, 0, 0});
   addBox({9, 0, 0});
   addBox({0, 0, -9});
+  addBox({0, 0, 9}).Require<MeshRenderer>().reach = 10;
   addBox({0, 0, 0}).SetActive(false);
   Camera& portrait = camera.GetObject().Add<Camera>();
   portrait.target = std::make_shared<RenderTexture>();
