@@ -10,6 +10,7 @@
 #include "scenes/art/Pieces.h"
 #include "scenes/game/CannonTemplate.h"
 #include "scenes/menu/LevelMap.h"
+#include "scenes/menu/StorePages.h"
 #include "screens/menu/CMenuMapManager.h"
 #include "screens/menu/CSwipeManager.h"
 #include "screens/menu/CoinAnimation.h"
@@ -81,10 +82,11 @@ void BuildMenuScene(Object& root, const Settings& /*settings*/) {
   menu.m_menuObject = BuildMapNodes(map);
   menu.m_camera = manager.menuCamera->GetObject();
   menu.m_MenuManpManager = manager.m_MenuMapManager;
+  auto& swipes = top.Add<CSwipeManager>();
+  AddStorePages(canvas, manager, swipes);
   AddSystemPages(canvas);
   manager.m_ScenePages = canvas.Add<CanvasLoader>().m_ScenePages = PagesOn(canvas);
 
-  auto& swipes = top.Add<CSwipeManager>();
   swipes.OnSwipeUp.Add(&menu, &UIMenu::OnSwipeUp);
   swipes.OnSwipeDown.Add(&menu, &UIMenu::OnSwipeDown);
 }

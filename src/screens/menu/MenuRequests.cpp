@@ -22,7 +22,8 @@ void CGameFSM::LoadMainMenuLevels(int a_PicID) {
   UIMenu* menu = UIMenu::Find();
   if (menu == nullptr) return;
   menu->SetSelectedProp();
-  menu->setInitialCameraMove(false);
+  // The store has the camera, and the map is laid out anew on the way back from it.
+  if (Instance().CurrentStateEvent() != StateEvents::STORE_STATE) menu->setInitialCameraMove(false);
   if (a_PicID != PlayerDataHandler::playerData.PlayerProfileID) menu->profileImage->SetUserProfile();
 }
 

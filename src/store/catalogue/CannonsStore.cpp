@@ -2,25 +2,16 @@
 
 #include <algorithm>
 
-#include "backend/sync/UserDataHnadler.h"
-#include "core/services/AppController.h"
 #include "core/services/SoundType.h"
 #include "core/states/CGameFSM.h"
 #include "play/balls/Cannon.h"
 #include "screens/menu/CMapItem.h"
+#include "store/catalogue/CannonOwnership.h"
 
 namespace orbitra {
 namespace {
 
 constexpr Vec3 kOnTopOfTower{0, 1.47f, 0};
-
-const UserDataHnadler& UserData() { return *AppController::Instance().userDataHnadler; }
-
-bool IsOwned(const CCannonItem& cannon) { return UserData().CheckPropBuy(cannon.ID); }
-
-bool HasAllVideos(const CCannonItem& cannon) {
-  return cannon.totalVideo != 0 && UserData().GetVideoCounter(cannon.ID) >= cannon.totalVideo;
-}
 
 }  // namespace
 
@@ -73,6 +64,7 @@ void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
   Object& object = model->GetObject();
   object.SetParent(isForShowcase ? *m_ParentCannons : a_CannonParent->GetObject(), Object::Keep::LocalPose);
   object.SetLocalPosition(isForShowcase ? Vec3() : kOnTopOfTower);
+  if (isForShowcase) object.SetLocalEuler({});
   object.SetActive(true);
   model->isRotate = true;
   model->plane->SetActive(isForShowcase);

@@ -1,0 +1,48 @@
+#include "store/catalogue/CUnlockPropPopup.h"
+
+#include <algorithm>
+
+#include "core/data/GameConstants.h"
+#include "core/pages/CUIManager.h"
+#include "core/states/CGameFSM.h"
+#include "platform/ui/Widgets.h"
+#include "screens/menu/MenuManager.h"
+#include "store/catalogue/CAssetBundleManager.h"
+#include "store/catalogue/CannonsStore.h"
+
+namespace orbitra {
+namespace {
+
+constexpr const char* kCloseButton = "Panel/BlueBG/BtnClose";
+
+}  // namespace
+
+void CUnlockPropPopup::Init() {
+  Listen(GetObject().At<Button>("Panel/BlueBG/WhiteBG/BtnSelect").onClick, &CUnlockPropPopup::OnSelectClick);
+  Listen(GetObject().At<Button>(kCloseButton).onClick, &CUnlockPropPopup::OnCloseClick);
+}
+
+void CUnlockPropPopup::OnEnablePage() {
+  const std::vector<CCannonItem>& m_LevelPropData = MenuManager::instance->cannonsStore->m_ListUnlockPropsByLevel;
+  const auto cannon = std::ranges::find(m_LevelPropData, GameConstants::currLevel, &CCannonItem::UnlockByLevel);
+  if (cannon == m_LevelPropData.end()) return OnCloseClick();
+
+  m_currentSelectedCannon = *cannon;
+  const Object& card = GetObject().At("Panel/BlueBG/WhiteBG");
+  card.At<Image>("ImgProp").SetSprite(CannonThumbnail(cannon->ID));
+  ShowNameAndBadges(card.At("ImgPropName"), card.At("Powerup"));
+}
+
+void CUnlockPropPopup::OnSelectClick() {
+  m_GameFSM().setPlayerProps(m_currentSelectedCannon);
+  OnCloseClick();
+  CGameFSM::SetSelectedPropImageOnMainMenu();
+}
+
+void CUnlockPropPopup::OnCloseClick() { m_UIManager().HidePage(m_pageID); }
+
+void CUIPropsPathPopup::Init() {
+  Listen(GetObject().At<Button>(kCloseButton).onClick, [this] { m_UIManager().HidePage(m_pageID); });
+}
+
+}  // namespace orbitra

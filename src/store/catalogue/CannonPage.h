@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/pages/CUIPage.h"
+#include "core/records/CCannonItem.h"
+
+namespace orbitra {
+
+/// What the pages that present one cannon share: its pictures and badges, its voice, and the buttons that need the
+/// network.
+class CannonPage : public CUIPage {
+ protected:
+  /// `badges` is the group "Powerup", which is hidden for a cannon that brings no power-ups.
+  void ShowNameAndBadges(const Object& namePicture, Object& badges) const;
+
+  /// Repeats the voice every ten seconds, in place of an earlier one, until the page is hidden.
+  void StartPropSoundTimer(SoundType voice);
+
+  /// Plays a video towards the cannon on show now, whichever is on show when it ends. Needs a `ShowRewardedVideo` on
+  /// the page's object.
+  void OnClickBtnWatchAd();
+  virtual void OnVideoCounted(const CCannonItem& /*cannon*/, bool /*isGranted*/) {}
+  void OnClickBtnReferAndEarn();
+
+  CCannonItem m_currentSelectedCannon;
+
+ private:
+  RoutineHandle voiceTimer_;
+};
+
+}  // namespace orbitra
