@@ -26,7 +26,8 @@ template <class Request>
 void APILeaderboardDataHandler::Fetch(LeaderboardQuery query) {
   if (!Backend().IsClientLoggedIn()) return;
   const std::optional<int> start = query.StartPosition;
-  Send(Request{std::move(query)}, [this, start](const GetLeaderboardResult& result) {
+  Send(Request{std::move(query)}, [this, start, round = round_](const GetLeaderboardResult& result) {
+    if (round != round_) return;
     const bool isSelf = !start;
     SetLBData(result.Leaderboard, isSelf);
     OnLeaderboardDataLoaded.Raise(leaderboardData, isSelf, start.value_or(0));

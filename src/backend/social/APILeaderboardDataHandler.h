@@ -43,6 +43,9 @@ class APILeaderboardDataHandler final : public CallObject<CPlayFabBase::CallType
   void GetSelfLeaderboard(LeaderboardType type, const std::string& key);
   void GetSelfFBLeaderboard(LeaderboardType type, const std::string& key);
 
+  /// No event follows for any request made so far.
+  void DropPendingAnswers() { ++round_; }
+
   void OnFailure(const BackendError& error) override;
 
  private:
@@ -51,6 +54,7 @@ class APILeaderboardDataHandler final : public CallObject<CPlayFabBase::CallType
   void SetLBData(const std::vector<PlayerLeaderboardEntry>& entries, bool isSelf);
 
   LeaderboardData leaderboardData;
+  int round_ = 0;
 };
 
 }  // namespace orbitra

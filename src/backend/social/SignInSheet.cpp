@@ -1,6 +1,7 @@
 #include "backend/social/SignInSheet.h"
 
 #include "core/data/PlayerData.h"
+#include "platform/base/Text.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Utf8.h"
 #include "platform/ui/Widgets.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr const char* kNameField = "Panel/InputName";
 constexpr const char* kSignInButton = "Panel/BtnSignIn";
-/// The backend takes no shorter name.
-constexpr std::size_t kShortestName = 3;
 
 }  // namespace
 
@@ -32,13 +31,11 @@ void SignInSheet::Open(Callback<const std::string&> onSignIn, Callback<> onCance
 }
 
 std::string SignInSheet::EnteredName() const {
-  std::string name = GetObject().At<TextField>(kNameField).GetText();
-  name.erase(name.find_last_not_of(' ') + 1);
-  return name.erase(0, name.find_first_not_of(' '));
+  return std::string(Trimmed(GetObject().At<TextField>(kNameField).GetText()));
 }
 
 void SignInSheet::ShowValidity() const {
-  GetObject().At<Button>(kSignInButton).SetInteractable(DecodeUtf8(EnteredName()).size() >= kShortestName);
+  GetObject().At<Button>(kSignInButton).SetInteractable(DecodeUtf8(EnteredName()).size() >= PlayerData::kShortestName);
 }
 
 void SignInSheet::SignIn() {

@@ -15,6 +15,9 @@ struct NetworkConstant {
   static int GetPlatfromCode() { return 2; }
   /// `CurrentVersion` with one decimal.
   static std::string GetVersionNumber();
+  /// As in "1.4.12": with the version code.
+  static std::string FullVersion() { return GetVersionNumber() + "." + std::to_string(GetVersionCode); }
+  static std::string VersionLabel() { return "Version : v" + FullVersion(); }
   static std::string GetFeedbackType() { return " Android Feedback"; }
   static std::string GetProjectName();
   static std::string GetPackageName() { return CurrPackageName; }

@@ -11,6 +11,9 @@ enum class LoginType { NONE, GUEST, FB, APPLE, GOOGLE };
 
 /// The local profile: who plays on this device, and their switches. It holds an access token, so it is never logged.
 struct PlayerData {
+  /// In characters. The backend takes no shorter name.
+  static constexpr std::size_t kShortestName = 3;
+
   std::string name;
   std::string guestUserName;
   /// The avatar; -1 for none chosen.

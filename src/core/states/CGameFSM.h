@@ -251,6 +251,15 @@ class CGameFSM final : public CFSM {
   static void SetSelectedPropImageOnMainMenu();
   /// Refreshes the menu after the profile was edited; its picture too when `a_PicID` is not the stored one.
   static void LoadMainMenuLevels(int a_PicID);
+  // ---- The choice of avatar: store/social/CEditProfilePage.cpp
+
+  /// Nothing is stored before the profile is saved.
+  void OnAnotherPicSelected(int a_id);
+
+  // ---- The session log: engage/analytics/SessionLog.cpp
+
+  /// Needs a completed login.
+  void SetGameStartedEvent(const std::string& a_loginType) const;
 
   // ---- States and the back history: core/states/Transitions.cpp
 

@@ -1,6 +1,8 @@
 #include "engage/analytics/SessionLog.h"
 
 #include "core/data/SaveJsonFile.h"
+#include "core/services/TimeManagement.h"
+#include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/Log.h"
 #include "platform/services/Device.h"
@@ -20,6 +22,20 @@ std::string RandomGuid() {
 }
 
 }  // namespace
+
+void CGameFSM::SetGameStartedEvent(const std::string& a_loginType) const {
+  constexpr int kGameStartedId = 900;
+  const auto event = std::make_shared<LogDataEventUnit>(kGameStartedId, "InGame");
+  event->AddItemInExtraInfo("nameOfEvent", "Game_started")
+      .AddItemInExtraInfo("userId", myPlayfabID)
+      .AddItemInExtraInfo("userLoggedInAs", a_loginType)
+      .AddItemInExtraInfo("userDeviceModel", Services::Get().device->Info().model)
+      .AddItemInExtraInfo("time", FormatTime(TimeManagement::GetDeviceTime(), "%m/%d/%Y %H:%M:%S"))
+      .AddItemInExtraInfo("userLastActiveTime", LastLoginTime)
+      .AddItemInExtraInfo("callStack", LogDataEventUnit::GetAllCallStack())
+      .AddItemInExtraInfo("loggedInFirebase", "True");
+  Logger::saveLocalLogEvent(LoggerLevel::InternalServer, {event});
+}
 
 void SessionGenerator::OnCreate() {
   if (!SessionGeneratorReference) SessionGeneratorReference = this;

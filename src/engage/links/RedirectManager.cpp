@@ -19,10 +19,6 @@ std::string Subject(const std::string& topic) {
   return NetworkConstant::GetProjectName() + topic + NetworkConstant::GetFeedbackType();
 }
 
-std::string Version() {
-  return fmt::format("{}.{}", NetworkConstant::GetVersionNumber(), NetworkConstant::GetVersionCode);
-}
-
 std::string Body(const std::string& ending) {
   const DeviceInfo& device = Services::Get().device->Info();
   return fmt::format("\nDevice Name: {}\nDevice Model: {}\nOS: {}\n P_ID : {}{}", device.name, device.model,
@@ -48,7 +44,7 @@ void GotoPrivacyPolicy() {
   Open(GameConstants::PRIVACY_POLICY_URL);
 }
 
-void GotoComposeMail() { MailSupport(Version()); }
+void GotoComposeMail() { MailSupport(NetworkConstant::FullVersion()); }
 
 void GotoAccontBlockMail() { MailSupport("Unblock User | " + PlayerDataHandler::playerData.name); }
 
@@ -58,7 +54,7 @@ void GotoComposeMailForProgression(const ProgressionLevel& progression) {
   const CGameFSM& fsm = CGameFSM::Instance();
   if (!fsm.m_DebugBuild) return;
   const int levelWon = fsm.m_playerData.m_LevelData.m_Level - 1;
-  ShareHandler::SendEmail(Subject(Version()),
+  ShareHandler::SendEmail(Subject(NetworkConstant::FullVersion()),
                           Body(fmt::format("Progresion Level {}\n SubLevelsProgression : {}", levelWon, figures)),
                           NetworkConstant::DesignerEmailID);
 }

@@ -4,13 +4,17 @@
 
 namespace orbitra {
 
-std::optional<int> ParseInt(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return std::nullopt;
-  const char* end = text.data() + text.find_last_not_of(kBlanks) + 1;
+  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+  return text.empty() ? text : text.substr(text.find_first_not_of(kBlanks));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  text = Trimmed(text);
+  const char* end = text.data() + text.size();
   int number = 0;
-  const auto [stop, error] = std::from_chars(text.data() + first, end, number);
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc() || stop != end) return std::nullopt;
   return number;
 }

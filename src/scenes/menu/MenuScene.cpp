@@ -10,6 +10,7 @@
 #include "scenes/art/Pieces.h"
 #include "scenes/game/CannonTemplate.h"
 #include "scenes/menu/LevelMap.h"
+#include "scenes/menu/SocialPages.h"
 #include "scenes/menu/StorePages.h"
 #include "screens/menu/CMenuMapManager.h"
 #include "screens/menu/CSwipeManager.h"
@@ -35,6 +36,7 @@ UIMenu& AddMainMenu(Object& canvas) {
   menu.profileImage = page.At("Top/Profile").Add<ProfileImage>();
   page.At("Top/Profile").Add<RedDotController>(page.At("Top/Profile/RedDot"));
   menu.coinAnimationParent = AddCoinFlyIn(page, page.At("Top/Coins/Icon"));
+  AddDailyBonusTimer(page.At("BottomBar/LeftSideBtns/BtnDailyBonus"));
   return menu;
 }
 
@@ -84,6 +86,7 @@ void BuildMenuScene(Object& root, const Settings& /*settings*/) {
   menu.m_MenuManpManager = manager.m_MenuMapManager;
   auto& swipes = top.Add<CSwipeManager>();
   AddStorePages(canvas, manager, swipes);
+  AddSocialPages(canvas);
   AddSystemPages(canvas);
   manager.m_ScenePages = canvas.Add<CanvasLoader>().m_ScenePages = PagesOn(canvas);
 

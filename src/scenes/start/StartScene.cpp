@@ -27,6 +27,7 @@
 #include "screens/menu/UIPopupsHandler.h"
 #include "screens/system/CBackKeyHandler.h"
 #include "store/catalogue/CAssetBundleManager.h"
+#include "store/social/CHighestScorePage.h"
 
 namespace orbitra {
 namespace {
@@ -65,6 +66,7 @@ Object& BuildCommonCanvas(Object& root) {
   canvas.Add<Canvas>(kCommonCanvasOrder);
   AddStartUpPages(canvas);
   BuildLastingGamePages(canvas);
+  AddPage<CHighestScorePage>(canvas, "pages/HighestScore", EUIPageId::HIGHEST_SCORE_PAGE);
   return canvas;
 }
 

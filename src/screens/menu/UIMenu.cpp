@@ -137,9 +137,7 @@ void UIMenu::SetVersionNo(bool _isAdAvailble) const {
   const Vec2 place = _isAdAvailble ? kVersionPlaceAboveBanner : kVersionPlace;
   GetObject().At<Widget>("TxtVersionNo").SetAnchoredPosition(place);
   GetObject().At<Widget>("BottomBar").SetAnchoredPosition(place);
-  GetObject()
-      .At<Text>("TxtVersionNo")
-      .SetText(fmt::format("Version : v{}.{}", NetworkConstant::GetVersionNumber(), NetworkConstant::GetVersionCode));
+  GetObject().At<Text>("TxtVersionNo").SetText(NetworkConstant::VersionLabel());
 }
 
 void UIMenu::CheckReferAndSetImage() const {

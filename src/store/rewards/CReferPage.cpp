@@ -1,0 +1,77 @@
+#include "store/rewards/CReferPage.h"
+
+#include <fmt/core.h>
+
+#include "backend/social/FacebookManager.h"
+#include "core/data/GameConstants.h"
+#include "core/pages/CUIManager.h"
+#include "core/services/AudioManager.h"
+#include "core/services/ToastManager.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "engage/analytics/FirebaseManager.h"
+#include "engage/links/CReferralManager.h"
+#include "platform/services/BackendClient.h"
+#include "platform/services/Services.h"
+
+namespace orbitra {
+namespace {
+
+std::string OnCard(const std::string& path) { return "ImageBG/BlueBG/WhiteBG/" + path; }
+
+void Invite(void (*send)()) {
+  if (!Utility::CheckInternet(true)) return;
+  // Without a login there is no code to put in the link.
+  if (!Services::Get().backend->IsClientLoggedIn()) return ShowToast(GameConstants::DataIsNotLoaded);
+  send();
+  FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
+                                      FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
+}
+
+}  // namespace
+
+void CReferPage::Init() {
+  Bind("ImageBG/BlueBG/BtnClose", [this] { Hide(); });
+  Bind(OnCard("Btns/BtnWhatsappShare"), [] { Invite(CReferralManager::InviteWhatsUpFriend); });
+  Bind(OnCard("Btns/BtnInstaShare"), [] { Invite(CReferralManager::InviteInstagramFriend); });
+  Bind(OnCard("Btns/BtnNormalShare"), [] { Invite(CReferralManager::InviteNormalFriend); });
+  Bind(OnCard("Btns/BtnFBShare"), [] { Invite(CReferralManager::InviteFBFriend); });
+  if (m_pageID != EUIPageId::ReferCoin_Page) return;
+
+  const int coins = m_GameFSM().m_ServerConfigData.generalSettings.ReferEarn_CoinReward;
+  SetText(OnCard("TxtHeading"), fmt::format("Get {} Coins", coins));
+  SetText(OnCard("TxtInstruction"),
+          fmt::format("invite your friend to Orbitra, to get {} coins & your friend gets  D-Ezozi", coins));
+}
+
+void UIReferAndEarnWithFB::Init() {
+  Bind("Panel/BG/BtnClose", [this] {
+    PlayClickSound();
+    Hide();
+  });
+  btnfbLogin = Bind("Panel/BG/BtnFbLogin", &UIReferAndEarnWithFB::OnClickBtnFbLogin);
+  btnfbLogin->SetInteractable(true);
+  Listen(FacebookManager::OnCancelFBLogin, [this] { btnfbLogin->SetInteractable(true); });
+  Listen(FacebookManager::OnComplteFBLogin, [this] {
+    btnfbLogin->SetInteractable(true);
+    m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
+  });
+  Listen(CGameFSM::OnAllPlayfabDataLoaded, &UIReferAndEarnWithFB::OnAllPlayfabDataLoaded);
+}
+
+void UIReferAndEarnWithFB::OnClickBtnFbLogin() {
+  PlayClickSound();
+  if (!Utility::CheckInternet(true)) return;
+  btnfbLogin->SetInteractable(false);
+  m_GameFSM().OnFacebookLoginClick();
+}
+
+void UIReferAndEarnWithFB::OnAllPlayfabDataLoaded() {
+  Hide();
+  m_UIManager().HidePage(EUIPageId::LOADING_PAGE);
+  const bool hasFriendJoined = m_GameFSM().m_UserInventoryData.m_RECount > 0;
+  m_UIManager().ShowPage(hasFriendJoined ? EUIPageId::ReferCoin_Page : EUIPageId::ReferProp_Page);
+  AdoptLoadedProgress();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/social/SocialPage.h"
+
+namespace orbitra {
+
+/// The invitation page, as `ReferProp_Page` while the refer cannon is the next reward and as `ReferCoin_Page` after.
+class CReferPage final : public SocialPage {
+ private:
+  void Init() override;
+};
+
+/// Asks a guest to sign in, and then gives way to the invitation page.
+class UIReferAndEarnWithFB final : public SocialPage {
+ private:
+  void Init() override;
+  void OnClickBtnFbLogin();
+  void OnAllPlayfabDataLoaded();
+
+  Ref<Button> btnfbLogin;
+};
+
+}  // namespace orbitra

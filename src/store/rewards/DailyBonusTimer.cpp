@@ -1,0 +1,45 @@
+#include "store/rewards/DailyBonusTimer.h"
+
+#include "core/data/GameConstants.h"
+#include "core/services/TimeManagement.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "platform/ui/Text.h"
+#include "store/rewards/DailyBonusHandler.h"
+
+namespace orbitra {
+namespace {
+
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+DailyBonusTimer::DailyBonusTimer(Object& label, Text& text) : label_(label), txtTimer(text) {}
+
+void DailyBonusTimer::OnEnable() {
+  Listen(DailyBonusHandler::OnClaimEvent, &DailyBonusTimer::CheckDailyReward);
+  CheckDailyReward();
+}
+
+void DailyBonusTimer::CheckDailyReward() {
+  StopAllRoutines();
+  const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(GameConstants::nConsecutive - 1);
+  if (!Utility::IsInternetAvailable(true) || !isTodayClaimed) return label_->SetActive(false);
+
+  const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
+  if (!lastClaim) return;
+  label_->SetActive(true);
+  StartRoutine(CountDown(*lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime()));
+}
+
+Routine DailyBonusTimer::CountDown(double secondsLeft) {
+  for (; secondsLeft > 0; --secondsLeft) {
+    // A whole day would read as 00:00:00.
+    txtTimer->SetText(FormatTime(std::min(secondsLeft, kSecondsPerDay - 1), "%H:%M:%S"));
+    co_await Seconds{1};
+  }
+  label_->SetActive(false);
+  ++GameConstants::nConsecutive;
+}
+
+}  // namespace orbitra

@@ -1,0 +1,59 @@
+#include "store/social/CHighestScorePage.h"
+
+#include "backend/social/FacebookManager.h"
+#include "core/data/GameConstants.h"
+#include "core/data/PlayerData.h"
+#include "core/services/AudioManager.h"
+#include "core/services/Utility.h"
+#include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Widgets.h"
+#include "play/levels/InGameHandler.h"
+#include "store/catalogue/CAssetBundleManager.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kCountUpSeconds = 1;
+
+void OnClickBtnSkip() {
+  Log::Info("---OnClickBtnSkip----");
+  PlayClickSound();
+  CGameFSM& fsm = CGameFSM::Instance();
+  const StateEvents before = fsm.PreviousStateEvent();
+  if (before == StateEvents::GAME_OVER_STATE) InGameHandler::Get().GoToMainMenu();
+  if (before == StateEvents::GAME_STATE) fsm.ChangeToGameWinState();
+}
+
+void OnClickBtnShare() {
+  if (Utility::CheckInternet(true)) FacebookManager::ShareLink(GameConstants::FBShareLink);
+}
+
+}  // namespace
+
+void CHighestScorePage::Init() {
+  Bind("BG/BtnSkip", OnClickBtnSkip);
+  Bind("BG/FBShare", OnClickBtnShare);
+  if (const Sprite cannon = CannonThumbnail(m_GameFSM().m_playerData.m_propID)) {
+    GetObject().At<Image>("BG/Pig").SetSprite(cannon);
+  }
+}
+
+void CHighestScorePage::OnEnablePage() {
+  StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::HighScore));
+  const int total = PlayerDataHandler::playerData.currTotalScore;
+  if (total > 0) StartRoutine(CountUpTo(total));
+}
+
+Routine CHighestScorePage::CountUpTo(int total) {
+  const long steps = std::lround(kCountUpSeconds / Engine::kStepSeconds);
+  for (long step = 1; step <= steps; ++step) {
+    co_await NextFixedStep{};
+    GetObject().At<Text>("BG/HighestScore").SetNumber(static_cast<long long>(total) * step / steps);
+  }
+}
+
+void CHighestScorePage::OnDisablePage() { AudioManager::instance().StopSound(SoundType::HighScore); }
+
+}  // namespace orbitra

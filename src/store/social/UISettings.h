@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/social/SocialPage.h"
+
+namespace orbitra {
+
+/// The four switches, each saved as it changes, and the ways to the profile, the account and the game's makers.
+class UISettings final : public AccountPage {
+ private:
+  void Init() override;
+  void ShowAccount() override;
+
+  void OnClickMusic();
+  void OnClickSound();
+  void OnClickVibrate();
+  void OnClickNotification();
+  void SaveSwitches() const;
+  void ShowSwitches() const;
+};
+
+}  // namespace orbitra

@@ -1,0 +1,234 @@
+#include "backend/GameFixture.h"
+#include "core/services/GameUIHandler.h"
+#include "engage/ads/AdController.h"
+#include "engage/ads/AdMasterSettings.h"
+#include "engage/ads/ShowRewardedVideo.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/desktop/HouseAdSdks.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/ui/Widgets.h"
+
+namespace orbitra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+AdController& Ads() { return *AppController::Instance().adController; }
+bool IsSoundPaused() { return Services::Get().audio->IsPaused(); }
+
+drive::DriverOptions FirstNetworkEmpty() {
+  drive::DriverOptions options;
+  AdmobIds& ids = options.settings.ads.admob;
+  ids.interstitial = ids.rewardedRTB = ids.rewardedWF = "";
+  return options;
+}
+
+/// Stands for a page that offers a video.
+struct Offer {
+  void Ask() {
+    video.ShowVideo({&video, [this](bool isEarned) { outcomes.push_back(isEarned); }});
+  }
+
+  ShowRewardedVideo& video = Engine::Get().StartScene().AddChild("Offer").Add<ShowRewardedVideo>();
+  std::vector<bool> outcomes;
+};
+
+TEST(RewardedVideo, EitherNetworkGivesOneOutcomeForEachVideoAndLoadsTheNext) {
+  for (const bool isFirstEmpty : {false, true}) {
+    SCOPED_TRACE(isFirstEmpty);
+    Game game(isFirstEmpty ? FirstNetworkEmpty() : drive::DriverOptions());
+    game.StartAs();
+    game.Play("wait 1");
+    Offer offer;
+
+    for (const char* ending : {"wait 5", "tap BtnCloseAd", "wait 5", "back"}) {
+      offer.Ask();
+      if (isFirstEmpty) game.Play("wait 3.9\nexpect ad\nwait 0.2");
+      game.Play("expect ad video");
+      EXPECT_TRUE(IsSoundPaused());
+      game.Play(std::string(ending) + "\nwait 1.5\nexpect ad\nexpect toast");
+      EXPECT_FALSE(IsSoundPaused());
+      EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
+    }
+    EXPECT_THAT(offer.outcomes, ElementsAre(true, false, true, false));
+  }
+}
+
+TEST(RewardedVideo, WithNoVideoTheOverlayFailsAndRetryWorksOnceThereIsAConnection) {
+  Game game;
+  game.Play("account\nnetwork off");
+  game.Arrive(5);
+  Offer offer;
+  offer.Ask();
+  game.Play("wait 20.9");
+  const auto& status = GameUIHandler::instance->loadingUI->GetObject().At<Text>("LoadingPanel/TextStatus");
+  EXPECT_EQ(status.GetText(), "Loading video...");
+  game.Play("wait 0.2");
+  EXPECT_EQ(status.GetText(), "Video Failed!");
+
+  game.Play("tap LoadingPanel/BtnRetry\nexpect toast No Internet Connection!");
+  EXPECT_THAT(offer.outcomes, IsEmpty());
+  game.Play("network on\ntap LoadingPanel/BtnRetry\nwait 4.1\nexpect ad video\nwait 6");
+  EXPECT_THAT(offer.outcomes, ElementsAre(true));
+}
+
+TEST(RewardedVideo, AVideoDoesNotRunOnInTheBackground) {
+  Game game;
+  game.StartAs();
+  game.Play("wait 1");
+  Offer offer;
+  offer.Ask();
+  game.Play("background\nwait 30\nforeground\nexpect ad video\nwait 6");
+  EXPECT_THAT(offer.outcomes, ElementsAre(true));
+}
+
+TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEarly) {
+  struct Case {
+    const char *arrive, *button, *unpaid, *paid;
+  };
+  for (const Case& test : {Case{"play shots 1", "BtnKaboom", "kaboom 0", "kaboom 1"},
+                           Case{"play shots 1", "BtnSlowRing", "slowtime 0", "slowtime 1"},
+                           Case{"play stage", "BtnRVCoinDouble", "coins 0", "coins 30"},
+                           Case{"play stage\ntap BtnNoThanks\nplay fail", "BtnContinueWithAd", "state GAME_OVER_STATE",
+                                "state GAME_STATE"}}) {
+    Game game;
+    game.Play(fmt::format(R"(account level=3 coins=0 kaboom=0 slowtime=0
+                             to menu
+                             tap BtnPlay
+                             {0}
+                             tap {1}
+                             wait 4
+                             tap BtnCloseAd
+                             wait 1
+                             expect {2}
+                             tap {1}
+                             wait 10
+                             expect {3})",
+                          test.arrive, test.button, test.unpaid, test.paid));
+  }
+}
+
+/// Presses the level-won page's Home button as far as ads go, and closes what it brings up.
+bool InterstitialFollows(Game& game) {
+  AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
+  if (HouseAds::OnScreen() != "interstitial") return false;
+  EXPECT_TRUE(IsSoundPaused());
+  game.Play("tap BtnCloseAd\nwait 1");
+  EXPECT_FALSE(IsSoundPaused());
+  return true;
+}
+
+TEST(Interstitial, FollowsItsSwitchTheLevelAndBothCooldownsOnEitherNetwork) {
+  for (const bool isFirstEmpty : {false, true}) {
+    SCOPED_TRACE(isFirstEmpty);
+    Game game(isFirstEmpty ? FirstNetworkEmpty() : drive::DriverOptions());
+    game.StartAs("level=5");
+    game.Play("wait 1");
+    EXPECT_FALSE(InterstitialFollows(game));
+
+    Game::Fsm().m_playerData.m_LevelData.m_Level = 6;
+    int& onOff = Game::Fsm().m_ServerConfigData.interstatialAd.LevelComplete_HomeBtn_On_Off;
+    onOff = 0;
+    EXPECT_FALSE(InterstitialFollows(game));
+    onOff = 2;
+    EXPECT_TRUE(InterstitialFollows(game)) << "the cooldowns are backdated at the start";
+
+    game.Play("clock +118.8");
+    EXPECT_FALSE(InterstitialFollows(game));
+    game.Play("clock +0.5");
+    EXPECT_TRUE(InterstitialFollows(game));
+
+    game.Play("clock +500");
+    Offer offer;
+    offer.Ask();
+    game.Play("wait 11\nclock +110");
+    EXPECT_FALSE(InterstitialFollows(game)) << "too soon after a video";
+    game.Play("clock +10");
+    EXPECT_TRUE(InterstitialFollows(game));
+  }
+}
+
+TEST(Interstitial, AFailedLoadDoesNotBlockTheNextRequest) {
+  drive::DriverOptions options;
+  options.settings.ads.secondNetwork.gameId = "";
+  Game game(options);
+  game.Play("account level=7\nwait 0.2\nnetwork off\nwait 0.4\nnetwork on");
+  EXPECT_FALSE(Ads().IsAdAvailable(AdType::INTERSTITIAL));
+  AdMasterSettings::instance->RequestAllAds();
+  game.Play("wait 1");
+  EXPECT_TRUE(Ads().IsAdAvailable(AdType::INTERSTITIAL));
+}
+
+TEST(AdNetworks, StartOnlyAfterTheAgeGateAndWithTheRatingOfThePlayersAge) {
+  Game game;
+  const auto sdk = std::make_shared<HouseUnitSdk>();
+  game.driver.services.adUnits = sdk;
+  game.Play("until state AGE_GETTING_STATE");
+  AdMasterSettings::instance->RequestAllAds();
+  game.Play("wait 1");
+  EXPECT_FALSE(Ads().IsAdAvailable(AdType::VIDEO));
+  game.Play("tap BtnOk\nwait 1");
+  EXPECT_TRUE(Ads().IsAdAvailable(AdType::VIDEO));
+  EXPECT_FALSE(Ads().IsAdAvailable(AdType::REWARDED_INTERSTITIAL));
+
+  using enum AdUnitSdk::ContentRating;
+  for (const auto& [age, rating] : {std::pair{12, G}, {13, T}, {17, T}, {18, MA}}) {
+    GameConstants::PlayerAge.Set(age);
+    game.driver.Restart();
+    EXPECT_EQ(sdk->maxContentRating, rating) << age;
+  }
+}
+
+Box OnCanvas(const Object& object) {
+  const Box box = object.Require<Widget>().LocalBox();
+  return {object.ToWorld({box.min, 0}), object.ToWorld({box.max, 0})};
+}
+
+void ExpectNoButtonUnder(const std::string& format, EUIPageId page) {
+  const Box ad = OnCanvas(HouseAds::Get().GetObject().At(format + "/Tip"));
+  ASSERT_EQ(HouseAds::OnScreen(), format);
+  for (const Button* button : CUIManager::Instance().GetPageByID(page)->GetObject().GetAllInChildren<Button>()) {
+    if (!button->IsRunning()) continue;
+    const Box box = OnCanvas(button->GetObject());
+    EXPECT_FALSE(all(lessThan(box.min, ad.max)) && all(lessThan(ad.min, box.max))) << button->GetObject().FullPath();
+  }
+}
+
+TEST(Banner, FollowsThePagesRuleAndCoversNoButton) {
+  Game game;
+  game.Play("account level=3\nto menu\nwait 17\nexpect ad");
+  BannerAd& rules = Game::Fsm().m_ServerConfigData.bannerAd;
+  rules.LevelNo_Menu = rules.LevelNo_Exit = rules.LevelNo_InGame = 2;
+  game.Play("back\nwait 1.5");
+  ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
+  game.Play("back\nwait 1.5");
+  ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
+  game.Play("tap Top/Profile");
+  ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
+
+  game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
+  rules.InGame_On_Off = 1;
+  game.Play("tap BtnPause\ntap BtnContinue\nwait 1.5");
+  ExpectNoButtonUnder("banner", EUIPageId::UIGame);
+  game.Play("tap BtnPause\nwait 1.5\nexpect ad");
+}
+
+TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {
+  for (const bool hasStandardSize : {true, false}) {
+    drive::DriverOptions options;
+    options.settings.ads.admob.adaptiveBanner = "";
+    if (!hasStandardSize) options.settings.ads.admob.banner = "";
+    Game game(options);
+    game.StartAs();
+    game.Play("wait 2");
+    EXPECT_TRUE(Ads().IsAdAvailable(AdType::BANNER));
+    Ads().ShowBanner(AdType::BANNER);
+    EXPECT_EQ(HouseAds::OnScreen(), hasStandardSize ? "banner" : "");
+    Ads().HideBanner(AdType::BANNER);
+    EXPECT_EQ(HouseAds::OnScreen(), "");
+  }
+}
+
+}  // namespace
+}  // namespace orbitra

@@ -1,0 +1,165 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/GameFixture.h"
+#include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
+#include "engage/analytics/SessionLog.h"
+#include "engage/links/CReferralManager.h"
+#include "engage/links/RedirectManager.h"
+#include "engage/links/ShareHandler.h"
+#include "platform/base/Log.h"
+#include "platform/desktop/EventJournal.h"
+#include "platform/ui/Sprite.h"
+
+namespace orbitra {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+TEST(InvitationLink, AnyNameAndCodeComeBackAsTheyWere) {
+  Game game;
+  game.StartAs();
+  for (const char* name : {"a&referralCode=X b+c", "100%25 ?#=/", "Zoë {0} 星"}) {
+    PlayerDataHandler::playerData.name = name;
+    CReferralManager::InviteNormalFriend();
+    game.Play("expect toast Copied to the clipboard!");
+    const std::string& text = game.driver.shell->clipboard;
+    EXPECT_THAT(text, HasSubstr("we both get"));
+
+    game.Play("link " + text.substr(text.find('\n') + 1));
+    EXPECT_EQ(CReferralManager::FriendCode.Get(), Game::Fsm().myPlayfabID);
+    EXPECT_EQ(CReferralManager::FriendName.Get(), name);
+  }
+}
+
+TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {"https://orbitra.example.com/referral?referralCode=A1&refName=Blue+Fox#top", "A1", "Blue Fox"},
+      {"https://GO.example.com?refName=%4&referralCode=A1&referralCode=B2", "A1", "%4"},
+      {"https://orbitra.example.com/referral?referralCode=&refName=X", "", "X"},
+      {"http://orbitra.example.com/referral?referralCode=A1", "old", "friend"},
+      {"https://orbitra.example.com.evil.test/referral?referralCode=A1", "old", "friend"},
+      {"https://orbitra.example.com@evil.test/referral?referralCode=A1", "old", "friend"},
+      {"https://evil.test/https://orbitra.example.com/?referralCode=A1", "old", "friend"},
+      {"referralCode=A1", "old", "friend"},
+  };
+  Game game;
+  game.driver.Start();
+  for (const auto& [link, code, name] : cases) {
+    CReferralManager::FriendCode.Set("old");
+    CReferralManager::FriendName.Set("friend");
+    game.driver.links->Receive(link);
+    game.driver.RunFrame();
+    EXPECT_EQ(CReferralManager::FriendCode.Get(), code) << link;
+    EXPECT_EQ(CReferralManager::FriendName.Get(), name) << link;
+  }
+}
+
+TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
+  Game game;
+  game.StartAs();
+  PlayerDataHandler::playerData.name = "x&bcc=a@b.c#%";
+  RedirectManager::GotoAccontBlockMail();
+  RedirectManager::GotoComposeMailForProgression({});
+  RedirectManager::Open("file:///etc/passwd");
+  RedirectManager::Open("--help");
+  RedirectManager::GotoStore();
+
+  EXPECT_THAT(game.driver.shell->opened,
+              ElementsAre(AllOf(StartsWith("mailto:support@example.com?subject=OrbitraUnblock%20User%20%7C%20"
+                                           "x%26bcc=a@b.c%23%25%20Android%20Feedback&body=%0ADevice%20Name:%20"),
+                                EndsWith("your%20feedback%20/%20issue:%0A")),
+                          "https://store.example.com/apps/details?id=com.example.orbitra"));
+}
+
+TEST(Sharing, APictureIsSavedAndItsPlaceIsTold) {
+  Game game;
+  game.driver.Start();
+  const Path folder = game.driver.options.dataFolder / "shared";
+  Kestrova::ShareHandler::Instance->ShareTexture(Sprite::Named("icons/coin"), "");
+  game.Play("expect toast Picture saved as " + (folder / "Image.png").string());
+  EXPECT_TRUE(Sprite::Decode(*ReadFile(folder / "Image.png")));
+
+  CallbackOwner owner;
+  int completions = 0;
+  Kestrova::ShareHandler::Instance->ShareScreenshot("", "Look!", "", {&owner, [&] { ++completions; }});
+  game.Play("wait 0.1\nexpect clipboard Look!");
+  EXPECT_THAT(game.driver.shell->savedScreens, ElementsAre(folder / "shared img.png"));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(Reminders, FallDueOnlyInTheBackgroundAndHonourTheSwitch) {
+  Game game;
+  game.StartAs("level=7");
+  GameConstants::isMenuLoaded = true;
+  const auto after = [&](int minutes, int notices) {
+    game.Play(fmt::format("clock +{}\nwait 0.1\nexpect notices {}", minutes * 60, notices));
+  };
+
+  Game::Fsm().m_playerData.lastClaimTime = ToIso8601(game.driver.clock->Now() - 30 * 3600);
+  game.Play("background\nforeground\nbackground");
+  after(29, 0);
+  after(1, 1);
+  EXPECT_THAT(game.driver.shell->notices.begin()->second.text, HasSubstr("evel 7"));
+  after(1049, 1);
+  after(1, 2);
+  after(1440, 3);
+  game.Play("foreground");
+  after(20000, 0);
+
+  PlayerDataHandler::playerData.isNotificationOn = false;
+  game.Play("background");
+  after(20000, 0);
+}
+
+TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
+  Game game;
+  game.Play("to menu\ntap BtnPlay\nplay level");
+
+  std::vector<std::string> events;
+  std::istringstream journal(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName));
+  for (std::string line; std::getline(journal, line);) {
+    const Json entry = *ParseJson(line);
+    events.push_back(entry["event"].get<std::string>() + " " + entry["values"].front().get<std::string>());
+  }
+  // The first lesson is announced when the HUD opens and again when the rings have risen.
+  EXPECT_THAT(events,
+              ElementsAre("FTUE splash_screen", "FTUE login_screen", "earn_virtual_currency Coins", "FTUE ftue_start",
+                          "level_attempt level_attempts_1", "FTUE ftue_start", "level_up_ l_1_sl_0",
+                          "level_up_ l_1_sl_1", "FTUE ftue_0_complete", "click gp_kaboom", "FTUE ftue_1_complete",
+                          "FTUE ftue_2_complete", "FTUE ftue_end", "level_up_ l_1_sl_2"));
+}
+
+TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  Game game(options);
+  game.StartAs();
+  Game::Fsm().SetGameStartedEvent("guest");
+  std::string sessionId;
+  CallbackOwner owner;
+  SessionGenerator::SessionGeneratorReference->GetUniqueSessionId(
+      {&owner, [&](const std::string& id) { sessionId = id; }});
+  game.Play("wait 0.1");
+  Log::Redirect({});
+
+  EXPECT_THAT(sessionId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  const std::string stored = SaveJsonFile::Load(sessionId).value();
+  EXPECT_THAT(stored,
+              StartsWith(fmt::format(
+                  R"({{"sid":"{}","gameType":"QZ","did":"{}","s_access_token":"","events":[{{"id":900,)"
+                  R"("type":"InGame","extraInfo":{{"activeScene":"Menu","nameOfEvent":"Game_started","userId":"{}")",
+                  sessionId, SessionGenerator::DeviceId(), Game::Fsm().myPlayfabID)));
+  EXPECT_THAT(log, HasSubstr("=====DeviceId"));
+  EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
+}
+
+}  // namespace
+}  // namespace orbitra

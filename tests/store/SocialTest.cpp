@@ -1,0 +1,232 @@
+#include "core/data/CGameDataManager.h"
+#include "core/data/PlayerData.h"
+#include "drive/Screen.h"
+#include "platform/ui/TextField.h"
+#include "store/PageFixture.h"
+#include "store/social/PlayerDetails.h"
+#include "support/BackendServer.h"
+
+namespace orbitra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using enum EUIPageId;
+
+/// "rank name score" of each row that is shown.
+std::vector<std::string> BoardRows() {
+  std::vector<std::string> rows;
+  for (const Object* row : PageObject(UILeaderboard).At("LeaderboardPanel/ScrollView/Viewport/Content").Children()) {
+    if (!row->IsShown()) continue;
+    rows.push_back(fmt::format("{} {} {}", row->At<Text>("ImgRankBG/TxtRank").GetText(),
+                               row->At<Text>("TxtUsername").GetText(), row->At<Text>("TxtProgression").GetText()));
+  }
+  return rows;
+}
+
+struct SessionAnswer {
+  LoginResult data;
+  ORBITRA_RECORD(data)
+};
+
+void AddRival(Game& game, const std::string& name, int level, int score) {
+  drive::BackendLink& backend = *game.driver.backend;
+  const LoginRequest login{.AndroidDeviceId = "device of " + name, .CreateAccount = true};
+  const std::string ticket =
+      FromJson<SessionAnswer>(*backend.Handle({"LoginWithAndroidDeviceID", ToJson(login)}))->data.SessionTicket;
+  const LevelDetails result{.levelNo = level, .score = score, .totalTime = 30, .scoreDisk = score};
+  const TextMap arguments{{"OD", CGameDataManager::GetEncryptedScoreData(result)}, {"ScoreData", ToJson(result)}};
+  EXPECT_TRUE(backend.Handle({"UpdateUserTitleDisplayName", ToJson(TextMap{{"DisplayName", name}}), ticket}));
+  EXPECT_TRUE(
+      backend.Handle({"ExecuteCloudScript",
+                      R"({"FunctionName":"updateNewScore","FunctionParameter":)" + ToJson(arguments) + "}", ticket}));
+}
+
+TEST(Invitation, TwoPlayersOnOneServerAreBothRewardedAndSeeEachOther) {
+  drive::DriverOptions options{.settings = {.contentKey = "0123456789abcdef0123456789abcdef"}};
+  const BackendServer server(options.settings.contentKey);
+  options.settings.backend.url = server.Url();
+
+  Game ada(options);
+  ada.Play("account level=2\nto menu\ntap BtnRefer\ntap BtnFbLogin");
+  SignInAs(ada, "Ada & Co");
+  ada.Play("until page ReferProp_Page\ntap BtnNormalShare");
+  const std::string& invitation = ada.driver.shell->clipboard;
+  PostScore(ada, 1, 900);
+  ada.driver.Kill();
+
+  Game bob(options);
+  bob.Play("link " + invitation.substr(invitation.find('\n') + 1));
+  bob.ReachLoginPage();
+  bob.Play("tap Guest\nuntil page EarnProp_Page");
+  EXPECT_THAT(TextOn(EarnProp_Page, "ImageBG/BlueBG/WhiteBG/TxtInstriction"), HasSubstr("sent by Ada & Co\n"));
+  bob.Play("tap BtnClaim\nto menu");
+  EXPECT_TRUE(bob.OnServer().CheckPropBuy(GameConstants::referPropId));
+  PostScore(bob, 1, 1200);
+  bob.Play("tap BtnLeaderboard\nwait 0.5\ntap BtnFriends\ntap BtnLoginWithFB");
+  SignInAs(bob, "Bob");
+  bob.Play("tap BtnRefresh\nwait 0.5");
+  EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Ada & Co 900"));
+  bob.Play("restart\nuntil state MAINMENU_STATE\nwait 3\nexpect state MAINMENU_STATE");
+  AddRival(bob, "Stranger", 1, 1000);
+  bob.driver.Kill();
+
+  ada.Play("until page EarnProp_Page\ntap BtnClaim\nto menu\ntap BtnLeaderboard\nwait 0.5");
+  EXPECT_TRUE(ada.OnServer().CheckPropBuy(GameConstants::referPropId));
+  EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Stranger 1000", "3 Ada & Co 900"));
+  ada.Play("tap BtnFriends\nwait 0.5");
+  EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Ada & Co 900"));
+}
+
+TEST(Invitation, TheInviterIsPaidOnceForEachFriendAfterTheFirst) {
+  struct Case {
+    int rewarded, joined;
+    EUIPageId page;
+    const char* leave;
+    int coins;
+    bool getsCannon;
+  };
+  for (const Case& test :
+       {Case{0, 1, EarnProp_Page, "tap BtnClose", 0, true},
+        Case{0, 3, EarnProp_Page_Friend_Join, "tap BtnClaim", 0, true},
+        Case{0, 3, EarnCoin_Page, "tap BtnClaim", 400, false}, Case{1, 3, EarnCoin_Page, "tap BtnClose", 400, false},
+        Case{3, 2, EarnCoin_Page, "tap BtnClaim", 0, false}}) {
+    SCOPED_TRACE(fmt::format("{} of {}", test.rewarded, test.joined));
+    Game game;
+    game.Play("account level=3 coins=0\nto menu");
+    Game::Fsm().m_playerData.m_RECount = test.rewarded;
+    Game::Fsm().m_UserInventoryData.m_RECount = test.joined;
+    Game::Fsm().ChangeToReferAndEarnState(test.page);
+    game.Play(fmt::format("{}\nwait 1\nexpect state MAINMENU_STATE\nexpect server.coins {}", test.leave, test.coins));
+    EXPECT_EQ(game.OnServer().m_RECount, std::max(test.rewarded, test.joined));
+    if (test.getsCannon) {
+      EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+    }
+  }
+}
+
+TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
+  for (const std::string leave : {"tap BtnClose", "back"}) {
+    Game game;
+    game.Play("account level=3 coins=0\nto menu");
+    Game::Fsm().m_playerData.m_RECount = 1;
+    Game::Fsm().m_UserInventoryData.m_RECount = 2;
+    game.Play(R"(tap BtnSetting
+                 back
+                 until page EarnCoin_Page
+                 network off
+                 tap BtnClaim
+                 expect toast No Internet Connection!
+                 )" +
+              leave + R"(
+                 wait 1
+                 expect pages UIMenu
+                 expect coins 0
+                 network on
+                 tap BtnSetting
+                 back
+                 tap BtnClaim
+                 expect coins 200)");
+  }
+}
+
+TEST(Leaderboard, ABoardOf120ScrollsTo100) {
+  Game game;
+  game.Play("account level=2\nto menu");
+  for (int rank = 1; rank < 120; ++rank) AddRival(game, fmt::format("Rival {}", rank), 1, 5000 - rank);
+  PostScore(game, 1, 10);
+  game.Play("backend delay 0.7\ntap BtnLeaderboard\nwait 1");
+  EXPECT_THAT(BoardRows(), SizeIs(10));
+  for (int swipe = 0; swipe < 60; ++swipe) game.Play("swipe up\nwait 0.2");
+
+  const std::vector<std::string> rows = BoardRows();
+  ASSERT_THAT(rows, SizeIs(100));
+  for (int rank = 1; rank <= 100; ++rank)
+    EXPECT_EQ(rows[rank - 1], fmt::format("{0} Rival {0} {1}", rank, 5000 - rank));
+  EXPECT_EQ(TextOn(UILeaderboard, "LeaderboardPanel/SelfData/PlayerDetails/ImgRankBG/TxtRank"), "120");
+}
+
+TEST(Leaderboard, AnAnswerForAListThatIsNoLongerShownIsDropped) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  AddRival(game, "Rival", 2, 500);
+  PostScore(game, 1, 111);
+  PostScore(game, 2, 222);
+  game.Play("backend delay 3\ntap BtnLeaderboard\nwait 1\nback");
+  GameConstants::currLevel = 1;
+  Game::Fsm().ChangeToLeaderboardState();
+  game.Play("wait 2.5");
+  EXPECT_THAT(BoardRows(), SizeIs(0));
+  game.Play("wait 1");
+  EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 111")));
+
+  game.Play("tap BtnRefresh\nwait 29");
+  EXPECT_FALSE(drive::CanTap("BtnRefresh"));
+  game.Play("wait 1.1");
+  EXPECT_TRUE(drive::CanTap("BtnRefresh"));
+}
+
+TEST(Leaderboard, NamesAreCutByCharacters) {
+  EXPECT_EQ(PlayerDetails::GetUsername("åäö星星", 5), "åäö星星");
+  EXPECT_EQ(PlayerDetails::GetUsername("åäö星星", 4), "åäö星...");
+}
+
+void SaveName(Game& game, const std::string& name) {
+  game.Play("tap WhiteBG/Profile");
+  PageObject(EDIT_PROFILE).At<TextField>("Image/BlueBG/WhiteBG/InputName").SetText(name);
+  game.Play("tap Save\nexpect pages UISettings");
+}
+
+TEST(Profile, TheSwitchesTheNameAndTheAvatarSurviveARestartOnlineAndOffline) {
+  for (const std::string network : {"on", "off"}) {
+    SCOPED_TRACE(network);
+    Game game;
+    game.Play("account level=3\nto menu\ntap Top/Profile\ntap Avatar2\ntap Save\nwait 1\nnetwork " + network);
+    game.Play(
+        "tap BtnMusic\ntap BtnSound\ntap BtnVibration\ntap BtnNotification\ntap WhiteBG/Profile\ntap Avatar5\ntap "
+        "Save");
+    for (const char* name : {" Zoë <b>星</b> ", "", "admin", "ab"}) SaveName(game, name);
+    game.Play("tap WhiteBG/Profile\ntap Avatar7\nback\nwait 1\nnetwork on\nrestart\nto menu\ntap BtnSetting");
+
+    for (const std::string name : {"BtnMusic", "BtnSound", "BtnVibration", "BtnNotification"}) {
+      EXPECT_TRUE(PageObject(UISettings).At("ImageBG/BlueBG/WhiteBG/" + name + "/Off").IsShown()) << name;
+    }
+    EXPECT_EQ(TextOn(UISettings, "ImageBG/BlueBG/WhiteBG/Profile/TxtUserProfile"), "Zoë <b>星</b>");
+    EXPECT_EQ(PlayerDataHandler::playerData.PlayerProfileID, 5);
+    game.Play("expect server.name Zoë <b>星</b>");
+  }
+}
+
+TEST(Profile, OpenedFromTheMenuItIsHiddenByEveryWayOut) {
+  Game game;
+  game.Play("account level=3");
+  for (const std::string leave : {"tap Save", "tap BtnClose", "back"}) {
+    game.Play("to menu\ntap Top/Profile\n" + leave + "\nexpect pages UISettings\nback");
+  }
+}
+
+TEST(Profile, SigningInAndOutKeepsTheProgress) {
+  Game game;
+  game.Play("account level=3 coins=77\nto menu\ntap BtnSetting\ntap BtnFbLogin\ntap BtnCancel\ntap BtnFbLogin");
+  SignInAs(game, "Ada");
+  game.Play(
+      "to menu\nexpect server.name Ada\ntap BtnSetting\ntap BtnFbLogout\nwait 2\nto menu\nexpect coins 77\nexpect "
+      "reached 3");
+  game.Play("tap BtnSetting");
+  EXPECT_TRUE(drive::CanTap("BtnFbLogin"));
+}
+
+TEST(BestScore, CountsUpToTheExactTotalWithinASecond) {
+  Game game;
+  game.Play("account\nto menu");
+  PlayerDataHandler::playerData.currTotalScore = 1501;
+  Game::Fsm().ChangeToHighScoreState();
+  game.Play("wait 0.5");
+  EXPECT_NEAR(std::stoi(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore")), 750, 60);
+  game.Play("wait 0.55\nnetwork off\ntap FBShare\nexpect toast No Internet Connection!");
+  EXPECT_EQ(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore"), "1501");
+}
+
+}  // namespace
+}  // namespace orbitra
