@@ -24,10 +24,10 @@ namespace {
 
 // The showcase, in the space of the store's camera. The pedestal leans back, so that a cannon is seen more from the
 // side than the camera's steep pitch would allow, and is turned so that a cannon first shows its face.
-constexpr Vec3 kPedestalPosition{0, 0.118f, 1.15f};
+constexpr Vec3 kPedestalPosition{0, 0.1f, 1.17f};
 constexpr Vec3 kPedestalLean{-21, 0, 0};
 constexpr Vec3 kPedestalTurn{0, 140, 0};
-constexpr Vec3 kBackdropPosition{0, 0.5f, 2.2f};
+constexpr Vec3 kBackdropPosition{0, 0.46f, 2.2f};
 constexpr Vec3 kFacingCamera{-90, 0, 0};
 
 /// Shows the backdrop in place of the sky for as long as its page is shown. The map would see it from afar.
