@@ -25,16 +25,9 @@ std::vector<std::string> BoardRows() {
   return rows;
 }
 
-struct SessionAnswer {
-  LoginResult data;
-  ORBITRA_RECORD(data)
-};
-
 void AddRival(Game& game, const std::string& name, int level, int score) {
   drive::BackendLink& backend = *game.driver.backend;
-  const LoginRequest login{.AndroidDeviceId = "device of " + name, .CreateAccount = true};
-  const std::string ticket =
-      FromJson<SessionAnswer>(*backend.Handle({"LoginWithAndroidDeviceID", ToJson(login)}))->data.SessionTicket;
+  const std::string ticket = LogInAnotherPlayer(game, name);
   const LevelDetails result{.levelNo = level, .score = score, .totalTime = 30, .scoreDisk = score};
   const TextMap arguments{{"OD", CGameDataManager::GetEncryptedScoreData(result)}, {"ScoreData", ToJson(result)}};
   EXPECT_TRUE(backend.Handle({"UpdateUserTitleDisplayName", ToJson(TextMap{{"DisplayName", name}}), ticket}));
