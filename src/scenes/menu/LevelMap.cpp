@@ -29,7 +29,7 @@ constexpr int kKindsPerScenery = 100;
 constexpr float kTowerHeight = 1.25f;
 constexpr Vec3 kNumberPlace{0, 1.42f, 0};
 constexpr Vec3 kFlagNumberPlace{-0.25f, 0.81f, 0.02f};
-constexpr Vec3 kCannonTapSize{0.7f, 0.6f, 0.7f};
+constexpr Vec3 kCannonTapSize{0.7f, 0.9f, 0.7f};
 
 Object& AddPiece(Object& parent, const char* name, const std::string& model) {
   Object& piece = parent.AddChild(name);
@@ -63,6 +63,22 @@ Object& AddRing(Object& parent) {
   return ring;
 }
 
+/// While a node shows the cannon that it unlocks, puts a cloud under the cannon and the level's number above it.
+class CannonPerch final : public Component {
+ public:
+  explicit CannonPerch(Object& cloud) : cloud_(cloud) {}
+
+ private:
+  void OnLateFrame(float /*frameSeconds*/) override {
+    const auto& item = GetObject().Require<CMapItem>();
+    const bool hasCannon = static_cast<bool>(item.m_CannonObj);
+    cloud_->SetActive(hasCannon);
+    item.m_LevelNumber->GetObject().Parent()->SetLocalY(kNumberPlace.y + (hasCannon ? kCannonTapSize.y : 0));
+  }
+
+  Ref<Object> cloud_;
+};
+
 CMapItem& AddNode(Object& map) {
   Object& node = map.AddChild("LevelNode");
   node.SetActive(false);
@@ -84,6 +100,7 @@ CMapItem& AddNode(Object& map) {
   item.ComingSoon = AddPiece(node, "ComingSoon", "map/coming_soon");
   AddLabel(*item.ComingSoon, "pages/Menu#ComingSoon", kNumberPlace + kUp * 0.2f);
   item.m_LevelNumber = AddLabel(node, "pages/Menu#LevelNumber", kNumberPlace);
+  node.Add<CannonPerch>(AddPiece(node, "Perch", "map/perch"));
   item.m_FlagLevelNumber = AddLabel(*item.flag, "pages/Menu#FlagNumber", kFlagNumberPlace);
 
   Object& tile = node.AddChild("TemplateTile");

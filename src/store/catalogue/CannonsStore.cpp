@@ -12,6 +12,7 @@ namespace orbitra {
 namespace {
 
 constexpr Vec3 kOnTopOfTower{0, 1.47f, 0};
+constexpr float kScaleOnMap = 2;
 
 }  // namespace
 
@@ -64,6 +65,7 @@ void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
   Object& object = model->GetObject();
   object.SetParent(isForShowcase ? *m_ParentCannons : a_CannonParent->GetObject(), Object::Keep::LocalPose);
   object.SetLocalPosition(isForShowcase ? Vec3() : kOnTopOfTower);
+  object.SetLocalScale(isForShowcase ? 1 : kScaleOnMap);
   if (isForShowcase) object.SetLocalEuler({});
   object.SetActive(true);
   model->isRotate = true;
