@@ -58,6 +58,13 @@ TEST_F(DailyBonusPage, TheCountdownBringsTheNextDayWithoutARestart) {
   EXPECT_EQ(ClaimToday(), 40);
 }
 
+TEST_F(DailyBonusPage, TheDevicesOwnClockBringsNoNextDay) {
+  ClaimToday();
+  GameConstants::isGetServerTime = false;
+  Play(fmt::format("clock +{}\ntap BtnSetting\nback\nwait 2", 25 * kHour));
+  EXPECT_EQ(GameConstants::nConsecutive, 1);
+}
+
 TEST_F(DailyBonusPage, NeedsAConnectionAndPlaysTheVideoOfADayThatAsksForOne) {
   Fsm().m_AllDailyBonusData.dailyBonusDatas[0].RV_On_Off = 1;
   Play(R"(tap BtnDailyBonus

@@ -99,6 +99,15 @@ TEST(Invitation, TheInviterIsPaidOnceForEachFriendAfterTheFirst) {
   }
 }
 
+TEST(Invitation, ANewPlayerWhoClosesTheRewardPageGetsTheCannonAndTheFirstLevel) {
+  Game game;
+  game.Play("to menu");
+  GameConstants::isShowEarnRewardPageForReceiver = true;
+  Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
+  game.Play("tap BtnClose\nplay stage\nexpect level 1");
+  EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+}
+
 TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
   for (const std::string leave : {"tap BtnClose", "back"}) {
     Game game;
@@ -172,13 +181,12 @@ void SaveName(Game& game, const std::string& name) {
 }
 
 TEST(Profile, TheSwitchesTheNameAndTheAvatarSurviveARestartOnlineAndOffline) {
-  for (const std::string network : {"on", "off"}) {
+  for (const auto& [network, avatar] : {std::pair<std::string, int>{"on", 5}, {"off", 5}, {"off", 0}}) {
     SCOPED_TRACE(network);
     Game game;
     game.Play("account level=3\nto menu\ntap Top/Profile\ntap Avatar2\ntap Save\nwait 1\nnetwork " + network);
-    game.Play(
-        "tap BtnMusic\ntap BtnSound\ntap BtnVibration\ntap BtnNotification\ntap WhiteBG/Profile\ntap Avatar5\ntap "
-        "Save");
+    game.Play("tap BtnMusic\ntap BtnSound\ntap BtnVibration\ntap BtnNotification");
+    game.Play(fmt::format("tap WhiteBG/Profile\ntap Avatar{}\ntap Save", avatar));
     for (const char* name : {" Zoë <b>星</b> ", "", "admin", "ab"}) SaveName(game, name);
     game.Play("tap WhiteBG/Profile\ntap Avatar7\nback\nwait 1\nnetwork on\nrestart\nto menu\ntap BtnSetting");
 
@@ -186,7 +194,7 @@ TEST(Profile, TheSwitchesTheNameAndTheAvatarSurviveARestartOnlineAndOffline) {
       EXPECT_TRUE(PageObject(UISettings).At("ImageBG/BlueBG/WhiteBG/" + name + "/Off").IsShown()) << name;
     }
     EXPECT_EQ(TextOn(UISettings, "ImageBG/BlueBG/WhiteBG/Profile/TxtUserProfile"), "Zoë <b>星</b>");
-    EXPECT_EQ(PlayerDataHandler::playerData.PlayerProfileID, 5);
+    EXPECT_EQ(PlayerDataHandler::playerData.PlayerProfileID, avatar);
     game.Play("expect server.name Zoë <b>星</b>");
   }
 }

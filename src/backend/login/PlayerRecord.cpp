@@ -121,7 +121,9 @@ void CGameFSM::CheckLevelForTutorial() {
 void CGameFSM::CheckAndUpdateProfilePicId() {
   int& localId = PlayerDataHandler::playerData.PlayerProfileID;
   const StatisticValue* stored = FindStatistic(GameConstants::s_PlayerPicIDKey);
-  if (stored == nullptr || (stored->Value != localId && localId != 0)) {
+  // Picture 0 is only the default until the player has been to the profile page.
+  const bool isChosen = localId != 0 || UtilityPlayerPrefs::EditProfilePageShown.Get();
+  if (stored == nullptr || (stored->Value != localId && isChosen)) {
     return m_APPController->playfabHandler->SendPlayerProfileIDToServer(localId);
   }
   m_selectedPic = localId = stored->Value;

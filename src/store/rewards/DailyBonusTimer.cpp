@@ -23,16 +23,19 @@ void DailyBonusTimer::OnEnable() {
 
 void DailyBonusTimer::CheckDailyReward() {
   StopAllRoutines();
-  const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(GameConstants::nConsecutive - 1);
-  if (!Utility::IsInternetAvailable(true) || !isTodayClaimed) return label_->SetActive(false);
-
-  const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
-  if (!lastClaim) return;
-  label_->SetActive(true);
-  StartRoutine(CountDown(*lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime()));
+  label_->SetActive(false);
+  StartRoutine(CountDown());
 }
 
-Routine DailyBonusTimer::CountDown(double secondsLeft) {
+Routine DailyBonusTimer::CountDown() {
+  // By the device's own clock, setting it forward would bring the next day at every start.
+  co_await Until([] { return GameConstants::isGetServerTime; });
+  const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(GameConstants::nConsecutive - 1);
+  const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
+  if (!Utility::IsInternetAvailable(true) || !isTodayClaimed || !lastClaim) co_return;
+
+  label_->SetActive(true);
+  double secondsLeft = *lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime();
   for (; secondsLeft > 0; --secondsLeft) {
     // A whole day would read as 00:00:00.
     txtTimer->SetText(FormatTime(std::min(secondsLeft, kSecondsPerDay - 1), "%H:%M:%S"));

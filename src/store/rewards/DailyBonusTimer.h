@@ -6,8 +6,8 @@ namespace orbitra {
 
 class Text;
 
-/// The menu's countdown to the next daily bonus. It shows only online and once today's has been claimed; when it runs
-/// out, the streak moves on a day.
+/// The menu's countdown to the next daily bonus. It shows only online, by the server's time, and once today's has been
+/// claimed; when it runs out, the streak moves on a day.
 class DailyBonusTimer final : public Component {
  public:
   /// `label` is shown and hidden, so this must not lie under it.
@@ -18,7 +18,7 @@ class DailyBonusTimer final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { StopListening(); }
-  Routine CountDown(double secondsLeft);
+  Routine CountDown();
 
   Ref<Object> label_;
   Ref<Text> txtTimer;
