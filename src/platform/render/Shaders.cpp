@@ -60,14 +60,15 @@ vec3 Lit(vec3 base, vec3 n) {
 }
 )";
 
+/// Without `centroid`, a multisampled sliver takes its colour from outside itself and shows as dark specks.
 const std::string kPlainFragment = R"(
-in vec4 color;
+centroid in vec4 color;
 out vec4 pixel;
 void main() { pixel = color; }
 )";
 
 const Source kGlossy{kMeshVertex + R"(
-out vec3 color;
+centroid out vec3 color;
 out vec3 facing;
 out vec3 halfway;
 void main() {
@@ -82,7 +83,7 @@ void main() {
 }
 )",
                      R"(
-in vec3 color;
+centroid in vec3 color;
 in vec3 facing;
 in vec3 halfway;
 out vec4 pixel;
@@ -98,7 +99,7 @@ void main() {
 )"};
 
 const Source kMatte{kMeshVertex + R"(
-out vec4 color;
+centroid out vec4 color;
 void main() {
   float haze = HazeAt(distance(Eye(), Place()));
   color = vec4(mix(Lit((vertexColor * instanceColor).rgb, WorldNormal()), hazeColor.rgb, haze), 1.0);
@@ -172,7 +173,7 @@ void main() {
 /// `coverage` is how much of what lies behind is hidden; colours leave premultiplied.
 Source Unlit(const std::string& coverage) {
   return {kMeshVertex + R"(
-out vec4 color;
+centroid out vec4 color;
 void main() {
   color = vertexColor * instanceColor;
   color.a *= 1.0 - HazeAt(distance(Eye(), Place()));
