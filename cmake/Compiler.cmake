@@ -20,13 +20,22 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   # With paths relative to the checkout, every clone on a machine shares one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Precompiles the library headers that nearly every file of `target` reads, and any further ones that are given.
+function(orbitra_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <string> <variant> <vector>
+    <fmt/core.h> <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
+    <glm/geometric.hpp> <nlohmann/json_fwd.hpp> ${ARGN})
+endfunction()
 
 # Sets `out` to every source file under the given folders of the current directory.
 function(orbitra_sources out)
