@@ -30,7 +30,7 @@ void CannonHandler::OnEnable() {
   SetStartos();
   SelecedCannon();
   SetCannonPowerUpData();
-  if (cBallHandler) cBallHandler->SetActive(IsCircularLevel());
+  cBallHandler->SetActive(IsCircularLevel());
 
   Listen(LevelController::OnSubLevelCompleted, &CannonHandler::SetPath);
   Listen(GameOverBallEffect::OnGameOver, [this] { selectedCannon->SetActive(false); });
@@ -41,7 +41,7 @@ void CannonHandler::OnEnable() {
 void CannonHandler::OnDisable() {
   StopListening();
   selectedCannon->SetActive(false);
-  if (cBallHandler) cBallHandler->SetActive(false);
+  cBallHandler->SetActive(false);
 }
 
 void CannonHandler::SetStartos() {

@@ -87,6 +87,11 @@ void BaseHandler::LevelStart() {
   UIGame::Find()->DisplayScore();
 }
 
+void BaseHandler::OnRingsRisen() {
+  // The first base is opened by the camera, at the end of its flight.
+  if (GameConstants::currSubLevel != 0) RingsHandler::OnSubLevelStarted.Raise(GameConstants::currSubLevel);
+}
+
 void BaseHandler::CheckTileCollisionCompleted(int baseIndex) {
   baseList.at(baseIndex)->SetTileCounterText(GameConstants::tileCounter);
   if (GameConstants::tileCounter < GameConstants::noOfTiles) return;

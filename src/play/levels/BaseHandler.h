@@ -33,6 +33,7 @@ class BaseHandler final : public LevelController {
 
   void CheckNextLevel() override;
   void Skip() override;
+  void OnRingsRisen() override;
   PlayBase* BaseAt(int index) const override;
 
   std::vector<Ref<Base>> baseList;

@@ -77,7 +77,7 @@ void InGameHandler::GoToMainMenu() {
 }
 
 LevelController& InGameHandler::Controller() const {
-  if (IsCircularLevel() && circularModeHandler) return *circularModeHandler;
+  if (IsCircularLevel()) return *circularModeHandler;
   return *baseHandler;
 }
 

@@ -49,6 +49,9 @@ Status CheckTower(const SubLevels& sub) {
   if (sub.tower_up_down ? sub.tower_up_down_speed <= 0 : rule->mustBob) {
     return Failure{"its tower must bob, at a speed above 0"};
   }
+  if (!IsSingleStack(sub.tower_type) && sub.tower_rotation_speed == 0) {
+    return Failure{"its tower must spin, to bring every tile round"};
+  }
   return kOk;
 }
 

@@ -5,9 +5,10 @@
 
 namespace orbitra {
 
-/// The cannon's walk has no waypoints beyond this many bases, and the HUD no markers beyond that many.
+/// The cannon's walk has no waypoints beyond this many bases, and on an island of more than that many the rings would
+/// leave no gap for a ball.
 inline constexpr int kMostPathBases = 7;
-inline constexpr int kMostIslandBases = 9;
+inline constexpr int kMostIslandBases = 8;
 inline constexpr int kFewestColors = 2;
 inline constexpr int kMostColors = 5;
 inline constexpr int kMostRingSegments = 6;

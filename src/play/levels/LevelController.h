@@ -26,6 +26,8 @@ class LevelController : public Component {
   virtual void Skip() = 0;
   /// None for an index that the level has no base for.
   virtual PlayBase* BaseAt(int index) const = 0;
+  /// The rings of a newly built base stand.
+  virtual void OnRingsRisen() = 0;
   /// The bases are on the move, so no tower stands still in front of the cannon.
   virtual bool IsTurning() const { return false; }
   /// Which of the prices of a continue applies now.

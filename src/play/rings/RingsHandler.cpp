@@ -3,6 +3,8 @@
 #include "core/data/GameConstants.h"
 #include "platform/base/Log.h"
 #include "play/balls/Ball.h"
+#include "play/levels/InGameHandler.h"
+#include "play/levels/LevelController.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingPartitionHandler.h"
 #include "play/towers/Tile.h"
@@ -47,8 +49,7 @@ void RingsHandler::MoveUp(bool isContinue) {
 
 Routine RingsHandler::Rise() {
   co_await MoveToHeight(GetObject(), RingHeights().raised, animationCurve);
-  // The first base of a path is opened by the camera, at the end of its flight.
-  if (IsCircularLevel() || GameConstants::currSubLevel != 0) OnSubLevelStarted.Raise(GameConstants::currSubLevel);
+  InGameHandler::Get().Controller().OnRingsRisen();
 }
 
 void RingsHandler::MoveDown() {

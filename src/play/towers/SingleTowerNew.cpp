@@ -118,6 +118,7 @@ void SingleTowerNew::OnHit(Ball&, Tile& tile, int removed) {
   tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, place);
   for (int count = 0; count < removed; ++count) RemoveAndAddTile();
   CheckMaterial();
+  onShortened.Raise();
 }
 
 void SingleTowerNew::RemoveAndAddTile() {

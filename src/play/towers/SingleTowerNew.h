@@ -50,6 +50,9 @@ class SingleTowerNew final : public Tower {
   /// How far the holder must go down to take the whole column out of sight.
   float GetDownPosition() const;
 
+  /// Tiles have gone from its foot.
+  Event<> onShortened;
+
   /// A half stack has no gift box, twist or bobbing, and the tower around it looks after the queue and the spin.
   enum class Role { Single, FirstHalf, SecondHalf };
   Role role = Role::Single;

@@ -10,6 +10,11 @@
 #include "screens/results/UIGameOver.h"
 
 namespace orbitra {
+namespace {
+
+constexpr float kCoinHeightOnIsland = 0.05f;
+
+}  // namespace
 
 const SubLevels& Tower::SubLevel() const { return SubLevelAt(BaseIndex()); }
 
@@ -21,6 +26,11 @@ void Tower::SpinAsSubLevel() const {
 void Tower::SpinFaster() const {
   const float speed = std::abs(m_TowerRotateHandler->m_RotateTile->rotationSpeed);
   m_TowerRotateHandler->SetRotationSpeed(SubLevel().towerRotaionType, speed + Tuning().coinRotationSpeed);
+}
+
+void Tower::ShowCoin(Object& coin, float heightOnPath) {
+  coin.SetLocalY(IsCircularLevel() ? kCoinHeightOnIsland : heightOnPath);
+  coin.SetActive(true);
 }
 
 void Tower::OnCoinHit() {

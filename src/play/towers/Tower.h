@@ -15,7 +15,8 @@ struct SubLevels;
 class Tower : public TileHolder {
  public:
   virtual bool IsOfKind(TowerType kind) const = 0;
-  /// Lays one tile for each colour, and has the base's rings rise: at once, or when the tower stands.
+  /// Lays one tile for each colour, and has the base's rings rise: at once, or when the tower stands. A tower is built
+  /// once, with a count of colours that `CheckLevel` allows.
   virtual void Build(const std::vector<MaterialPtr>& colors) = 0;
   /// Appends to the base's own queue the colours that the remaining tiles call for.
   virtual void ReCreatingTilesAndBallMat() = 0;
@@ -35,6 +36,8 @@ class Tower : public TileHolder {
   /// Pops and spins faster.
   virtual void OnCoinHit();
   void SpinFaster() const;
+  /// Puts a coin that does not ride on the tower where a ball can reach it.
+  static void ShowCoin(Object& coin, float heightOnPath);
 
  private:
   void OnEnable() final;

@@ -24,6 +24,10 @@ inline constexpr float kRingHeight = 0.1f;
 /// From the tower's axis to an arm's boxes, and to a pole with its drum.
 inline constexpr float kArmReach = 0.27f;
 inline constexpr Vec3 kDrumOnPole{0, 0.25f, 0.24f};
+inline constexpr float kArmCoreRadius = 0.1f;
+inline constexpr float kArmCoreTop = 0.97f;
+inline constexpr float kPoleRadius = 0.022f;
+inline constexpr float kPoleFoot = -0.32f;
 
 /// Along a path: from one base to the next, and back from a base to where the cannon joins its pier and fires.
 inline constexpr float kBaseSpacing = 3.6f;

@@ -39,12 +39,6 @@ constexpr Vec3 kMiddleBoxSize{0.6f, 0.6f, 0.04f};
 /// Beside the pier, clear of the ring and of the ball's line.
 constexpr Vec3 kCounterPlace{0.36f, 0, -0.69f};
 
-Object& AddHidden(Object& parent, std::string name, Vec3 position = {}) {
-  Object& child = parent.AddChild(std::move(name), position);
-  child.SetActive(false);
-  return child;
-}
-
 ParticleSystem& AddHiddenEffect(Object& parent, const std::string& effect, float y = 0) {
   return AddHidden(parent, effect, kUp * y).Add<ParticleSystem>(effect);
 }
@@ -147,6 +141,12 @@ void BuildPathBase(Object& object) {
 }
 
 }  // namespace
+
+Object& AddHidden(Object& parent, std::string name, Vec3 position) {
+  Object& child = parent.AddChild(std::move(name), position);
+  child.SetActive(false);
+  return child;
+}
 
 void EquipPool(BallPool& pool) {
   pool.ballTemplate = {"Ball", BuildBall};

@@ -8,6 +8,8 @@ class BallPool;
 class Base;
 class PlayBase;
 
+Object& AddHidden(Object& parent, std::string name, Vec3 position = {});
+
 /// Gives a pool its balls and the two looks that are not in the palette.
 void EquipPool(BallPool& pool);
 

@@ -22,6 +22,7 @@
 #include "scenes/game/Bases.h"
 #include "scenes/game/CannonTemplate.h"
 #include "scenes/game/GamePages.h"
+#include "scenes/game/Island.h"
 
 namespace orbitra {
 namespace {
@@ -101,6 +102,7 @@ InGameHandler& AddPlayField(Object& root) {
   game.cannonHandler = AddCannonRig(object);
   game.baseHandler = object.AddChild("BaseHandler").Add<BaseHandler>();
   game.baseHandler->SetActive(false);
+  AddIsland(game);
 
   game.gameMapManager = object.Add<GameMapManager>();
   game.gameMapManager->baseTemplate = PathBaseTemplate();

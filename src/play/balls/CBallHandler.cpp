@@ -1,0 +1,57 @@
+#include "play/balls/CBallHandler.h"
+
+#include <algorithm>
+
+#include "core/states/CGameFSM.h"
+#include "play/balls/Ball.h"
+#include "play/balls/CannonHandler.h"
+#include "play/levels/InGameHandler.h"
+#include "play/rings/RingsHandler.h"
+#include "play/towers/Tile.h"
+#include "screens/hud/UIGame.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kRepeatRate = 0.2f;
+
+}  // namespace
+
+BallPool::Shot CBallHandler::NextShot() const { return {GetObject().Position(), {0, yDir, ballSpeed}}; }
+
+void CBallHandler::OnEnable() {
+  CreateBalls();
+  ballSpeed = CGameFSM::Instance().GetBallSpeed();
+  GetObject().SetPosition(InGameHandler::Get().cannonHandler->GetBallStartPosition());
+
+  Listen(UIGame::OnClickDown, [this] {
+    if (isBallEnable) OnClickHit(kRepeatRate);
+  });
+  Listen(UIGame::OnClickUp, [this] { CancelInvoking(); });
+  Listen(Ball::OnCollideRing, [this] { Close(); });
+  Listen(Tile::OnGameOver, [this] { Close(); });
+  Listen(Tile::OnCollideBall, [this](Ball& ball, Tile&, int removed) { OnCollideBall(ball, removed); });
+  Listen(UIGame::OnPowerupEnable, [this] { OnPowerupEnable(); });
+  Listen(RingsHandler::OnSubLevelStarted, [this] {
+    isBallEnable = true;
+    SetBallColor();
+  });
+}
+
+void CBallHandler::OnDisable() {
+  StopListening();
+  Close();
+}
+
+void CBallHandler::OnHitBall() { isBallEnable ? Fire() : CancelInvoking(); }
+
+void CBallHandler::AdvanceQueue() { std::ranges::rotate(tempBallsMaterialList, tempBallsMaterialList.begin() + 1); }
+
+void CBallHandler::OnCollideBall(Ball& ball, int removed) {
+  // The colour of the first tile went round with the shot itself.
+  for (int turn = 1; turn < removed && !tempBallsMaterialList.empty(); ++turn) AdvanceQueue();
+  if (ball.isPowerUps) SetBallColor();
+  ball.Reset();
+}
+
+}  // namespace orbitra

@@ -1,0 +1,91 @@
+#include "play/towers/CoreTower.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+#include "play/balls/BallController.h"
+#include "play/effects/TileEffectHandler.h"
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
+
+namespace orbitra {
+namespace {
+
+constexpr int kCorrectedBalls = 5;
+/// A rebuilt queue is this long. A longer one is corrected in place, and any other grows.
+constexpr int kQueueLength = 10;
+
+}  // namespace
+
+void CoreTower::Deal(Tile& tile, MaterialPtr color, TileHolder& holder) {
+  tile.holder = holder;
+  tile.index = static_cast<int>(boxList.size());
+  tile.baseIndex = BaseIndex();
+  tile.SetColorAndMesh(std::move(color));
+  boxList.emplace_back(tile);
+}
+
+const Tile* CoreTower::FirstStanding(const std::vector<Ref<Tile>>& tiles) {
+  const auto first = std::ranges::find_if(tiles, [](const Ref<Tile>& tile) { return tile->GetObject().IsActive(); });
+  return first != tiles.end() ? first->Get() : nullptr;
+}
+
+int CoreTower::RemoveTiles(Tile& tile, int count, bool isKaboom) {
+  if (!isKaboom) {
+    Remove(tile);
+    return 1;
+  }
+  std::vector<Ref<Tile>> order = boxList;
+  std::ranges::rotate(order, order.begin() + tile.index);
+  return Blast(order, count);
+}
+
+int CoreTower::KaboomOnCylinder() { return Blast(boxList, Tuning().powerUpsExtraPoint); }
+
+void CoreTower::Remove(Tile& tile) {
+  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, tile.GetObject().Position());
+  tile.SetActive(false);
+}
+
+int CoreTower::Blast(const std::vector<Ref<Tile>>& order, int count) {
+  int removed = 0;
+  for (const Ref<Tile>& tile : order) {
+    if (removed >= count) break;
+    if (!tile->GetObject().IsActive()) continue;
+    GetBase().ballController->RemoveMaterial(tile->GetColor());
+    Remove(*tile);
+    ++removed;
+  }
+  return removed;
+}
+
+void CoreTower::CheckBallMaterial() const {
+  const Tile* first = FirstStanding(boxList);
+  if (first == nullptr) return;
+  Log::Info("i : {} Box material : {}", first->index, first->GetColor()->name);
+  CorrectQueue(first->GetColor());
+}
+
+void CoreTower::CorrectQueue(const MaterialPtr& color) const {
+  BallPool& pool = GetBase().FiringPool();
+  std::vector<MaterialPtr>& queue = pool.tempBallsMaterialList;
+  if (std::ssize(queue) > kQueueLength) {
+    std::fill_n(queue.begin(), kCorrectedBalls, color);
+  } else {
+    queue.insert(queue.begin(), kCorrectedBalls, color);
+  }
+  pool.SetBallColor();
+}
+
+void CoreTower::ReCreatingTilesAndBallMat() {
+  const Tile* first = FirstStanding(boxList);
+  if (first == nullptr) return;
+  for (int ball = 0; ball < kQueueLength; ++ball) GetBase().ballController->AddMaterial(first->GetColor());
+}
+
+void CoreTower::OnContinue() {
+  ReCreatingTilesAndBallMat();
+  GetBase().ringsHandler->MoveUp(true);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,53 @@
+#include "play/towers/TowerSix.h"
+
+#include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
+#include "play/towers/TowerMotions.h"
+
+namespace orbitra {
+namespace {
+
+struct Stroke {
+  float down;
+  float up;
+};
+
+constexpr Stroke kPathStroke{-0.3f, 0.2f};
+constexpr Stroke kIslandStroke{-0.4f, 0.07f};
+/// Between the start of one pole and that of the next, in turn.
+constexpr float kLongStagger = 0.3f;
+constexpr float kShortStagger = 0.15f;
+constexpr float kCoinHeightOnPath = 0.184f;
+
+}  // namespace
+
+void TowerSix::Build(const std::vector<MaterialPtr>& colors) {
+  const Stroke stroke = IsCircularLevel() ? kIslandStroke : kPathStroke;
+  const int count = static_cast<int>(colors.size());
+  for (int place = 0; place < count; ++place) {
+    TowerSixCylinder& pole = cylinderTemplate.Instantiate(GetObject());
+    pole.GetObject().SetLocalY(kPathStroke.down);
+    pole.GetObject().SetLocalEuler({0, static_cast<float>(360 / count * place), 0});
+    pole.towerUpDown->downPosition = stroke.down;
+    pole.towerUpDown->upPosition = stroke.up;
+    Deal(*pole.box, colors[place], *this);
+    towerSixCylinderList.emplace_back(pole);
+  }
+  SpinAsSubLevel();
+  StartRoutine(SetAnimation());
+  GetBase().ringsHandler->MoveUp(false);
+}
+
+Routine TowerSix::SetAnimation() {
+  for (std::size_t place = 0; place < towerSixCylinderList.size(); ++place) {
+    towerSixCylinderList[place]->towerUpDown->CheckDirection(TowerUpDown::Direction::Down);
+    co_await Seconds{place % 2 == 0 ? kLongStagger : kShortStagger};
+  }
+}
+
+void TowerSix::OnTilesCleared() {
+  for (const Ref<TowerSixCylinder>& pole : towerSixCylinderList) pole->SetActive(false);
+  ShowCoin(*coin, kCoinHeightOnPath);
+}
+
+}  // namespace orbitra

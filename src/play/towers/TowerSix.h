@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Template.h"
+#include "play/towers/CoreTower.h"
+
+namespace orbitra {
+
+class TowerUpDown;
+
+/// One pole of the cylinder tower, with the one tile that it carries.
+class TowerSixCylinder final : public Component {
+ public:
+  Ref<Tile> box;
+  Ref<TowerUpDown> towerUpDown;
+};
+
+/// The cylinder tower, kind 6: a merry-go-round of up to six poles that bob out of step. It goes on through a failure.
+class TowerSix final : public CoreTower {
+ public:
+  bool IsOfKind(TowerType kind) const override { return kind == TowerType::TOWER6; }
+  void Build(const std::vector<MaterialPtr>& colors) override;
+
+  Template<TowerSixCylinder> cylinderTemplate;
+  Ref<Object> coin;
+
+ private:
+  void OnTilesCleared() override;
+  Routine SetAnimation();
+
+  /// One for each tile.
+  std::vector<Ref<TowerSixCylinder>> towerSixCylinderList;
+};
+
+}  // namespace orbitra

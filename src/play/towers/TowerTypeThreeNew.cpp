@@ -1,0 +1,43 @@
+#include "play/towers/TowerTypeThreeNew.h"
+
+#include "platform/base/Log.h"
+#include "play/balls/BallPool.h"
+#include "play/towers/SingleTowerNew.h"
+
+namespace orbitra {
+namespace {
+
+constexpr float kCoinHeightOnPath = 0.2f;
+
+}  // namespace
+
+void TowerTypeThreeNew::OnCreate() {
+  tower1->onShortened.Add(this, [this] { CheckMaterialForTowerTypeThree(*tower1, *tower2); });
+  tower2->onShortened.Add(this, [this] { CheckMaterialForTowerTypeThree(*tower2, *tower1); });
+}
+
+void TowerTypeThreeNew::Build(const std::vector<MaterialPtr>& colors) {
+  const auto half = std::ssize(colors) / 2;
+  Log::Info("half tower : {}", half);
+  tower1->Build({colors.begin(), colors.begin() + half});
+  tower2->Build({colors.begin() + half, colors.end()});
+  SpinAsSubLevel();
+}
+
+void TowerTypeThreeNew::ReCreatingTilesAndBallMat() {
+  tower1->ReCreatingTilesAndBallMat();
+  tower2->ReCreatingTilesAndBallMat();
+}
+
+void TowerTypeThreeNew::CheckMaterialForTowerTypeThree(const SingleTowerNew& hit, const SingleTowerNew& other) const {
+  const SingleTowerNew& column = hit.RemainingTiles() > 0 ? hit : other;
+  BallPool& pool = GetBase().FiringPool();
+  if (column.RemainingTiles() > 0 && pool.LoadedColor() != column.ColorAt(0)) pool.InsertMaterial(column.ColorAt(0));
+}
+
+void TowerTypeThreeNew::OnTilesCleared() {
+  SpinAsSubLevel();
+  ShowCoin(*coin, kCoinHeightOnPath);
+}
+
+}  // namespace orbitra
