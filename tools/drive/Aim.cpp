@@ -10,11 +10,13 @@
 #include "platform/physics/Collider.h"
 #include "play/balls/Ball.h"
 #include "play/balls/BallPool.h"
+#include "play/levels/CBaseRotation.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/PlayBase.h"
 #include "play/rings/RingPartitionHandler.h"
 #include "play/rings/StaticRotateRing.h"
 #include "play/towers/Tile.h"
+#include "play/towers/TowerHandler.h"
 #include "play/towers/TowerMotions.h"
 
 namespace orbitra::drive {
@@ -23,6 +25,21 @@ namespace {
 /// A press takes one frame to arrive, and the pool waits until the second frame after that.
 constexpr float kPressToShot = 3 * Driver::kFrameSeconds;
 constexpr float kLongestFlight = 2.5f;
+
+/// Most of a base is hidden ring layouts and towers, which are not worth a look in every frame.
+template <class T>
+void CollectRunning(const Object& object, std::vector<const T*>& found) {
+  if (!object.IsShown()) return;
+  if (const T* part = object.Get<T>(); part != nullptr && part->IsRunning()) found.push_back(part);
+  for (int child = 0; child < object.ChildCount(); ++child) CollectRunning(object.Child(child), found);
+}
+
+template <class T>
+std::vector<const T*> RunningOnBase() {
+  std::vector<const T*> found;
+  CollectRunning(InGameHandler::Get().CurrentBase()->GetObject(), found);
+  return found;
+}
 
 /// An object's place in its parent, and what will move it.
 struct Link {
@@ -45,14 +62,26 @@ struct Link {
 
 class Obstacle {
  public:
-  Obstacle(const Collider& collider, const Object& base)
-      : collider(collider), base_(base), bounds_(collider.WorldBounds()) {
+  Obstacle(const Collider& collider, const Object& base, Vec3 axis)
+      : collider(collider),
+        segment(collider.GetObject().Get<RingCurve>()),
+        tile(collider.GetObject().Get<Tile>()),
+        base_(base),
+        bounds_(collider.WorldBounds()),
+        axis_(axis) {
+    const Mat4& pose = collider.GetObject().WorldMatrix();
+    for (const CollisionShape::Piece& piece : collider.shape->pieces) {
+      for (const Vec3& point : piece.points) {
+        sweep_ = std::max(sweep_, FromAxis(pose * Vec4(point, 1)) + piece.radius);
+      }
+    }
     for (const Object* object = &collider.GetObject(); object != &base; object = object->Parent())
       links_.emplace_back(*object);
   }
 
   /// Asks the collider as it stands now, about the place that the ball will have relative to it.
   bool WillTouch(Vec3 ball, float radius, float seconds) const {
+    if (FromAxis(ball) > sweep_ + radius) return false;
     Mat4 pose(1);
     for (const Link& link : links_) pose = link.PoseAfter(seconds) * pose;
     const Vec3 now = collider.GetObject().WorldMatrix() * glm::inverse(base_.WorldMatrix() * pose) * Vec4(ball, 1);
@@ -60,10 +89,17 @@ class Obstacle {
   }
 
   const Collider& collider;
+  const RingCurve* segment;
+  const Tile* tile;
 
  private:
+  float FromAxis(Vec3 point) const { return glm::length(Vec2(point.x - axis_.x, point.z - axis_.z)); }
+
   const Object& base_;
   Bounds bounds_;
+  /// All turns about the tower's axis, so nothing ever gets farther from it than it is now.
+  Vec3 axis_;
+  float sweep_ = 0;
   std::vector<Link> links_;
 };
 
@@ -82,9 +118,9 @@ Outcome PredictShot(float delay) {
   const BallPool& pool = base.FiringPool();
   std::vector<Obstacle> obstacles;
   Bounds reach{base.middlerBox->WorldBounds()};
-  for (const Collider* collider : base.GetObject().GetAllInChildren<Collider>()) {
-    if (!collider->IsRunning() || collider->HasTag(Tags::kBall) || collider->HasTag(Tags::kMiddleBox)) continue;
-    obstacles.emplace_back(*collider, base.GetObject());
+  for (const Collider* collider : RunningOnBase<Collider>()) {
+    if (collider->HasTag(Tags::kBall) || collider->HasTag(Tags::kMiddleBox)) continue;
+    obstacles.emplace_back(*collider, base.GetObject(), base.towerHandler->GetObject().Position());
     reach.Include(collider->WorldBounds().min);
     reach.Include(collider->WorldBounds().max);
   }
@@ -108,7 +144,7 @@ Outcome PredictShot(float delay) {
     bool isStopped = false;
     for (const Obstacle& obstacle : obstacles) {
       const Object& object = obstacle.collider.GetObject();
-      const auto* segment = object.Get<RingCurve>();
+      const auto* segment = obstacle.segment;
       const StaticRotateRing* owner = segment != nullptr ? segment->staticRotateRing.Get() : nullptr;
       if (passed.contains(owner) || (owner != nullptr && crossing != nullptr && owner != crossing)) continue;
       if (!obstacle.WillTouch(ball, radius, seconds)) continue;
@@ -116,8 +152,8 @@ Outcome PredictShot(float delay) {
         crossing = owner;
         isInRing = true;
         ring.Add(isOwn(segment->GetColor()));
-      } else if (const auto* tile = object.Get<Tile>()) {
-        tower.Add(isOwn(tile->GetColor()));
+      } else if (obstacle.tile != nullptr) {
+        tower.Add(isOwn(obstacle.tile->GetColor()));
       } else if (object.HasTag(Tags::kGemsBox)) {
         tower.Add(true);
       } else {
@@ -132,17 +168,30 @@ Outcome PredictShot(float delay) {
       ring = {};
     }
     if (!hasArrived) continue;
+    if (!tower.own && !tower.other) return Outcome::Wasted;
     if (isStopped || tower.own == tower.other) return Outcome::Other;
     return tower.own ? Outcome::Hit : Outcome::WrongTile;
   }
-  return Outcome::Other;
+  return Outcome::Wasted;
 }
 
 bool MayTurnRoundWithin(float seconds) {
-  const Object& base = InGameHandler::Get().CurrentBase()->GetObject();
-  const auto isDue = [seconds](const auto* part) { return part->IsRunning() && part->SecondsToNextChange() < seconds; };
-  return std::ranges::any_of(base.GetAllInChildren<RingParition>(), isDue) ||
-         std::ranges::any_of(base.GetAllInChildren<TowerRotateHandler>(), isDue);
+  const auto isDue = [seconds](const auto* part) { return part->SecondsToNextChange() < seconds; };
+  return std::ranges::any_of(RunningOnBase<RingParition>(), isDue) ||
+         std::ranges::any_of(RunningOnBase<TowerRotateHandler>(), isDue);
+}
+
+bool WillLeaveWithin(float seconds) {
+  const auto* island = InGameHandler::Get().CurrentBase()->GetObject().GetInParents<CBaseRotation>();
+  return island != nullptr && island->SecondsToNextTurn().value_or(seconds) < seconds;
+}
+
+bool HasTarget() {
+  const PlayBase& base = *InGameHandler::Get().CurrentBase();
+  const BallPool& pool = base.FiringPool();
+  const auto isTarget = [&](const Tile* tile) { return tile->GetColor() == pool.LoadedColor(); };
+  return base.RemainingTiles() == 0 || pool.IsKaboomLoaded() ||
+         std::ranges::any_of(RunningOnBase<Tile>(), isTarget);
 }
 
 }  // namespace orbitra::drive

@@ -8,7 +8,9 @@ enum class Outcome {
   Hit,
   WrongRing,
   WrongTile,
-  /// It is lost, is stopped by a tower's core, or meets two colours at once.
+  /// It is lost, or is stopped by a tower's core.
+  Wasted,
+  /// It meets two things at once.
   Other,
 };
 
@@ -18,5 +20,9 @@ Outcome PredictShot(float delay);
 
 /// Whether a ring or a tower may change its sense of turning within that many seconds.
 bool MayTurnRoundWithin(float seconds);
+/// Whether the island will carry the base away within that many seconds.
+bool WillLeaveWithin(float seconds);
+/// Whether the loaded ball could hit anything, given time.
+bool HasTarget();
 
 }  // namespace orbitra::drive

@@ -129,8 +129,11 @@ class Player {
     const float margin = Lerp(kWantedMargin + 2 * hand_.deviation, kLeastMargin, waited_ / kImpatienceSeconds);
     // Only the perfect player knows when the rings will turn round.
     if (hand_.deviation == 0 && MayTurnRoundWithin(margin + kFlightSeconds)) return false;
+    if (WillLeaveWithin(lead + margin + kFlightSeconds)) return false;
+    // A colour that no tile has any more can only be fired away.
+    const std::vector<Outcome> accepted = HasTarget() ? wanted : std::vector{Outcome::Wasted};
     return std::ranges::all_of(std::array{0.0f, 1.0f, -1.0f, 0.5f, -0.5f}, [&](float side) {
-      return std::ranges::count(wanted, PredictShot(lead + side * margin)) > 0;
+      return std::ranges::count(accepted, PredictShot(lead + side * margin)) > 0;
     });
   }
 
