@@ -19,14 +19,6 @@ std::vector<StaticRotateRing*> ShownRings() {
   return rings;
 }
 
-/// As palette numbers.
-std::string Digits(const std::vector<MaterialPtr>& colors) {
-  const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
-  std::string digits;
-  for (const MaterialPtr& color : colors) digits += std::to_string(std::ranges::find(palette, color) - palette.begin());
-  return digits;
-}
-
 SubLevels StillRing(SubLevels subLevel) {
   subLevel.outer_ring_Speed = 0;
   return subLevel;
@@ -225,6 +217,7 @@ TEST(Level, BadContentIsNamed) {
       {[](SubLevels& sub) { sub.no_of_tiles = 0; }, "cannot have 0 tiles"},
       {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER4; }, "cannot have 4 tiles"},
       {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER8; }, "must bob"},
+      {[](SubLevels& sub) { sub.tower_type = TowerType::TOWER3, sub.tower_rotation_speed = 0; }, "must spin"},
       {[](SubLevels& sub) { sub.total_no_shape = TileType{7}; }, "tile shape 7"},
       {[](SubLevels& sub) { sub.no_of_colors = 6; }, "6 colours"},
       {[](SubLevels& sub) { sub.ring_partition = 7; }, "ring layout 7"},

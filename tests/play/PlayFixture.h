@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/GameFixture.h"
+#include "drive/Screen.h"
 #include "play/balls/BallPool.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/PlayBase.h"
@@ -28,6 +29,32 @@ inline Level PathOf(std::vector<SubLevels> subLevels) {
   return {.no_of_sublevels = static_cast<int>(subLevels.size()), .subLevels = std::move(subLevels), .mapNo = 1};
 }
 
+inline Level IslandOf(std::vector<SubLevels> subLevels) {
+  Level level = PathOf(std::move(subLevels));
+  level.level_type = LevelType::CIRCULAR_LEVEL;
+  level.cBaseWaitingTime = 8;
+  level.cBaseRotationSpeed = 2;
+  return level;
+}
+
+/// As palette numbers.
+inline std::string Digits(const std::vector<MaterialPtr>& colors) {
+  const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
+  std::string digits;
+  for (const MaterialPtr& color : colors) digits += std::to_string(std::ranges::find(palette, color) - palette.begin());
+  return digits;
+}
+
+/// A tower of any kind, moving as that kind must, behind the stack's ring.
+inline SubLevels TowerOf(int kind, int tiles, int colors = 2) {
+  SubLevels subLevel = Stack(tiles, colors);
+  subLevel.tower_type = TowerType{kind};
+  subLevel.tower_rotation_speed = 47;
+  subLevel.tower_up_down = kind == 6 || kind == 8;
+  subLevel.tower_up_down_speed = kind == 6 ? 0.27f : 0.45f;
+  return subLevel;
+}
+
 /// The game, playing a level that the test brings.
 struct PlayedGame : Game {
   static constexpr int kLevel = 3;
@@ -47,6 +74,13 @@ struct PlayedGame : Game {
   void Open(Level level, const std::string& holdings = "") {
     Load(std::move(level), holdings);
     Play("play shots 0");
+  }
+
+  /// From the game-over page until the cannon may fire again.
+  void Continue() {
+    Play("until page UIGameOver\nwait 1");
+    Play(drive::CanTap("BtnContinueWithFree") ? "tap BtnContinueWithFree" : "tap BtnContinueWithCoins");
+    driver.WaitUntil([] { return GameConstants::isIngame; }, "play to go on");
   }
 
   void Hold(float seconds) { Play("press 0.5 0.5\nwait " + std::to_string(seconds) + "\nrelease"); }

@@ -190,8 +190,7 @@ bool HasTarget() {
   const PlayBase& base = *InGameHandler::Get().CurrentBase();
   const BallPool& pool = base.FiringPool();
   const auto isTarget = [&](const Tile* tile) { return tile->GetColor() == pool.LoadedColor(); };
-  return base.RemainingTiles() == 0 || pool.IsKaboomLoaded() ||
-         std::ranges::any_of(RunningOnBase<Tile>(), isTarget);
+  return base.RemainingTiles() == 0 || pool.IsKaboomLoaded() || std::ranges::any_of(RunningOnBase<Tile>(), isTarget);
 }
 
 }  // namespace orbitra::drive

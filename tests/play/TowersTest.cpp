@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+
+#include "play/PlayFixture.h"
+#include "play/balls/Ball.h"
+#include "play/levels/LevelCheck.h"
+#include "play/towers/Tile.h"
+#include "play/towers/TowerHandler.h"
+
+namespace orbitra {
+namespace {
+
+struct Kind {
+  int number;
+  int tiles;
+};
+
+/// In the order of their colours, for a tower that makes them all at once.
+std::vector<Tile*> Tiles() { return PlayedGame::CurrentBase().GetObject().GetAllInChildren<Tile>(); }
+
+/// '#' for each tile that stands.
+std::string Standing() {
+  std::string marks;
+  for (const Tile* tile : Tiles()) marks += tile->GetObject().IsActive() ? '#' : '.';
+  return marks;
+}
+
+class EveryTower : public testing::TestWithParam<std::tuple<Kind, bool>> {
+ protected:
+  /// With a second base to walk or turn to.
+  void Open(const std::string& holdings, std::optional<SubLevels> second = WithoutRings(Stack(1))) {
+    const auto [kind, isIsland] = GetParam();
+    const SubLevels tower = TowerOf(kind.number, kind.tiles, 3);
+    const std::vector bases{tower, second.value_or(tower)};
+    game.Open(isIsland ? IslandOf(bases) : PathOf(bases), holdings);
+  }
+
+  const int tiles = std::get<Kind>(GetParam()).tiles;
+  PlayedGame game;
+};
+
+TEST_P(EveryTower, IsWonByTheSlowestCannon) {
+  // Twice the same tower, since the second base of a path hears events in another order than the first.
+  Open("cannon=0", std::nullopt);
+  game.Play("play level\nexpect reached 4");
+}
+
+TEST_P(EveryTower, IsWonByTheFastestCannonAfterFailuresAndContinues) {
+  Open("cannon=11 coins=500");
+  // A still stack never shows the ball a wrong tile.
+  if (!IsSingleStack(TowerType{std::get<Kind>(GetParam()).number})) {
+    game.Play("play fail tile");
+    game.Continue();
+  }
+  game.Play("play shots 1\nplay fail ring");
+  const int left = game.CurrentBase().RemainingTiles();
+  game.Continue();
+  EXPECT_EQ(game.CurrentBase().RemainingTiles(), left);
+  game.Play("play level\nexpect reached 4");
+}
+
+TEST_P(EveryTower, IsWonWithAKaboom) {
+  Open("cannon=0");
+  game.Play(fmt::format("wait 0.5\ntap BtnKaboom\nplay shots 1\nexpect tiles {}\nexpect kaboom 2", tiles - 3));
+  game.Play("play level\nexpect reached 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, EveryTower,
+                         testing::Combine(testing::Values(Kind{1, 5}, Kind{2, 5}, Kind{3, 10}, Kind{4, 12}, Kind{6, 4},
+                                                          Kind{7, 5}, Kind{8, 8}),
+                                          testing::Bool()),
+                         [](const auto& test) {
+                           return fmt::format("Kind{}On{}", std::get<0>(test.param).number,
+                                              std::get<1>(test.param) ? "Island" : "Path");
+                         });
+
+TEST(Towers, AKaboomTakesTilesInTheOrderOfItsKind) {
+  constexpr int kCore = -1;
+  struct Case {
+    Kind kind;
+    int hit;
+    const char* standing;
+  };
+  for (const Case& test : {Case{{4, 12}, 2, "##..#######."}, Case{{4, 12}, kCore, "#########..."},
+                           Case{{6, 6}, 4, ".###.."}, Case{{6, 2}, kCore, ".."}, Case{{8, 16}, 14, ".#############.."},
+                           Case{{8, 8}, kCore, "...#####"}, Case{{3, 4}, 2, "####"}}) {
+    PlayedGame game;
+    game.Open(PathOf({TowerOf(test.kind.number, test.kind.tiles)}));
+    Tile* tile = test.hit == kCore ? nullptr : Tiles().at(test.hit);
+    const int removed = tile != nullptr ? tile->holder->RemoveTiles(*tile, 3, true)
+                                        : game.CurrentBase().towerHandler->CurrentTower().KaboomOnCylinder();
+    EXPECT_EQ(Standing(), test.standing);
+    // A half stack loses its tiles when it hears of the hit, and the blast never reaches the other half.
+    EXPECT_EQ(removed, test.kind.number == 3 ? 2 : std::ranges::count(Standing(), '.'));
+  }
+}
+
+TEST(Towers, TheNextFiveBallsTakeTheColourOfATileThatStands) {
+  struct Case {
+    Kind kind;
+    int ballColor;
+    const char* queue;
+  };
+  // After a miss the arm tower offers another colour than the one that missed.
+  for (const Case& test : {Case{{6, 4}, 1, "000000120"}, Case{{8, 12}, 1, "000002012012"},
+                           Case{{4, 12}, 1, "000002012012"}, Case{{4, 12}, 0, "222222012012"}}) {
+    PlayedGame game;
+    game.Open(PathOf({TowerOf(test.kind.number, test.kind.tiles, 3)}));
+    Ball& ball = *game.Pool().Balls().front();
+    const MaterialPtr color = InGameHandler::Get().materials.at(test.ballColor);
+    ball.Load(color, color, false);
+    Cylinder::OnCollideBall.Raise(ball, 0);
+    EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), test.queue);
+  }
+}
+
+TEST(Towers, CurvedTilesFillTheMiddleRowThenUpwardsThenDownwards) {
+  for (const std::vector<float>& rows : {std::vector{0.0f}, {0, 1, -1}, {0.5f, 1.5f, -0.5f, -1.5f}}) {
+    PlayedGame game;
+    game.Open(PathOf({TowerOf(8, 4 * static_cast<int>(rows.size()))}));
+    const float rowHeight = 1.1f / static_cast<float>(rows.size());
+    for (const Tile* tile : Tiles()) {
+      EXPECT_NEAR(tile->GetObject().LocalPosition().y, rows.at(tile->index / 4) * rowHeight, 1e-4);
+    }
+  }
+}
+
+TEST(Towers, AWrongTileSinksOnlyItsOwnHalfStack) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(TowerOf(3, 6))}));
+  game.Play("play fail tile");
+  const Object& tower = game.CurrentBase().GetObject().At("TowerHandler/TowerThree");
+  EXPECT_EQ(tower.At("Tower1/ParentTile").LocalPosition().y, 0);
+  EXPECT_LT(tower.At("Tower2/ParentTile").LocalPosition().y, -0.36f);
+  game.Continue();
+  EXPECT_EQ(tower.At("Tower2/ParentTile").LocalPosition().y, 0);
+  EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "010101");
+}
+
+}  // namespace
+}  // namespace orbitra
