@@ -7,44 +7,46 @@ namespace orbitra {
 
 class PlayfabHandler;
 
+enum class BackendCallType {
+  None,
+  LoginWithDeviceID,
+  LoginWithEmailAddress,
+  AddUsernamePassword,
+  SetPlayerData,
+  SetDefaultData,
+  SetNewFBUserData,
+  GetPlayerData,
+  UpdatePlayerStats,
+  GetPlayerStats,
+  GetLeaderboard,
+  GetTitleData,
+  LinkFBAccount,
+  UpdateUserTitleDisplayName,
+  GetPlayerProfile,
+  GetTime,
+  LoginWithFB,
+  LoginWithCustomID,
+  GetCatalogItems,
+  GetUserInventory = 20,
+  PurchaseItem,
+  AddUserVirtualCurrency,
+  UpdateAvatar,
+  ReferalCode,
+  GetFriendList,
+  GetTitleNewsData,
+  SetFBtoGuest,
+  SetAndGetUserInventoryFBtoGuest,
+  GetPlayfabVersion,
+  GetServerconfigData,
+  DeleteUser,
+  UnlinkAccount,
+};
+
 /// The base of the call objects. Each carries one kind of request to the backend and brings its answer back to the hub,
 /// with which it registers when it is created. No request is retried.
 class CPlayFabBase : public Component {
  public:
-  enum class CallType {
-    None,
-    LoginWithDeviceID,
-    LoginWithEmailAddress,
-    AddUsernamePassword,
-    SetPlayerData,
-    SetDefaultData,
-    SetNewFBUserData,
-    GetPlayerData,
-    UpdatePlayerStats,
-    GetPlayerStats,
-    GetLeaderboard,
-    GetTitleData,
-    LinkFBAccount,
-    UpdateUserTitleDisplayName,
-    GetPlayerProfile,
-    GetTime,
-    LoginWithFB,
-    LoginWithCustomID,
-    GetCatalogItems,
-    GetUserInventory = 20,
-    PurchaseItem,
-    AddUserVirtualCurrency,
-    UpdateAvatar,
-    ReferalCode,
-    GetFriendList,
-    GetTitleNewsData,
-    SetFBtoGuest,
-    SetAndGetUserInventoryFBtoGuest,
-    GetPlayfabVersion,
-    GetServerconfigData,
-    DeleteUser,
-    UnlinkAccount,
-  };
+  using CallType = BackendCallType;
 
   explicit CPlayFabBase(CallType type) : m_Calltype(type) {}
 

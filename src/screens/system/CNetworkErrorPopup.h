@@ -1,14 +1,15 @@
 #pragma once
 
-#include "backend/calls/CPlayFabBase.h"
 #include "core/pages/CUIPage.h"
 
 namespace orbitra {
 
+enum class BackendCallType;
+
 /// Tells of a failed backend call.
 class CNetworkErrorPopup final : public CUIPage {
  public:
-  CPlayFabBase::CallType callType{};
+  BackendCallType callType{};
 };
 
 }  // namespace orbitra
