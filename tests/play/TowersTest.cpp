@@ -3,8 +3,11 @@
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
 #include "play/levels/LevelCheck.h"
-#include "play/towers/Tile.h"
+#include "play/levels/LevelController.h"
+#include "play/towers/SingleTowerNew.h"
 #include "play/towers/TowerHandler.h"
+#include "play/towers/TowerThree.h"
+#include "play/towers/TowerTypeThreeNew.h"
 
 namespace orbitra {
 namespace {
@@ -134,6 +137,26 @@ TEST(Towers, AWrongTileSinksOnlyItsOwnHalfStack) {
   game.Continue();
   EXPECT_EQ(tower.At("Tower2/ParentTile").LocalPosition().y, 0);
   EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "010101");
+}
+
+TEST(Towers, ThePlainHalfStacksCanStandInForTheOthers) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(1)), TowerOf(3, 10, 3)}), "coins=100");
+  TowerHandler& selector = *InGameHandler::Get().Controller().BaseAt(1)->towerHandler;
+  auto& usual = selector.GetObject().At<TowerTypeThreeNew>("TowerThree");
+  auto& plain = usual.GetObject().Add<TowerThree>();
+  plain.tileTemplate = usual.tower1->tileTemplate;
+  plain.coin = usual.coin;
+  plain.m_TowerRotateHandler = usual.m_TowerRotateHandler;
+  usual.SetEnabled(false);
+  usual.tower1->SetActive(false);
+  usual.tower2->SetActive(false);
+  selector.towers = {plain};
+
+  game.Play("play stage\nwait 2\ntap BtnNoThanks\nplay shots 1\nplay fail ring");
+  game.Continue();
+  EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "120120120");
+  game.Play("wait 0.5\ntap BtnKaboom\nplay shots 1\nexpect tiles 6\nplay level");
 }
 
 }  // namespace

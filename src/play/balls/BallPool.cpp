@@ -31,6 +31,10 @@ void BallPool::InsertMaterial(MaterialPtr color) {
   SetBallColor();
 }
 
+void BallPool::LeadWith(const MaterialPtr& color) {
+  if (LoadedColor() != color) InsertMaterial(color);
+}
+
 void BallPool::RemoveMaterial(const MaterialPtr& color) {
   const auto queued = std::ranges::find(tempBallsMaterialList, color);
   if (queued != tempBallsMaterialList.end()) tempBallsMaterialList.erase(queued);

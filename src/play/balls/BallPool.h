@@ -37,6 +37,8 @@ class BallPool : public Component {
   /// These two also load the head of the queue.
   void InsertMaterial(MaterialPtr color);
   void RemoveMaterial(const MaterialPtr& color);
+  /// Inserts the colour, unless it is the next already.
+  void LeadWith(const MaterialPtr& color);
   /// Shows the next shot in the cannon, if firing is allowed.
   void SetBallColor();
 

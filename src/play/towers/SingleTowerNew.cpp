@@ -21,8 +21,6 @@ constexpr float kRisingSpin = 400;
 /// The share of a tile's height by which the gift box sits below the middle of the next tile's place.
 constexpr float kGiftSeat = 0.4f;
 
-float FloorHeight() { return IsCircularLevel() ? 0 : GameConstants::baseHeight; }
-
 }  // namespace
 
 int ParentTile::RemoveTiles(Tile&, int count, bool) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data/GameConstants.h"
 #include "core/services/AudioManager.h"
 #include "play/balls/Ball.h"
 #include "play/levels/LevelController.h"
@@ -27,6 +28,8 @@ void Tower::SpinFaster() const {
   const float speed = std::abs(m_TowerRotateHandler->m_RotateTile->rotationSpeed);
   m_TowerRotateHandler->SetRotationSpeed(SubLevel().towerRotaionType, speed + Tuning().coinRotationSpeed);
 }
+
+float Tower::FloorHeight() { return IsCircularLevel() ? 0 : GameConstants::baseHeight; }
 
 void Tower::ShowCoin(Object& coin, float heightOnPath) {
   coin.SetLocalY(IsCircularLevel() ? kCoinHeightOnIsland : heightOnPath);

@@ -36,6 +36,8 @@ class Tower : public TileHolder {
   /// Pops and spins faster.
   virtual void OnCoinHit();
   void SpinFaster() const;
+  /// The local height of the bottom tile of a column.
+  static float FloorHeight();
   /// Puts a coin that does not ride on the tower where a ball can reach it.
   static void ShowCoin(Object& coin, float heightOnPath);
 

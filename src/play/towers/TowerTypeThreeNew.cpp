@@ -31,8 +31,7 @@ void TowerTypeThreeNew::ReCreatingTilesAndBallMat() {
 
 void TowerTypeThreeNew::CheckMaterialForTowerTypeThree(const SingleTowerNew& hit, const SingleTowerNew& other) const {
   const SingleTowerNew& column = hit.RemainingTiles() > 0 ? hit : other;
-  BallPool& pool = GetBase().FiringPool();
-  if (column.RemainingTiles() > 0 && pool.LoadedColor() != column.ColorAt(0)) pool.InsertMaterial(column.ColorAt(0));
+  if (column.RemainingTiles() > 0) GetBase().FiringPool().LeadWith(column.ColorAt(0));
 }
 
 void TowerTypeThreeNew::OnTilesCleared() {
