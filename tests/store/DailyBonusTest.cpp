@@ -18,10 +18,20 @@ class DailyBonusPage : public testing::Test, protected Game {
     const int before = Store().GetTotalCoin();
     Play("tap BtnDailyBonus\ntap BtnClaim\nexpect pages UIMenu\ntap BtnDailyBonus");
     EXPECT_FALSE(drive::CanTap("BtnClaim")) << "a second claim on one day";
+    EXPECT_THAT(DayLabels(), testing::ElementsAre("Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6"));
     Play("tap LastDay");
     EXPECT_FALSE(drive::CanTap("BtnClaim"));
     Play("tap BtnClose");
     return Store().GetTotalCoin() - before;
+  }
+
+  /// Of the small cells, in the order in which they stand.
+  static std::vector<std::string> DayLabels() {
+    std::vector<std::string> labels;
+    for (const Object* cell : PageObject(EUIPageId::UIDailyBonus).At("Panel/Days/Viewport/Content").Children()) {
+      labels.push_back(cell->At<Text>("TxtDay").GetText());
+    }
+    return labels;
   }
 
   static const Text& Countdown() {

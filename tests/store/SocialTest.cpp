@@ -125,6 +125,10 @@ TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
                  wait 1
                  expect pages UIMenu
                  expect coins 0
+                 tap BtnSetting
+                 back
+                 wait 1
+                 expect pages UIMenu
                  network on
                  tap BtnSetting
                  back

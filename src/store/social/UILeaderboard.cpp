@@ -36,6 +36,8 @@ constexpr const char* kList = "LeaderboardPanel/ScrollView";
 constexpr const char* kViewport = "LeaderboardPanel/ScrollView/Viewport";
 constexpr const char* kRows = "LeaderboardPanel/ScrollView/Viewport/Content";
 constexpr const char* kLoading = "LeaderboardPanel/ScrollView/Viewport/Loading";
+/// Never shown: a board without entries stays empty.
+constexpr const char* kStatus = "LeaderboardPanel/ScrollView/Viewport/Status";
 constexpr const char* kOwnRow = "LeaderboardPanel/SelfData/PlayerDetails";
 constexpr const char* kGlobalTab = "LeaderboardPanel/BtnGlobal";
 constexpr const char* kFriendsTab = "LeaderboardPanel/BtnFriends";
@@ -81,6 +83,8 @@ void UILeaderboard::Init() {
   CheckPreivousState();
   GetObject().At<Button>(kLogin).SetInteractable(true);
   if (Utility::IsInternetAvailable(true)) return OpenTab(false);
+  // Each showing starts on the all-players tab, also when it waits for a connection.
+  ShowSelectedTab(false);
   SetTabsInteractable(false);
   ShowView(View::Offline);
 }
@@ -142,13 +146,17 @@ void UILeaderboard::SetTabsInteractable(bool interactable) const {
     GetObject().At<Button>(path).SetInteractable(interactable);
 }
 
+void UILeaderboard::ShowSelectedTab(bool isFriends) const {
+  GetObject().At(kGlobalTab).At("ImgBG/Selected").SetActive(!isFriends);
+  GetObject().At(kFriendsTab).At("ImgBG/Selected").SetActive(isFriends);
+}
+
 void UILeaderboard::OpenTab(bool isFriends) {
   if (!ClickOnline()) return;
   isFBFriends = isFriends;
   SetTabsInteractable(true);
   GetObject().At<Button>(isFriends ? kFriendsTab : kGlobalTab).SetInteractable(false);
-  GetObject().At(kGlobalTab).At("ImgBG/Selected").SetActive(!isFriends);
-  GetObject().At(kFriendsTab).At("ImgBG/Selected").SetActive(isFriends);
+  ShowSelectedTab(isFriends);
 
   currentLBKey = fmt::format("L{}", GameConstants::currLevel);
   LoadFirstPage();
@@ -191,6 +199,7 @@ void UILeaderboard::ResetAllPlayers() {
   tempAllPlayersData.clear();
   currentIndex = tempStartPos = 0;
   Show(kLoading, false);
+  Show(kStatus, false);
   GetObject().At<ScrollView>(kList).SetProgress(0);
   for (const Ref<PlayerDetails>& row : playersDetailsList) row->SetActive(false);
 }
@@ -219,7 +228,10 @@ void UILeaderboard::GetLBData(int startPosition) const {
 void UILeaderboard::OnLeaderboardDataLoaded(const LeaderboardData& data, bool isSelf, int startPosition) {
   if (isSelf) return SetSelfData(data);
   const bool hadRunOut = currentIndex == std::ssize(tempAllPlayersData);
-  if (startPosition == 0) SetLoading(false);
+  if (startPosition == 0) {
+    SetLoading(false);
+    Show(kStatus, false);
+  }
   tempAllPlayersData.insert(tempAllPlayersData.end(), data.playersLBData.begin(), data.playersLBData.end());
   // A list that has been waiting for this page goes on without being scrolled again.
   if (hadRunOut) ShowMoreRows();

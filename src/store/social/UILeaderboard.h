@@ -35,6 +35,7 @@ class UILeaderboard final : public SocialPage {
   void ShowView(View view) const;
   void SetLoading(bool isLoading) const;
   void SetTabsInteractable(bool interactable) const;
+  void ShowSelectedTab(bool isFriends) const;
 
   void OpenTab(bool isFriends);
   void OnClickBtnRefresh();
