@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "backend/GameFixture.h"
 #include "core/services/AudioManager.h"
+#include "core/services/GameUIHandler.h"
+#include "platform/base/EnumName.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
@@ -173,6 +177,111 @@ TEST_F(Menu, AnAccountIsReportedDeletedOnlyWhenTheBackendHasDeletedIt) {
   Play("until state SPLASHSCREEN_STATE\nexpect toast Account Deleted Successfully!\nuntil state AGE_GETTING_STATE");
   Play("to menu\nexpect coins 100\nexpect server.coins 100\nexpect server.reached 1");
   ExpectCameraAt(1);
+}
+
+TEST_F(Menu, AnAccountWhoseDeletionIsRefusedIsNotReportedDeleted) {
+  LoadMenuAs("level=2 coins=500");
+  Play("to menu\nbackend delay 1");
+  Fsm().ChangeToSettingState();
+  CUIManager::Instance().ShowPage(EUIPageId::UIDeleteAccount);
+  Play("wait 0.6\ntap BtnYes");
+  bool isRefused = false;
+  driver.WaitUntil(
+      [&] {
+        for (SimulatedTransport::Exchange& exchange : Pending()) {
+          if (exchange.answer || !Mentions(exchange, "DeletePlayer")) continue;
+          SimulatedTransport::Refuse(exchange);
+          isRefused = true;
+        }
+        return isRefused;
+      },
+      "the deletion");
+  Play("wait 2\nexpect state SETTING_STATE\nexpect pages UISettings,UIDeleteAccount");
+  // The wait ends 30 s after Yes.
+  Play("wait 27.5\nexpect toast Something Went Wrong!\nexpect state SETTING_STATE\nexpect pages UISettings");
+}
+
+TEST_F(Menu, TheMenuIsPassedOverAfterARetryAndAfterAWinWhenTheServerSaysSo) {
+  struct Case {
+    bool isRetry;
+    bool isHome;
+    int nextOrMenu;
+    int playedLevel;  // 0: the menu shows
+  };
+  const Case cases[] = {{true, true, 0, 2}, {false, false, 1, 3}, {false, true, 1, 0}, {false, false, 0, 0}};
+  Play("account level=3");
+  for (const auto& [isRetry, isHome, nextOrMenu, playedLevel] : cases) {
+    SCOPED_TRACE(fmt::format("retry {} home {} next {}", isRetry, isHome, nextOrMenu));
+    driver.Restart();
+    driver.WaitUntil(IsInMenuScene, "the menu scene");
+    Server().PopupPriorities.clear();
+    Server().NextBtnMenuOrLevel = nextOrMenu;
+    GameConstants::isRetryGame = isRetry;
+    GameConstants::isWin = !isRetry;
+    GameConstants::isForceFullyMainMenu = isHome;
+    GameConstants::currLevel = isRetry ? 2 : 3;
+    // What the level before left behind, and which the level to come must not keep.
+    GameConstants::natureType = NatureType::Desert;
+    if (playedLevel == 0) {
+      Play("until page UIMenu\nexpect scene Menu\nexpect state MAINMENU_STATE");
+      EXPECT_FALSE(GameConstants::isForceFullyMainMenu);
+      continue;
+    }
+    Play(fmt::format("until page UIGame\nexpect level {}", playedLevel));
+    EXPECT_EQ(GameConstants::natureType, Fsm().menuMapLevelList.at(playedLevel - 1).m_nature);
+    EXPECT_FALSE(GameConstants::isRetryGame);
+    EXPECT_EQ(GameConstants::isForceFullyMainMenu, isHome);
+  }
+}
+
+TEST_F(Menu, TheBackKeyClosesTheFirstShownPopupOfTheMenuAndOnlyThat) {
+  using enum EUIPageId;
+  LoadMenuAs("level=2");
+  Play("to menu");
+  const CUIManager& pages = CUIManager::Instance();
+  // In the order in which the key looks for them.
+  const std::vector<EUIPageId> popups = {UIExit,   FORCEUPDATE_PAGE,  ReferCoin_Page, ReferProp_Page, UIReferAndEarnFB,
+                                         UIRateUs, UIBuyPropUsingAds, UIPropPath,     UIUnlockProps};
+  GameConstants::currLevel = Fsm().m_AllCannonData.cannonItemList.at(1).UnlockByLevel;  // one to announce
+  for (const EUIPageId page : std::views::reverse(popups)) pages.ShowPage(page);
+  Play("wait 1");
+  for (std::size_t closed = 0; closed < popups.size(); ++closed) {
+    Play("back\nwait 0.6");
+    for (std::size_t index = 0; index < popups.size(); ++index) {
+      EXPECT_EQ(pages.IsPageOn(popups[index]), index > closed) << EnumName(popups[index]) << " after back " << closed;
+    }
+  }
+  Play("expect state MAINMENU_STATE\nexpect pages UIMenu");
+
+  // The earn pages close as by their close button, which takes what is due. (The profile editor's is tested with it.)
+  for (const EUIPageId page : {EarnCoin_Page, EarnProp_Page}) {
+    pages.ShowPage(page);
+    Play("wait 1\nback\nwait 0.6\nexpect pages UIMenu");
+  }
+  pages.ShowPage(LOADING_PAGE);
+  Play("wait 0.2\nback\nwait 0.2\nexpect toast Back Key is not allow");
+  EXPECT_TRUE(pages.IsPageOn(LOADING_PAGE));
+  pages.HidePage(LOADING_PAGE);
+
+  // The overlay answers the key itself.
+  GameUIHandler::instance->ShowSimpleLoading(false, "");
+  Play("back\nwait 0.6\nexpect pages UIMenu");
+  GameUIHandler::instance->HideSimpleLoading();
+}
+
+TEST_F(Menu, TheBackKeyLeavesTheOtherMenuStatesForTheOneBefore) {
+  LoadMenuAs("level=2");
+  Play("to menu");
+  Fsm().ChangeToLeaderboardState();
+  Play("wait 1\nback\nwait 0.6\nexpect state MAINMENU_STATE");
+
+  Play("tap BtnGarage\nwait 1");
+  CUIManager::Instance().ShowPage(EUIPageId::ReferProp_Page);
+  Play("wait 1\nback\nwait 0.6\nexpect state STORE_STATE\nexpect pages UIStore\nback\nwait 1\nexpect pages UIMenu");
+  EXPECT_TRUE(MenuManager::instance->menuEnvirnment->IsActive());
+
+  Fsm().ChangeToReferAndEarnState(EUIPageId::EarnProp_Page_Friend_Join);
+  Play("wait 1\nexpect state REFER_AND_EARN_STATE\nback\nwait 0.6\nexpect state MAINMENU_STATE\nexpect pages UIMenu");
 }
 
 TEST_F(Menu, TheBackKeyAsksBeforeQuitting) {
