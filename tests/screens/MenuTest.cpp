@@ -6,14 +6,17 @@
 #include "core/services/AudioManager.h"
 #include "core/services/GameUIHandler.h"
 #include "platform/base/EnumName.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
 #include "screens/menu/CMapItem.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/Themes.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/menu/UIPopupsHandler.h"
 #include "store/catalogue/CannonsStore.h"
+#include "store/catalogue/UIStore.h"
 
 namespace orbitra {
 namespace {
@@ -113,6 +116,38 @@ TEST_F(Menu, TheLevelUpIsFollowedOnceByATourOfTheCannonsToCome) {
   Play("to menu");
   ExpectCameraAt(2);
   EXPECT_EQ(UtilityPlayerPrefs::UnlockLevelAnimation.Get(), 1);
+}
+
+TEST_F(Menu, ACannonStandingOnTheMapOpensTheStoreOnIt) {
+  LoadMenuAs("level=2");
+  const CCannonItem& cannon = Fsm().m_AllCannonData.cannonItemList.at(1);
+  Play("to menu");
+  for (int step = 2; step < cannon.UnlockByLevel; ++step) Play("swipe down\nwait 1.1");
+  ASSERT_TRUE(Node().m_CannonObj);
+  ASSERT_EQ(Node().m_CannonObj->ID, cannon.ID);
+  const Vec3 cannonPlace = Node().m_CannonObj->GetObject().Position();
+
+  // Not while a popup has the menu.
+  Fsm().ChangeToSettingState();
+  Play("wait 1");
+  TapAt(cannonPlace);
+  Play("wait 0.5\nexpect state SETTING_STATE\nback\nwait 1");
+  TapAt(cannonPlace);
+  Play("wait 1\nexpect state STORE_STATE");
+  EXPECT_EQ(CUIManager::Instance().GetPage<UIStore>(EUIPageId::UIStore)->selectedPropId, cannon.ID);
+}
+
+TEST_F(Menu, TheSkyFadesToAThemeAndEndsOnItsExactColours) {
+  LoadMenuAs("");
+  Play("to menu");
+  const Atmosphere before = Atmosphere::Get();
+  MenuManager::instance->menuEnvirnment->Require<ThemeManager>().SetSkyBoxColor(2, true);
+  Play("wait 0.5");
+  EXPECT_NE(Atmosphere::Get().skyTint, before.skyTint);
+  EXPECT_NE(Atmosphere::Get().skyTint, Color::Hex(0x4A2963));
+  Play("wait 0.6");
+  EXPECT_EQ(Atmosphere::Get().skyTint, Color::Hex(0x4A2963));
+  EXPECT_FLOAT_EQ(Atmosphere::Get().skyExposure, 1.69f);
 }
 
 TEST_F(Menu, ThePopupsTakeTurnsAcrossRuns) {

@@ -48,7 +48,7 @@ void ImageAnim::OnEnable() {
 }
 
 void ImageAnim::OnDisable() {
-  if (parameterType == ParameterType::BOOL) GetObject().Require<Animator>().SetFlag(animKey, false);
+  if (parameterType == ParameterType::BOOL && !animKey.empty()) GetObject().Require<Animator>().SetFlag(animKey, false);
 }
 
 void Rotate::OnFrame(float frameSeconds) {
