@@ -151,20 +151,28 @@ TEST_F(Menu, TheSkyFadesToAThemeAndEndsOnItsExactColours) {
 }
 
 TEST_F(Menu, ThePopupsTakeTurnsAcrossRuns) {
-  const auto nextPopup = [this] {
+  const auto nextPopup = [this]() -> std::string {
     driver.Restart();
     driver.WaitUntil(IsInMenuScene, "the menu scene");
     Server().Popup_LevelNo = Server().RVProp_LevelNo = 0;
-    Server().PopupPriorities = {{"CannonPopup"}, {"RVCannonPopup"}, {"DailyBonus"}};
+    Server().Rateus_Devide_By_LevelNo = 1;
+    Server().PopupPriorities = {{"CannonPopup"}, {"RVCannonPopup"}, {"DailyBonus"}, {"RateUs"}};
     GameConstants::m_IsPrevGamePlayScene = true;
     driver.Wait(2);
+    if (GameConstants::m_IsShownRateUsPopup) {
+      // Once rated, the dialog is passed over, and the turn goes back to the start of the list.
+      Play("tap BtnSubmit\nexpect toast Thanks for Rating.");
+      return "rating";
+    }
     return GameConstants::m_IsShownRVPropPopup ? "videos"
            : GameConstants::m_IsShownDailyBonusPopup || CUIManager::Instance().IsPageOn(EUIPageId::UIDailyBonus)
                ? "bonus"
                : "";
   };
   Play("account level=2");
-  for (const char* expected : {"videos", "bonus", "videos"}) EXPECT_STREQ(nextPopup(), expected);
+  for (const char* expected : {"videos", "bonus", "rating", "videos", "bonus", "videos"}) {
+    EXPECT_EQ(nextPopup(), expected);
+  }
 }
 
 TEST_F(Menu, TheCannonOfALevelJustReachedIsGrantedAndAnnounced) {
