@@ -8,6 +8,7 @@
 #include "platform/base/EnumName.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
 #include "screens/menu/CMapItem.h"
@@ -135,6 +136,40 @@ TEST_F(Menu, ACannonStandingOnTheMapOpensTheStoreOnIt) {
   TapAt(cannonPlace);
   Play("wait 1\nexpect state STORE_STATE");
   EXPECT_EQ(CUIManager::Instance().GetPage<UIStore>(EUIPageId::UIStore)->selectedPropId, cannon.ID);
+}
+
+TEST_F(Menu, TheBrandsTakeTurnsForTheirOwnTimesAndADisabledOneNeverShows) {
+  LoadMenuAs("");
+  Play("to menu");
+  const Image& picture = UIMenu::Find()->GetObject().At<Image>("Top/Branding");
+  const Sprite first = picture.GetSprite();
+  CAllBrandingData& branding = Fsm().m_AllBrandingData;
+  branding = {.refreshRate = 8, .allowBranding = true};
+  branding.m_lstOfBranding = {
+      {.androidlink = "https://example.com/0",
+       .brandImage = "icons/coin",
+       .disableSpriteAndroid = false,
+       .holdtime = 5},
+      {.androidlink = "https://example.com/1", .brandImage = "icons/star", .disableSpriteAndroid = false},
+      {.brandImage = "icons/heart", .holdtime = 1}};
+
+  // When the picture changes, and to which.
+  const std::pair<float, const char*> turns[] = {{5, "icons/star"}, {13, "icons/coin"}, {18, "icons/star"}};
+  Sprite shown = first;
+  float elapsed = 0;
+  for (const auto& [at, next] : turns) {
+    Play(fmt::format("wait {}", at - 0.1f - elapsed));
+    EXPECT_EQ(picture.GetSprite().Id(), shown.Id()) << "before " << at;
+    Play("wait 0.2");
+    elapsed = at + 0.1f;
+    shown = Sprite::Named(next);
+    EXPECT_EQ(picture.GetSprite().Id(), shown.Id()) << "after " << at;
+  }
+  Play("tap Top/Branding\nexpect opened https://example.com/1");
+
+  branding.allowBranding = false;
+  Play("wait 0.1");
+  EXPECT_FALSE(picture.GetObject().IsShown());
 }
 
 TEST_F(Menu, TheSkyFadesToAThemeAndEndsOnItsExactColours) {
