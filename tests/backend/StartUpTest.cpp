@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/GameFixture.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
@@ -156,6 +158,33 @@ TEST(Referral, IsRedeemedOnceAndTheStartGoesOnEitherWay) {
     EXPECT_EQ(redemptions, 1);
     EXPECT_TRUE(scene);
     EXPECT_EQ(CReferralManager::FriendCode.Get(), "");
+  }
+}
+
+TEST(StraightIntoPlay, AtTheReachedLevelButNeverPastTheMap) {
+  const TemporaryFolder content;
+  std::filesystem::copy(Assets::Root() / "content/", content.path());
+  const Path configFile = content.path() / "ServerConfig.json";
+  Json config = Json::parse(*ReadFile(configFile));
+  config["generalSettings"]["IsLoadGameScene"] = 1;
+  config["playfab_version_code"] = config["playfab_version_code"].get<int>() + 1;
+  ASSERT_TRUE(WriteFile(configFile, config.dump()));
+  drive::DriverOptions options;
+  options.settings.backend.contentFolder = content.path();
+
+  for (const int reached : {2, 52}) {
+    Game game(options);
+    game.Play(fmt::format("account level={}\nwait 0.1", reached));
+    // Levels enough for the reached one, which has no place on the map.
+    std::vector<Level>& levels = Game::Fsm().m_AllLevelData.AllLevel;
+    levels.resize(reached, levels.front());
+    game.Play(fmt::format("until state {}", reached == 2 ? "GAME_STATE" : "MAINMENU_STATE"));
+    if (reached == 2) {
+      game.Play("until page UIGame\nexpect scene Vexmark\nexpect level 2");
+      EXPECT_EQ(GameConstants::natureType, Game::Fsm().menuMapLevelList.at(1).m_nature);
+    } else {
+      game.Play("expect scene Menu");
+    }
   }
 }
 
