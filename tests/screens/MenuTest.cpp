@@ -8,6 +8,7 @@
 #include "platform/base/EnumName.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
@@ -66,6 +67,14 @@ TEST_F(Menu, SwipingShowsEveryLevelInTurnAndStopsAtBothEnds) {
     EXPECT_EQ(Node().ComingSoon->IsShown(), level == count) << level;
     EXPECT_EQ(AudioManager::instance().CurrentMusicType(),
               level <= 25 ? MusicType::MENU_WATER : MusicType::MENU_DESERT);
+    // The ring of a level to come is half white, half grey; the current level's has the play colours.
+    const Object& ring = *Node().ring;
+    for (int segment = 0; level >= kReached && segment < ring.ChildCount(); ++segment) {
+      const MaterialPtr& expected = level == kReached                 ? MenuManager::instance->colorMaterial.at(segment)
+                                    : segment < ring.ChildCount() / 2 ? Node().matWhite
+                                                                      : Node().matGray;
+      EXPECT_EQ(ring.Child(segment).Require<MeshRenderer>().GetMaterial(), expected) << level << " " << segment;
+    }
   };
   for (int level = 1; level <= count; ++level) {
     expectLevel(level);
