@@ -194,6 +194,16 @@ TEST_F(Menu, TheSkyFadesToAThemeAndEndsOnItsExactColours) {
   EXPECT_FLOAT_EQ(Atmosphere::Get().skyExposure, 1.69f);
 }
 
+TEST_F(Menu, WithNoCannonsToComeTheTourEndsWhereItBegins) {
+  ComeBackFromWinning(1);
+  Fsm().m_ALLGameData.PropAnimLevelNo = 2;
+  for (CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) cannon.UnlockByLevel = 0;
+  driver.Wait(4.5f);
+  ExpectCameraAt(2);
+  EXPECT_TRUE(UIMenu::Find()->TakesInput());
+  EXPECT_EQ(UtilityPlayerPrefs::UnlockLevelAnimation.Get(), 1);
+}
+
 TEST_F(Menu, ThePopupsTakeTurnsAcrossRuns) {
   const auto nextPopup = [this]() -> std::string {
     driver.Restart();
