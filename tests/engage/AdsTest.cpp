@@ -204,7 +204,9 @@ TEST(Banner, FollowsThePagesRuleAndCoversNoButton) {
   ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
   game.Play("back\nwait 1.5");
   ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
-  game.Play("tap Top/Profile");
+  game.Play("tap BtnRefer");
+  ExpectNoButtonUnder("banner", EUIPageId::UIReferAndEarnFB);
+  game.Play("back\ntap Top/Profile");
   ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
 
   game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
