@@ -114,6 +114,7 @@ bool InterstitialFollows(Game& game) {
   AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
   if (HouseAds::OnScreen() != "interstitial") return false;
   EXPECT_TRUE(IsSoundPaused());
+  EXPECT_THROW(game.Play("tap BtnPlay"), drive::ScriptFailure) << "the ad takes the pointer";
   game.Play("tap BtnCloseAd\nwait 1");
   EXPECT_FALSE(IsSoundPaused());
   return true;

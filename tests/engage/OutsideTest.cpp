@@ -64,7 +64,7 @@ TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
 TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
   Game game;
   game.StartAs();
-  PlayerDataHandler::playerData.name = "x&bcc=a@b.c#%";
+  PlayerDataHandler::playerData.name = "x&bcc=a@b.c#%+";
   RedirectManager::GotoAccontBlockMail();
   RedirectManager::GotoComposeMailForProgression({});
   RedirectManager::Open("file:///etc/passwd");
@@ -73,7 +73,7 @@ TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
 
   EXPECT_THAT(game.driver.shell->opened,
               ElementsAre(AllOf(StartsWith("mailto:support@example.com?subject=OrbitraUnblock%20User%20%7C%20"
-                                           "x%26bcc=a@b.c%23%25%20Android%20Feedback&body=%0ADevice%20Name:%20"),
+                                           "x%26bcc=a@b.c%23%25%2B%20Android%20Feedback&body=%0ADevice%20Name:%20"),
                                 EndsWith("your%20feedback%20/%20issue:%0A")),
                           "https://store.example.com/apps/details?id=com.example.orbitra"));
 }
