@@ -4,6 +4,7 @@
 #include "engage/ads/AdMasterSettings.h"
 #include "engage/ads/ShowRewardedVideo.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/desktop/EventJournal.h"
 #include "platform/desktop/HouseAdSdks.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/ui/Widgets.h"
@@ -83,15 +84,25 @@ TEST(RewardedVideo, AVideoDoesNotRunOnInTheBackground) {
   EXPECT_THAT(offer.outcomes, ElementsAre(true));
 }
 
+/// How many times analytics heard that a video paid for this.
+int PaidVideos(const Game& game, const std::string& reward) {
+  const std::string journal = *ReadFile(game.driver.options.dataFolder / EventJournal::kFileName);
+  const std::string entry = R"("event":"rewarded_shown","values":{"rewarded_ad_shown":")" + reward + '"';
+  int count = 0;
+  for (std::size_t at = journal.find(entry); at != std::string::npos; at = journal.find(entry, at + 1)) ++count;
+  return count;
+}
+
 TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEarly) {
   struct Case {
-    const char *arrive, *button, *unpaid, *paid;
+    const char *arrive, *button, *unpaid, *paid, *reward;
   };
-  for (const Case& test : {Case{"play shots 1", "BtnKaboom", "kaboom 0", "kaboom 1"},
-                           Case{"play shots 1", "BtnSlowRing", "slowtime 0", "slowtime 1"},
-                           Case{"play stage", "BtnRVCoinDouble", "coins 0", "coins 30"},
+  for (const Case& test : {Case{"play shots 1", "BtnKaboom", "kaboom 0", "kaboom 1", "powerup_kaboom"},
+                           Case{"play shots 1", "BtnSlowRing", "slowtime 0", "slowtime 1", "powerup_slowtime"},
+                           Case{"play stage", "BtnRVCoinDouble", "coins 0", "coins 30", "coin_double"},
                            Case{"play stage\ntap BtnNoThanks\nplay fail", "BtnContinueWithAd", "state GAME_OVER_STATE",
-                                "state GAME_STATE"}}) {
+                                "state GAME_STATE", "continue_sublevel"}}) {
+    SCOPED_TRACE(test.button);
     Game game;
     game.Play(fmt::format(R"(account level=3 coins=0 kaboom=0 slowtime=0
                              to menu
@@ -101,11 +112,11 @@ TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEar
                              wait 4
                              tap BtnCloseAd
                              wait 1
-                             expect {2}
-                             tap {1}
-                             wait 10
-                             expect {3})",
-                          test.arrive, test.button, test.unpaid, test.paid));
+                             expect {2})",
+                          test.arrive, test.button, test.unpaid));
+    EXPECT_EQ(PaidVideos(game, test.reward), 0);
+    game.Play(fmt::format("tap {}\nwait 10\nexpect {}", test.button, test.paid));
+    EXPECT_EQ(PaidVideos(game, test.reward), 1);
   }
 }
 
