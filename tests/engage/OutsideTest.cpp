@@ -69,6 +69,8 @@ TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
   RedirectManager::GotoComposeMailForProgression({});
   RedirectManager::Open("file:///etc/passwd");
   RedirectManager::Open("--help");
+  RedirectManager::Open("https://orbitra.example.com/\n--help");
+  RedirectManager::Open("mailto:a@b.c?subject=a b");
   RedirectManager::GotoStore();
 
   EXPECT_THAT(game.driver.shell->opened,
