@@ -84,13 +84,17 @@ TEST(RewardedVideo, AVideoDoesNotRunOnInTheBackground) {
   EXPECT_THAT(offer.outcomes, ElementsAre(true));
 }
 
-/// How many times analytics heard that a video paid for this.
-int PaidVideos(const Game& game, const std::string& reward) {
+/// How many times analytics heard this event with one text.
+int Logged(const Game& game, const std::string& event, const std::string& parameter, const std::string& value) {
   const std::string journal = *ReadFile(game.driver.options.dataFolder / EventJournal::kFileName);
-  const std::string entry = R"("event":"rewarded_shown","values":{"rewarded_ad_shown":")" + reward + '"';
+  const std::string entry = fmt::format(R"("event":"{}","values":{{"{}":"{}"}})", event, parameter, value);
   int count = 0;
   for (std::size_t at = journal.find(entry); at != std::string::npos; at = journal.find(entry, at + 1)) ++count;
   return count;
+}
+
+int PaidVideos(const Game& game, const std::string& reward) {
+  return Logged(game, "rewarded_shown", "rewarded_ad_shown", reward);
 }
 
 TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEarly) {
@@ -158,6 +162,44 @@ TEST(Interstitial, FollowsItsSwitchTheLevelAndBothCooldownsOnEitherNetwork) {
     EXPECT_FALSE(InterstitialFollows(game)) << "too soon after a video";
     game.Play("clock +10");
     EXPECT_TRUE(InterstitialFollows(game));
+  }
+}
+
+TEST(Interstitial, EachResultButtonHasItsOwnRuleAndNamesItselfToAnalytics) {
+  struct Case {
+    void (AdMasterSettings::*check)();
+    int InterstatialAd::*onOff;
+    int InterstatialAd::*levelNo;
+    const char* tag;
+  };
+  Game game;
+  game.StartAs("level=3");
+  game.Play("wait 1");
+  InterstatialAd& rules = Game::Fsm().m_ServerConfigData.interstatialAd;
+  rules = {};
+  for (const Case& test :
+       {Case{&AdMasterSettings::CheckTryAgainHomeBtn, &InterstatialAd::TryAgain_HomeBtn_On_Off,
+             &InterstatialAd::TryAgain_HomeBtn_LevelNo, "try_again_home_btn"},
+        Case{&AdMasterSettings::CheckTryAgainRetryBtn, &InterstatialAd::TryAgain_RetryBtn_On_Off,
+             &InterstatialAd::TryAgain_RetryBtn_LevelNo, "try_again_retry_btn"},
+        Case{&AdMasterSettings::CheckLevelCompleteNextBtn, &InterstatialAd::LevelComplete_NextBtn_On_Off,
+             &InterstatialAd::LevelComplete_NextBtn_LevelNo, "level_complete_next_btn"},
+        Case{&AdMasterSettings::CheckLevelCompleteHomeBtn, &InterstatialAd::LevelComplete_HomeBtn_On_Off,
+             &InterstatialAd::LevelComplete_HomeBtn_LevelNo, "level_complete_home_btn"}}) {
+    SCOPED_TRACE(test.tag);
+    const auto press = [&] {
+      (*AdMasterSettings::instance.*test.check)();
+      return HouseAds::OnScreen() == "interstitial";
+    };
+    EXPECT_FALSE(press()) << "switched off";
+    rules.*test.onOff = 1;
+    rules.*test.levelNo = 3;
+    EXPECT_FALSE(press()) << "the player's level is not past the rule's";
+    rules.*test.levelNo = 2;
+    EXPECT_TRUE(press());
+    game.Play("tap BtnCloseAd\nwait 1");
+    EXPECT_EQ(Logged(game, "interstitial_shown", "interstital_ad_shown", test.tag), 1);
+    rules.*test.onOff = 0;
   }
 }
 
