@@ -249,25 +249,30 @@ void ExpectNoButtonUnder(const std::string& format, EUIPageId page) {
   }
 }
 
-TEST(Banner, FollowsThePagesRuleAndCoversNoButton) {
-  Game game;
-  game.Play("account level=3\nto menu\nwait 17\nexpect ad");
-  BannerAd& rules = Game::Fsm().m_ServerConfigData.bannerAd;
-  rules.LevelNo_Menu = rules.LevelNo_Exit = rules.LevelNo_InGame = 2;
-  game.Play("back\nwait 1.5");
-  ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
-  game.Play("back\nwait 1.5");
-  ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
-  game.Play("tap BtnRefer");
-  ExpectNoButtonUnder("banner", EUIPageId::UIReferAndEarnFB);
-  game.Play("back\ntap Top/Profile");
-  ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
+TEST(Banner, FollowsThePagesRuleAndCoversNoButtonInATallOrAWideWindow) {
+  for (const Vec2& size : {Vec2{540, 960}, Vec2{1280, 720}}) {
+    SCOPED_TRACE(size.x);
+    drive::DriverOptions options;
+    options.screenSize = size;
+    Game game(options);
+    game.Play("account level=3\nto menu\nwait 17\nexpect ad");
+    BannerAd& rules = Game::Fsm().m_ServerConfigData.bannerAd;
+    rules.LevelNo_Menu = rules.LevelNo_Exit = rules.LevelNo_InGame = 2;
+    game.Play("back\nwait 1.5");
+    ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
+    game.Play("back\nwait 1.5");
+    ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
+    game.Play("tap BtnRefer");
+    ExpectNoButtonUnder("banner", EUIPageId::UIReferAndEarnFB);
+    game.Play("back\ntap Top/Profile");
+    ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
 
-  game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
-  rules.InGame_On_Off = 1;
-  game.Play("tap BtnPause\ntap BtnContinue\nwait 1.5");
-  ExpectNoButtonUnder("banner", EUIPageId::UIGame);
-  game.Play("tap BtnPause\nwait 1.5\nexpect ad");
+    game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
+    rules.InGame_On_Off = 1;
+    game.Play("tap BtnPause\ntap BtnContinue\nwait 1.5");
+    ExpectNoButtonUnder("banner", EUIPageId::UIGame);
+    game.Play("tap BtnPause\nwait 1.5\nexpect ad");
+  }
 }
 
 TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {
