@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
@@ -180,6 +182,29 @@ TEST(DesktopTest, ANoticeIsShownAndWithdrawnThroughTheDesktopsNotificationServic
   EXPECT_THAT(service.Calls(),
               testing::ElementsAre("Notify Orbitra: Orbitra: Level 7 is waiting for you!",
                                    "Notify Orbitra: Orbitra: ", fmt::format("CloseNotification {}", *shown)));
+}
+
+TEST(DesktopTest, AnInvitationOnTheCommandLineIsKeptForTheBackend) {
+  const ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-terminate"});
+  const std::string display = server.ReadLine();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const TemporaryFolder folder;
+  const std::string key(32, 'k');
+  const ChildProcess game({"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy", "ORBITRA_CONTENT_KEY=" + key,
+                           "XDG_CONFIG_HOME=" + folder.path().string(), BuiltProgram("orbitra"), "--data-dir",
+                           folder.path(), "--size", "270x480", "--link",
+                           "https://orbitra.example.com/referral?referralCode=ABC123&refName=Blue%20Fox%26bcc"});
+
+  // Each save replaces the file whole, so it can be read while the game runs.
+  const auto invitation = [&] {
+    const Preferences stored(folder.path() / "preferences", key);
+    return stored.GetString("FriendCode") + " from " + stored.GetString("FriendName");
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (invitation() != "ABC123 from Blue Fox&bcc" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(invitation(), "ABC123 from Blue Fox&bcc");
 }
 
 TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {
