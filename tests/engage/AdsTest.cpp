@@ -4,6 +4,7 @@
 #include "engage/ads/AdMasterSettings.h"
 #include "engage/ads/ShowRewardedVideo.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/desktop/EventJournal.h"
 #include "platform/desktop/HouseAdSdks.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/ui/Widgets.h"
@@ -83,15 +84,29 @@ TEST(RewardedVideo, AVideoDoesNotRunOnInTheBackground) {
   EXPECT_THAT(offer.outcomes, ElementsAre(true));
 }
 
+/// How many times analytics heard this event with one text.
+int Logged(const Game& game, const std::string& event, const std::string& parameter, const std::string& value) {
+  const std::string journal = *ReadFile(game.driver.options.dataFolder / EventJournal::kFileName);
+  const std::string entry = fmt::format(R"("event":"{}","values":{{"{}":"{}"}})", event, parameter, value);
+  int count = 0;
+  for (std::size_t at = journal.find(entry); at != std::string::npos; at = journal.find(entry, at + 1)) ++count;
+  return count;
+}
+
+int PaidVideos(const Game& game, const std::string& reward) {
+  return Logged(game, "rewarded_shown", "rewarded_ad_shown", reward);
+}
+
 TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEarly) {
   struct Case {
-    const char *arrive, *button, *unpaid, *paid;
+    const char *arrive, *button, *unpaid, *paid, *reward;
   };
-  for (const Case& test : {Case{"play shots 1", "BtnKaboom", "kaboom 0", "kaboom 1"},
-                           Case{"play shots 1", "BtnSlowRing", "slowtime 0", "slowtime 1"},
-                           Case{"play stage", "BtnRVCoinDouble", "coins 0", "coins 30"},
+  for (const Case& test : {Case{"play shots 1", "BtnKaboom", "kaboom 0", "kaboom 1", "powerup_kaboom"},
+                           Case{"play shots 1", "BtnSlowRing", "slowtime 0", "slowtime 1", "powerup_slowtime"},
+                           Case{"play stage", "BtnRVCoinDouble", "coins 0", "coins 30", "coin_double"},
                            Case{"play stage\ntap BtnNoThanks\nplay fail", "BtnContinueWithAd", "state GAME_OVER_STATE",
-                                "state GAME_STATE"}}) {
+                                "state GAME_STATE", "continue_sublevel"}}) {
+    SCOPED_TRACE(test.button);
     Game game;
     game.Play(fmt::format(R"(account level=3 coins=0 kaboom=0 slowtime=0
                              to menu
@@ -101,11 +116,11 @@ TEST(RewardedVideo, EachButtonPaysOnceForAFinishedVideoAndNothingForOneClosedEar
                              wait 4
                              tap BtnCloseAd
                              wait 1
-                             expect {2}
-                             tap {1}
-                             wait 10
-                             expect {3})",
-                          test.arrive, test.button, test.unpaid, test.paid));
+                             expect {2})",
+                          test.arrive, test.button, test.unpaid));
+    EXPECT_EQ(PaidVideos(game, test.reward), 0);
+    game.Play(fmt::format("tap {}\nwait 10\nexpect {}", test.button, test.paid));
+    EXPECT_EQ(PaidVideos(game, test.reward), 1);
   }
 }
 
@@ -114,6 +129,7 @@ bool InterstitialFollows(Game& game) {
   AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
   if (HouseAds::OnScreen() != "interstitial") return false;
   EXPECT_TRUE(IsSoundPaused());
+  EXPECT_THROW(game.Play("tap BtnPlay"), drive::ScriptFailure) << "the ad takes the pointer";
   game.Play("tap BtnCloseAd\nwait 1");
   EXPECT_FALSE(IsSoundPaused());
   return true;
@@ -146,6 +162,44 @@ TEST(Interstitial, FollowsItsSwitchTheLevelAndBothCooldownsOnEitherNetwork) {
     EXPECT_FALSE(InterstitialFollows(game)) << "too soon after a video";
     game.Play("clock +10");
     EXPECT_TRUE(InterstitialFollows(game));
+  }
+}
+
+TEST(Interstitial, EachResultButtonHasItsOwnRuleAndNamesItselfToAnalytics) {
+  struct Case {
+    void (AdMasterSettings::*check)();
+    int InterstatialAd::*onOff;
+    int InterstatialAd::*levelNo;
+    const char* tag;
+  };
+  Game game;
+  game.StartAs("level=3");
+  game.Play("wait 1");
+  InterstatialAd& rules = Game::Fsm().m_ServerConfigData.interstatialAd;
+  rules = {};
+  for (const Case& test :
+       {Case{&AdMasterSettings::CheckTryAgainHomeBtn, &InterstatialAd::TryAgain_HomeBtn_On_Off,
+             &InterstatialAd::TryAgain_HomeBtn_LevelNo, "try_again_home_btn"},
+        Case{&AdMasterSettings::CheckTryAgainRetryBtn, &InterstatialAd::TryAgain_RetryBtn_On_Off,
+             &InterstatialAd::TryAgain_RetryBtn_LevelNo, "try_again_retry_btn"},
+        Case{&AdMasterSettings::CheckLevelCompleteNextBtn, &InterstatialAd::LevelComplete_NextBtn_On_Off,
+             &InterstatialAd::LevelComplete_NextBtn_LevelNo, "level_complete_next_btn"},
+        Case{&AdMasterSettings::CheckLevelCompleteHomeBtn, &InterstatialAd::LevelComplete_HomeBtn_On_Off,
+             &InterstatialAd::LevelComplete_HomeBtn_LevelNo, "level_complete_home_btn"}}) {
+    SCOPED_TRACE(test.tag);
+    const auto press = [&] {
+      (*AdMasterSettings::instance.*test.check)();
+      return HouseAds::OnScreen() == "interstitial";
+    };
+    EXPECT_FALSE(press()) << "switched off";
+    rules.*test.onOff = 1;
+    rules.*test.levelNo = 3;
+    EXPECT_FALSE(press()) << "the player's level is not past the rule's";
+    rules.*test.levelNo = 2;
+    EXPECT_TRUE(press());
+    game.Play("tap BtnCloseAd\nwait 1");
+    EXPECT_EQ(Logged(game, "interstitial_shown", "interstital_ad_shown", test.tag), 1);
+    rules.*test.onOff = 0;
   }
 }
 
@@ -195,23 +249,30 @@ void ExpectNoButtonUnder(const std::string& format, EUIPageId page) {
   }
 }
 
-TEST(Banner, FollowsThePagesRuleAndCoversNoButton) {
-  Game game;
-  game.Play("account level=3\nto menu\nwait 17\nexpect ad");
-  BannerAd& rules = Game::Fsm().m_ServerConfigData.bannerAd;
-  rules.LevelNo_Menu = rules.LevelNo_Exit = rules.LevelNo_InGame = 2;
-  game.Play("back\nwait 1.5");
-  ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
-  game.Play("back\nwait 1.5");
-  ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
-  game.Play("tap Top/Profile");
-  ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
+TEST(Banner, FollowsThePagesRuleAndCoversNoButtonInATallOrAWideWindow) {
+  for (const Vec2& size : {Vec2{540, 960}, Vec2{1280, 720}}) {
+    SCOPED_TRACE(size.x);
+    drive::DriverOptions options;
+    options.screenSize = size;
+    Game game(options);
+    game.Play("account level=3\nto menu\nwait 17\nexpect ad");
+    BannerAd& rules = Game::Fsm().m_ServerConfigData.bannerAd;
+    rules.LevelNo_Menu = rules.LevelNo_Exit = rules.LevelNo_InGame = 2;
+    game.Play("back\nwait 1.5");
+    ExpectNoButtonUnder("rectangle", EUIPageId::UIExit);
+    game.Play("back\nwait 1.5");
+    ExpectNoButtonUnder("banner", EUIPageId::UIMenu);
+    game.Play("tap BtnRefer");
+    ExpectNoButtonUnder("banner", EUIPageId::UIReferAndEarnFB);
+    game.Play("back\ntap Top/Profile");
+    ExpectNoButtonUnder("banner", EUIPageId::EDIT_PROFILE);
 
-  game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
-  rules.InGame_On_Off = 1;
-  game.Play("tap BtnPause\ntap BtnContinue\nwait 1.5");
-  ExpectNoButtonUnder("banner", EUIPageId::UIGame);
-  game.Play("tap BtnPause\nwait 1.5\nexpect ad");
+    game.Play("back\nexpect ad\nto menu\ntap BtnPlay\nplay shots 1\nexpect ad");
+    rules.InGame_On_Off = 1;
+    game.Play("tap BtnPause\ntap BtnContinue\nwait 1.5");
+    ExpectNoButtonUnder("banner", EUIPageId::UIGame);
+    game.Play("tap BtnPause\nwait 1.5\nexpect ad");
+  }
 }
 
 TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "backend/GameFixture.h"
@@ -63,16 +64,18 @@ TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
 TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
   Game game;
   game.StartAs();
-  PlayerDataHandler::playerData.name = "x&bcc=a@b.c#%";
+  PlayerDataHandler::playerData.name = "x&bcc=a@b.c#%+";
   RedirectManager::GotoAccontBlockMail();
   RedirectManager::GotoComposeMailForProgression({});
   RedirectManager::Open("file:///etc/passwd");
   RedirectManager::Open("--help");
+  RedirectManager::Open("https://orbitra.example.com/\n--help");
+  RedirectManager::Open("mailto:a@b.c?subject=a b");
   RedirectManager::GotoStore();
 
   EXPECT_THAT(game.driver.shell->opened,
               ElementsAre(AllOf(StartsWith("mailto:support@example.com?subject=OrbitraUnblock%20User%20%7C%20"
-                                           "x%26bcc=a@b.c%23%25%20Android%20Feedback&body=%0ADevice%20Name:%20"),
+                                           "x%26bcc=a@b.c%23%25%2B%20Android%20Feedback&body=%0ADevice%20Name:%20"),
                                 EndsWith("your%20feedback%20/%20issue:%0A")),
                           "https://store.example.com/apps/details?id=com.example.orbitra"));
 }
@@ -117,6 +120,26 @@ TEST(Reminders, FallDueOnlyInTheBackgroundAndHonourTheSwitch) {
   after(20000, 0);
 }
 
+/// The analytics vocabulary: each event with the names of its parameters, in their order.
+const std::map<std::string, std::vector<std::string>>& Catalogue() {
+  static const std::map<std::string, std::vector<std::string>> kCatalogue = {
+      {"FTUE", {"ftue"}},
+      {"level_attempt", {"level_attempt"}},
+      {"level_up_", {"level"}},
+      {"interstitial_shown", {"interstital_ad_shown"}},
+      {"rewarded_shown", {"rewarded_ad_shown"}},
+      {"level_ad_watch", {"level_ad_watch"}},
+      {"challenge_friends", {"friend"}},
+      {"garage_select", {"garage"}},
+      {"click", {"clicks"}},
+      {"session_id_crash_track", {"Session_Id_Crash_Track"}},
+      {"paid_ad_impression", {"valuemicros", "currency", "precision", "adunitid", "network"}},
+      {"earn_virtual_currency", {"virtual_currency_name", "value", "placement", "source"}},
+      {"spend_virtual_currency", {"virtual_currency_name", "value", "item_name"}},
+  };
+  return kCatalogue;
+}
+
 TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
   Game game;
   game.Play("to menu\ntap BtnPlay\nplay level");
@@ -125,11 +148,28 @@ TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
   std::istringstream journal(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName));
   for (std::string line; std::getline(journal, line);) {
     const Json entry = *ParseJson(line);
-    events.push_back(entry["event"].get<std::string>() + " " + entry["values"].front().get<std::string>());
+    const std::string name = entry["event"].get<std::string>();
+    const std::string service = entry["service"].get<std::string>();
+    std::vector<std::string> parameters;
+    std::string event = service == "analytics" ? name : service + " " + name;
+    for (const auto& [parameter, value] : entry["values"].items()) {
+      parameters.push_back(parameter);
+      event += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    events.push_back(event);
+    if (service != "analytics") continue;
+
+    const auto known = Catalogue().find(name);
+    ASSERT_NE(known, Catalogue().end()) << line;
+    std::vector<std::string> expected = known->second;
+    // An impression that no adapter claims has no network.
+    if (name == "paid_ad_impression" && parameters.size() + 1 == expected.size()) expected.pop_back();
+    EXPECT_EQ(parameters, expected) << line;
   }
   // The first lesson is announced when the HUD opens and again when the rings have risen.
   EXPECT_THAT(events,
-              ElementsAre("FTUE splash_screen", "FTUE login_screen", "earn_virtual_currency Coins", "FTUE ftue_start",
+              ElementsAre("FTUE splash_screen", "FTUE login_screen",
+                          "earn_virtual_currency Coins 100 coin_free_rewards free_gift", "FTUE ftue_start",
                           "level_attempt level_attempts_1", "FTUE ftue_start", "level_up_ l_1_sl_0",
                           "level_up_ l_1_sl_1", "FTUE ftue_0_complete", "click gp_kaboom", "FTUE ftue_1_complete",
                           "FTUE ftue_2_complete", "FTUE ftue_end", "level_up_ l_1_sl_2"));

@@ -1,10 +1,18 @@
+#include <dbus/dbus.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
+#include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
@@ -49,6 +57,154 @@ TEST(DesktopTest, ARealWindowTakesAClickAKeyAndANewSize) {
                       [&] { return engine.input.WasKeyPressed(Key::Back); }));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(leadsTo("search --name Test windowsize 210 450", [&] { return engine.screenSize == Vec2(210, 450); }));
+}
+
+/// A session bus of its own, with nothing on it that could be started on demand.
+class SessionBus {
+ public:
+  SessionBus() {
+    const Path config = folder_.path() / "bus.conf";
+    const Status written = WriteFile(
+        config, fmt::format(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+        "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+        <busconfig><type>session</type><listen>unix:dir={}</listen>
+        <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+        </busconfig>)",
+                            folder_.path().string()));
+    if (!written) return;
+    daemon_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"dbus-daemon", "--nofork", "--print-address=1", "--config-file=" + config.string()});
+    address_ = daemon_->ReadLine();
+  }
+
+  /// Empty when the bus could not be started.
+  const std::string& Address() const { return address_; }
+
+ private:
+  TemporaryFolder folder_;
+  std::unique_ptr<ChildProcess> daemon_;
+  std::string address_;
+};
+
+/// The desktop's notification service, as far as the game uses it. It numbers the notices and notes every call.
+class NotificationService {
+ public:
+  static constexpr const char* kName = "org.freedesktop.Notifications";
+
+  explicit NotificationService(const std::string& address)
+      : connection_(dbus_connection_open_private(address.c_str(), nullptr)) {
+    dbus_bus_register(connection_, nullptr);
+    dbus_bus_request_name(connection_, kName, DBUS_NAME_FLAG_DO_NOT_QUEUE, nullptr);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  NotificationService(const NotificationService&) = delete;
+  NotificationService& operator=(const NotificationService&) = delete;
+  ~NotificationService() {
+    isServing_ = false;
+    thread_.join();
+    dbus_connection_close(connection_);
+    dbus_connection_unref(connection_);
+  }
+
+  std::vector<std::string> Calls() {
+    const std::scoped_lock lock(mutex_);
+    return calls_;
+  }
+
+ private:
+  void Serve() {
+    constexpr int kPollMs = 10;
+    while (isServing_) {
+      dbus_connection_read_write(connection_, kPollMs);
+      while (DBusMessage* call = dbus_connection_pop_message(connection_)) {
+        Answer(call);
+        dbus_message_unref(call);
+      }
+    }
+  }
+
+  void Answer(DBusMessage* call) {
+    if (dbus_message_get_type(call) != DBUS_MESSAGE_TYPE_METHOD_CALL) return;
+    DBusMessage* reply = dbus_message_new_method_return(call);
+    if (dbus_message_is_method_call(call, kName, "Notify")) {
+      const char* app = nullptr;
+      dbus_uint32_t replaces = 0;
+      const char* icon = nullptr;
+      const char* title = nullptr;
+      const char* text = nullptr;
+      dbus_message_get_args(call, nullptr, DBUS_TYPE_STRING, &app, DBUS_TYPE_UINT32, &replaces, DBUS_TYPE_STRING, &icon,
+                            DBUS_TYPE_STRING, &title, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
+      Note(fmt::format("Notify {}: {}: {}", app, title, text));
+      const dbus_uint32_t id = ++lastId_;
+      dbus_message_append_args(reply, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+    } else if (dbus_message_is_method_call(call, kName, "CloseNotification")) {
+      dbus_uint32_t id = 0;
+      dbus_message_get_args(call, nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
+      Note(fmt::format("CloseNotification {}", id));
+    }
+    dbus_connection_send(connection_, reply, nullptr);
+    dbus_connection_flush(connection_);
+    dbus_message_unref(reply);
+  }
+
+  void Note(std::string call) {
+    const std::scoped_lock lock(mutex_);
+    calls_.push_back(std::move(call));
+  }
+
+  DBusConnection* connection_;
+  std::thread thread_;
+  std::atomic<bool> isServing_ = true;
+  std::mutex mutex_;
+  std::vector<std::string> calls_;
+  dbus_uint32_t lastId_ = 0;
+};
+
+TEST(DesktopTest, ANoticeIsShownAndWithdrawnThroughTheDesktopsNotificationService) {
+  dbus_threads_init_default();
+  const SessionBus bus;
+  ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().c_str(), true);
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  DesktopShell shell(*window, "Orbitra");
+
+  const Result<Shell::NoticeId> unheard = shell.ShowNotice("Orbitra", "Nobody shows this.");
+  ASSERT_FALSE(unheard);
+  EXPECT_EQ(unheard.Error(), "the desktop has no notification service");
+
+  NotificationService service(bus.Address());
+  const Result<Shell::NoticeId> shown = shell.ShowNotice("Orbitra", "Level 7 is waiting for you!");
+  ASSERT_TRUE(shown) << shown.Error();
+  // The bus would end the process over a text that is not UTF-8.
+  EXPECT_TRUE(shell.ShowNotice("Orbitra", "Zo\xEB"));
+  shell.WithdrawNotice(*shown);
+  EXPECT_THAT(service.Calls(),
+              testing::ElementsAre("Notify Orbitra: Orbitra: Level 7 is waiting for you!",
+                                   "Notify Orbitra: Orbitra: ", fmt::format("CloseNotification {}", *shown)));
+}
+
+TEST(DesktopTest, AnInvitationOnTheCommandLineIsKeptForTheBackend) {
+  const ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-terminate"});
+  const std::string display = server.ReadLine();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const TemporaryFolder folder;
+  const std::string key(32, 'k');
+  const ChildProcess game({"DISPLAY=:" + display, "SDL_AUDIODRIVER=dummy", "ORBITRA_CONTENT_KEY=" + key,
+                           "XDG_CONFIG_HOME=" + folder.path().string(), BuiltProgram("orbitra"), "--data-dir",
+                           folder.path(), "--size", "270x480", "--link",
+                           "https://orbitra.example.com/referral?referralCode=ABC123&refName=Blue%20Fox%26bcc"});
+
+  // Each save replaces the file whole, so it can be read while the game runs.
+  const auto invitation = [&] {
+    const Preferences stored(folder.path() / "preferences", key);
+    return stored.GetString("FriendCode") + " from " + stored.GetString("FriendName");
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (invitation() != "ABC123 from Blue Fox&bcc" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(invitation(), "ABC123 from Blue Fox&bcc");
 }
 
 TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {

@@ -55,6 +55,10 @@ void AdController::LoadAd(AdType adType, const AdListener& callback) const {
   }
 }
 
+void AdController::RequestBanner(AdType adType) const {
+  if (adType == AdType::BANNER || adType == AdType::RECTANGLE) LoadAd(adType);
+}
+
 bool AdController::IsAdAvailable(AdType adType) const {
   return AdPriorities::GetAdHandler(adType, adHandlers) != nullptr;
 }

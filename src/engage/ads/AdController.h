@@ -18,7 +18,14 @@ class AdController final : public Component {
 
   /// Banners and rectangles report to nobody.
   void LoadAd(AdType adType, const AdListener& callback = {}) const;
+  /// Takes `BANNER` or `RECTANGLE`.
+  void RequestBanner(AdType adType) const;
+  /// Each network chooses its own unit, whatever the placement.
+  void RequestInterstitial(const InterstitialStatusEvent& callback, AdPlacement /*adPlacement*/) const {
+    LoadAd(AdType::INTERSTITIAL, callback);
+  }
   bool IsAdAvailable(AdType adType) const;
+  bool IsVideoAdAvailable() const { return IsAdAvailable(AdType::VIDEO); }
 
   /// These three take `BANNER` or `RECTANGLE`, and do nothing for any other kind.
   void ShowBanner(AdType adType);

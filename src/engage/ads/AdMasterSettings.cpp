@@ -24,19 +24,15 @@ AdController& Ads() { return *AppController::Instance().adController; }
 
 const InterstatialAd& InterstitialRules() { return CGameFSM::Instance().m_ServerConfigData.interstatialAd; }
 
-bool RuleAllows(int onOff, int levelNo) {
-  return onOff != 0 && CGameFSM::Instance().m_playerData.m_LevelData.m_Level > levelNo;
-}
-
 bool BannerRuleAllows(EUIPageId page) {
   const BannerAd& rules = CGameFSM::Instance().m_ServerConfigData.bannerAd;
   switch (page) {
     case EUIPageId::UIMenu:
-      return RuleAllows(rules.Menu_On_Off, rules.LevelNo_Menu);
+      return AdMasterSettings::CheckBannerConditions(rules.Menu_On_Off, rules.LevelNo_Menu);
     case EUIPageId::UIGame:
-      return RuleAllows(rules.InGame_On_Off, rules.LevelNo_InGame);
+      return AdMasterSettings::CheckBannerConditions(rules.InGame_On_Off, rules.LevelNo_InGame);
     case EUIPageId::UIExit:
-      return RuleAllows(rules.Exit_On_Off, rules.LevelNo_Exit);
+      return AdMasterSettings::CheckBannerConditions(rules.Exit_On_Off, rules.LevelNo_Exit);
     default:
       return false;
   }
@@ -63,8 +59,15 @@ void AdMasterSettings::AdInit() {
 
 void AdMasterSettings::RequestAllAds() {
   RequestInterstitial();
-  for (const AdType kind : {AdType::BANNER, AdType::RECTANGLE, AdType::VIDEO}) Ads().LoadAd(kind);
+  RequestBanner();
+  RequestRectBannerAd();
+  // Nobody waits for this video: a page that wants one asks for it itself.
+  Ads().LoadAd(AdType::VIDEO);
 }
+
+void AdMasterSettings::RequestBanner() { Ads().RequestBanner(AdType::BANNER); }
+
+void AdMasterSettings::RequestRectBannerAd() { Ads().RequestBanner(AdType::RECTANGLE); }
 
 void AdMasterSettings::RequestInterstitial() {
   Ads().LoadAd(AdType::INTERSTITIAL, {this, &AdMasterSettings::InterstitialCallbackHandler});
@@ -100,7 +103,7 @@ void AdMasterSettings::CheckLevelCompleteHomeBtn() {
 
 bool AdMasterSettings::CheckInterstitialConditions(int _OnOff, int _levelNo) const {
   const InterstatialAd& rules = InterstitialRules();
-  return RuleAllows(_OnOff, _levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
+  return CheckBannerConditions(_OnOff, _levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
          GetTimerDiff(lastRVTimer) >= rules.RV_Timer;
 }
 
@@ -143,7 +146,7 @@ void AdMasterSettings::CheckAndShowBannerAd(EUIPageId _Page) {
 
 Routine AdMasterSettings::ShowBannerOnceLoaded(EUIPageId page) {
   while (!IsBannerAvailableToShow()) {
-    Ads().LoadAd(AdType::BANNER);
+    RequestBanner();
     co_await Seconds{kBannerRetrySeconds};
   }
   ShowBannerAd(page);
@@ -158,6 +161,10 @@ void AdMasterSettings::ShowBannerAd(EUIPageId _CurrUIPage) {
 }
 
 void AdMasterSettings::HideBanner(AdType adType) { Ads().HideBanner(adType); }
+
+bool AdMasterSettings::CheckBannerConditions(int _OnOFF, int _levelNo) {
+  return _OnOFF != 0 && CGameFSM::Instance().m_playerData.m_LevelData.m_Level > _levelNo;
+}
 
 bool AdMasterSettings::IsBannerAvailableToShow() { return Ads().IsAdAvailable(AdType::BANNER); }
 

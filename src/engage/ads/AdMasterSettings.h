@@ -18,7 +18,10 @@ class AdMasterSettings final : public Component {
 
   /// Starts the networks and requests one ad of each kind.
   void AdInit();
+  /// An interstitial, a banner, a medium rectangle and a video, in this order.
   void RequestAllAds();
+  static void RequestBanner();
+  static void RequestRectBannerAd();
 
   // ---- Interstitials. Nothing waits for one: the button's own work goes on underneath it.
 
@@ -43,6 +46,8 @@ class AdMasterSettings final : public Component {
   void CheckAndShowBannerAd(EUIPageId _Page);
   static void HideBanner(AdType adType);
   static bool IsBannerAvailableToShow();
+  /// A rule of the server: switched on, and the player past its level. A button's interstitial is ruled alike.
+  static bool CheckBannerConditions(int _OnOFF, int _levelNo);
 
  private:
   void OnCreate() override;

@@ -12,8 +12,9 @@
 namespace orbitra::Kestrova {
 namespace {
 
-/// The punctuation that a link may hold as it is, without the three marks that end or garble a field: & # %
-constexpr std::string_view kPlainInMail = "./:?=@!$'()*+,;[]";
+/// The punctuation that a link may hold as it is, without the marks that end or garble a field: & # % and the +
+/// that some mail programs read as a space.
+constexpr std::string_view kPlainInMail = "./:?=@!$'()*,;[]";
 
 Path SharedFile(const char* name) {
   const Path folder = Services::Get().dataFolder / "shared";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/services/ShareSheet.h"
@@ -27,6 +28,11 @@ class ShareHandler final : public Component {
   /// Shares this frame once it has been drawn.
   void ShareScreenshot(const std::string& subject, const std::string& msg, const std::string& appPackageId,
                        Callback<> onComplete = {});
+  /// The same: the player picks the addressees in the app that the screenshot goes to.
+  void ShareScreenshotEmail(const std::string& subject, const std::string& msg,
+                            const std::vector<std::string>& /*emailIds*/, const std::string& appPackageId) {
+    ShareScreenshot(subject, msg, appPackageId);
+  }
   static bool isAppInstalled(const std::string& appPackageId);
 
  private:

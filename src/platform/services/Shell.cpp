@@ -1,10 +1,18 @@
 #include "platform/services/Shell.h"
 
+#include <algorithm>
+
 namespace orbitra {
 
 Status Shell::OpenUrl(const std::string& url) {
   if (!url.starts_with("https://") && !url.starts_with("mailto:")) {
     return Failure{"only https and mailto links are opened"};
+  }
+  // A link is escaped whole; a space or a control character means that a part of it went in raw.
+  constexpr unsigned char kSpace = ' ';
+  constexpr unsigned char kDelete = 0x7F;
+  if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= kSpace || letter == kDelete; })) {
+    return Failure{"a link with a space or a control character is not opened"};
   }
   return Open(url);
 }

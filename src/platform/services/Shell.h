@@ -16,7 +16,8 @@ class Shell {
 
   virtual ~Shell() = default;
 
-  /// Hands a web or mail link to the player's own program. Any scheme but https and mailto is refused.
+  /// Hands a web or mail link to the player's own program. Any scheme but https and mailto is refused, and so is a
+  /// link with a space or a control character in it.
   Status OpenUrl(const std::string& url);
   virtual Status CopyText(const std::string& text) = 0;
   /// Writes what the player sees as a PNG file.
