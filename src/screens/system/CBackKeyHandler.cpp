@@ -46,8 +46,6 @@ void GoBack(CGameFSM& fsm) {
     case StateEvents::LEADERBOARD_STATE:
       return fsm.ChangeToMainMenuState();
     case StateEvents::PROFILE_STATE:
-      // The page's own way out, which also puts the menu back as the stored profile has it.
-      if (GoesToPage({EDIT_PROFILE})) return;
       return fsm.ChangeToSettingState();
     case StateEvents::GAME_STATE:
       return ShowToast("Back key is not allowed here");
