@@ -85,6 +85,24 @@ TEST_F(AppCore, TheLaunchRunsInItsOrder) {
   EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::SPLASHSCREEN_STATE);
 }
 
+TEST_F(AppCore, TheDeveloperKeysActOnlyWithTheDebugSwitch) {
+  StartAs();
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "no debug");
+    driver.options.settings.debug = debug;
+    Restart();
+    Play("to menu");
+    driver.PressKey(Key::Z);
+    driver.Wait(0.5f);
+    EXPECT_EQ(CUIManager::Instance().IsPageOn(EUIPageId::UIBuyPropUsingAds), debug);
+
+    Play("restart\nto menu\ntap BtnPlay\nuntil page UIGame");
+    driver.PressKey(Key::A);
+    driver.Wait(2);
+    EXPECT_EQ(IsInMenuScene(), debug);
+  }
+}
+
 TEST_F(AppCore, ThePermissionIsAskedForUntilThePlayerHasAnswered) {
   for (const auto answer : {Device::PermissionAnswer::DeniedForGood, Device::PermissionAnswer::Denied}) {
     phone->answer = answer;
