@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "backend/GameFixture.h"
+#include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
@@ -48,6 +49,13 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
       HasSubstr("\"coins\":777"));
 }
 
+/// It is named after the version of the app.
+std::string ServerConfigFileName() {
+  Game game;
+  game.driver.Start();
+  return GameConstants::s_LTD_ServerConfig;
+}
+
 TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
   const std::vector<std::string> names = {"LTD_PlayerData",
                                           "OL_PlayerData",
@@ -67,20 +75,22 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_GameMapData",
                                           "LTD_GameData",
                                           "LTD_VersionData",
-                                          "LTD_ServerConfig1",
+                                          ServerConfigFileName(),
                                           "LTD_BrandData",
                                           "LTD_DailyBonusData",
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  const std::string damages[] = {"",
-                                 whole.substr(0, whole.size() / 2),
-                                 std::string("\xff\0garbage", 9),
-                                 "[1,2]",
-                                 R"({"data":7})",
-                                 R"({"data":"AAAA"})",
-                                 TextCipher::Seal("[1,2]", kKey)};
+  const std::string damages[] = {
+      "",
+      whole.substr(0, whole.size() / 2),
+      std::string("\xff\0garbage", 9),
+      "[1,2]",
+      R"({"data":7})",
+      R"({"data":"AAAA"})",
+      TextCipher::Seal("[1,2]", kKey),
+      TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey)};
 
   for (const std::string& damage : damages) {
     for (const bool isOnline : {true, false}) {
