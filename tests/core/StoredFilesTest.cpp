@@ -82,17 +82,21 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "../preferences",
                                           "../device-id"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  const std::string damages[] = {
-      "",
-      whole.substr(0, whole.size() / 2),
-      std::string("\xff\0garbage", 9),
-      "[1,2]",
-      R"({"data":7})",
-      R"({"data":"AAAA"})",
-      TextCipher::Seal("[1,2]", kKey),
-      TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey)};
+  // Each of these is a fault in every file; an empty object is one only where something must be listed.
+  const std::vector<const char*> everyChecked = {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"};
+  const std::pair<std::string, std::vector<const char*>> damages[] = {
+      {"", everyChecked},
+      {whole.substr(0, whole.size() / 2), everyChecked},
+      {std::string("\xff\0garbage", 9), everyChecked},
+      {"[1,2]", everyChecked},
+      {R"({"data":7})", everyChecked},
+      {R"({"data":"AAAA"})", everyChecked},
+      {TextCipher::Seal("[1,2]", kKey), everyChecked},
+      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey), everyChecked},
+      {TextCipher::Seal("{}", kKey), {"LTD_PlayerData", "LTD_LevelData"}},
+  };
 
-  for (const std::string& damage : damages) {
+  for (const auto& [damage, setAside] : damages) {
     for (const bool isOnline : {true, false}) {
       SCOPED_TRACE(fmt::format("{} online: {}", damage, isOnline));
       const CapturedLog log;
@@ -101,9 +105,9 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
       for (const std::string& name : names) ASSERT_TRUE(WriteFile(folder / name, damage));
       game.driver.network->isOn = isOnline;
 
-      game.Play("to menu\nexpect coins 100\nexpect kaboom 3");
+      game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
-      for (const char* name : {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"}) {
+      for (const char* name : setAside) {
         const Result<std::string> kept = ReadFile(folder / (name + std::string(".corrupt")));
         EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
       }

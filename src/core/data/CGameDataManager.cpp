@@ -1,5 +1,7 @@
 #include "core/data/CGameDataManager.h"
 
+#include <type_traits>
+
 #include "core/data/GameConstants.h"
 #include "core/data/SaveJsonFile.h"
 #include "core/states/CGameFSM.h"
@@ -74,6 +76,12 @@ void SavePlayerFile(std::string_view name, const T& record, const char* label = 
 template <class T>
 std::optional<T> LoadPlayerFile(std::string_view name, const char* label = nullptr) {
   std::optional<T> record = SaveJsonFile::LoadProtected<T>(name);
+  // A player's record always holds the ownership of the cannons. Taken for one, a file with nothing of its own would
+  // leave the player without power-ups.
+  if (std::is_same_v<T, CPlayerData> && record && ToJson(*record) == ToJson(T{})) {
+    SaveJsonFile::SetAside(name, "it holds nothing of its own");
+    record.reset();
+  }
   if (record && label != nullptr) Log::Info("{}{}", label, ToJson(*record));
   return record;
 }
