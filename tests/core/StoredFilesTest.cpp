@@ -35,7 +35,7 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
   const std::string cipher = fmt::format("openssl enc -aes-256-ecb -K {}", kKeyInHex);
 
   const std::string record = FirstLineOf(fmt::format(
-      "echo 'account coins=4321' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive,
+      "printf 'account coins=4321\\nto menu\\n' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive,
       file, cipher, data));
   ASSERT_THAT(record, HasSubstr("\"m_Coins\":4321"));
   EXPECT_EQ(FirstLineOf(fmt::format("ORBITRA_CONTENT_KEY={} {} read < {} && echo", kKey,
