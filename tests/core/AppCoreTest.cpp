@@ -85,6 +85,17 @@ TEST_F(AppCore, TheLaunchRunsInItsOrder) {
   EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::SPLASHSCREEN_STATE);
 }
 
+TEST_F(AppCore, TheServerConfigurationIsNamedAfterTheVersionAsANumber) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.0.3", "LTD_ServerConfig1"}, {"2.5.1", "LTD_ServerConfig2.5"}, {"1.10", "LTD_ServerConfig1.1"},
+      {"4", "LTD_ServerConfig0"},     {"2.x.1", "LTD_ServerConfig0"}};
+  for (const auto& [version, file] : cases) {
+    phone->app.version = version;
+    driver.Restart();
+    EXPECT_EQ(GameConstants::s_LTD_ServerConfig, file) << version;
+  }
+}
+
 TEST_F(AppCore, TheDeveloperKeysActOnlyWithTheDebugSwitch) {
   StartAs();
   for (const bool debug : {false, true}) {
