@@ -86,9 +86,11 @@ TEST_F(AppCore, TheLaunchRunsInItsOrder) {
 }
 
 TEST_F(AppCore, TheServerConfigurationIsNamedAfterTheVersionAsANumber) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"1.0.3", "LTD_ServerConfig1"}, {"2.5.1", "LTD_ServerConfig2.5"}, {"1.10", "LTD_ServerConfig1.1"},
-      {"4", "LTD_ServerConfig0"},     {"2.x.1", "LTD_ServerConfig0"}};
+  const std::pair<const char*, const char*> cases[] = {{"1.0.3", "LTD_ServerConfig1"},
+                                                       {"2.5.1", "LTD_ServerConfig2.5"},
+                                                       {"1.10", "LTD_ServerConfig1.1"},
+                                                       {"4", "LTD_ServerConfig0"},
+                                                       {"2.x.1", "LTD_ServerConfig0"}};
   for (const auto& [version, file] : cases) {
     phone->app.version = version;
     driver.Restart();

@@ -34,9 +34,10 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
   const std::string file = data + "/Production/LTD_PlayerData";
   const std::string cipher = fmt::format("openssl enc -aes-256-ecb -K {}", kKeyInHex);
 
-  const std::string record = FirstLineOf(fmt::format(
-      "printf 'account coins=4321\\nto menu\\n' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive,
-      file, cipher, data));
+  const std::string record =
+      FirstLineOf(fmt::format("printf 'account coins=4321\\nto menu\\n' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d "
+                              "| gunzip | tee {}/plain && echo",
+                              drive, file, cipher, data));
   ASSERT_THAT(record, HasSubstr("\"m_Coins\":4321"));
   EXPECT_EQ(FirstLineOf(fmt::format("ORBITRA_CONTENT_KEY={} {} read < {} && echo", kKey,
                                     BuiltProgram("orbitra-cipher").string(), file)),
