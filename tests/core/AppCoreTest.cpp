@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <regex>
+
+#include "app/Settings.h"
 #include "backend/GameFixture.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
@@ -11,8 +14,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/TextCipher.h"
 #include "platform/ui/Text.h"
 #include "store/catalogue/CAssetBundleManager.h"
+#include "support/ChildProcess.h"
 
 namespace orbitra {
 namespace {
@@ -55,6 +60,59 @@ TEST_F(AppCore, EveryLaunchStartsFromTheSameState) {
     EXPECT_FALSE(GameConstants::isMenuLoaded);
     EXPECT_FALSE(Fsm().m_AllLevelData.AllLevel.empty());
     Play("to menu");
+  }
+}
+
+TEST_F(AppCore, TheLaunchRunsInItsOrder) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.debug = true;
+  driver.options.settings.contentKey = kKey;
+  ASSERT_TRUE(WriteFile(driver.options.dataFolder / "Production" / GameConstants::s_LTD_LevelData,
+                        TextCipher::Seal(Assets::Read("content/LevelData.json"), kKey)));
+  std::vector<std::string> log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+  driver.Restart();
+  Log::Redirect({});
+
+  // The profile and the version, then the title, then the stored content, and only then the splash.
+  const char* steps[] = {"Package Name",    "current Version code",          "SERVER TYPE",
+                         "Playfab Game ID", "Category Level Decrypted Data", "ftue splash_screen"};
+  auto line = log.begin();
+  for (const char* step : steps) {
+    line = std::find_if(line, log.end(), [&](const std::string& text) { return text.find(step) != text.npos; });
+    ASSERT_NE(line, log.end()) << step << " is missing or out of order";
+  }
+  EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::SPLASHSCREEN_STATE);
+}
+
+TEST_F(AppCore, TheServerConfigurationIsNamedAfterTheVersionAsANumber) {
+  const std::pair<const char*, const char*> cases[] = {{"1.0.3", "LTD_ServerConfig1"},
+                                                       {"2.5.1", "LTD_ServerConfig2.5"},
+                                                       {"1.10", "LTD_ServerConfig1.1"},
+                                                       {"4", "LTD_ServerConfig0"},
+                                                       {"2.x.1", "LTD_ServerConfig0"}};
+  for (const auto& [version, file] : cases) {
+    phone->app.version = version;
+    driver.Restart();
+    EXPECT_EQ(GameConstants::s_LTD_ServerConfig, file) << version;
+  }
+}
+
+TEST_F(AppCore, TheDeveloperKeysActOnlyWithTheDebugSwitch) {
+  StartAs();
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "no debug");
+    driver.options.settings.debug = debug;
+    Restart();
+    Play("to menu");
+    driver.PressKey(Key::Z);
+    driver.Wait(0.5f);
+    EXPECT_EQ(CUIManager::Instance().IsPageOn(EUIPageId::UIBuyPropUsingAds), debug);
+
+    Play("restart\nto menu\ntap BtnPlay\nuntil page UIGame");
+    driver.PressKey(Key::A);
+    driver.Wait(2);
+    EXPECT_EQ(IsInMenuScene(), debug);
   }
 }
 
@@ -180,6 +238,53 @@ TEST_F(AppCore, OfflinePlayHidesTheNetworkOnlyFromUnforcedChecks) {
   Play("network off");
   EXPECT_FALSE(Utility::CheckInternet(true));
   Play("expect toast No Internet Connection!");
+}
+
+/// What the developer log and the status say, the same way for this process and for another.
+std::string Plain(std::string_view line) {
+  static const std::regex kMarkup("</?color[^>]*>");
+  return std::regex_replace(std::string(line), kMarkup, "");
+}
+
+TEST(Restart, LeavesNothingOfTheEarlierRunBehind) {
+  constexpr std::uint64_t kSeed = 7;
+  const TemporaryFolder folder;
+  const Path settings = folder.path() / "settings.json";
+  ASSERT_TRUE(WriteFile(settings, R"({"debug": true})"));
+  std::string restartedLog;
+  Log::Redirect([&](Log::Level, std::string_view line) { restartedLog += Plain(line) + "\n"; });
+  Game game({.seed = kSeed, .settings = *LoadSettings(settings)});
+  game.Play("account level=2 coins=40\nto menu\ntap BtnPlay\nplay shots 3\nback\nwait 1");
+  const Path copy = folder.path() / "copy";
+  std::filesystem::copy(game.driver.options.dataFolder, copy, std::filesystem::copy_options::recursive);
+  const double elapsed = game.driver.clock->Now() - ManualClock::kDefaultStart;
+  const std::string lines = "to menu\nstatus\ntap BtnPlay\nplay shots 2\nstatus\n";
+
+  // The same files, time and seed, in a process of its own: the two starts after it have used the seed and the next.
+  const Path script = folder.path() / "fresh.drive";
+  ASSERT_TRUE(WriteFile(script, fmt::format("clock +{}\n{}", elapsed, lines)));
+  ChildProcess fresh(
+      {"sh", "-c",
+       fmt::format("{} --data-dir {} --settings {} --seed {} {} 2>{}/fresh.log", BuiltProgram("orbitra-drive").string(),
+                   copy.string(), settings.string(), kSeed + 2, script.string(), folder.path().string())});
+  restartedLog.clear();
+  game.output.str("");
+  game.Play("restart\n" + lines);
+  Log::Redirect({});
+
+  std::istringstream restarted(game.output.str());
+  std::string line;
+  for (int status = 0; status < 2; ++status) {
+    ASSERT_TRUE(std::getline(restarted, line));
+    EXPECT_EQ(line, fresh.ReadLine()) << "status " << status;
+  }
+  ASSERT_EQ(fresh.Wait(), 0);
+  std::string freshLog;
+  std::istringstream stamped(*ReadFile(folder.path() / "fresh.log"));
+  // Each line begins with the time of day and the level.
+  while (std::getline(stamped, line)) freshLog += line.substr(line.find(' ', line.find(' ') + 1) + 1) + "\n";
+  EXPECT_THAT(restartedLog, testing::HasSubstr("SERVER TYPE"));
+  EXPECT_EQ(restartedLog, freshLog);
 }
 
 TEST(AssetBundles, AreOpenedOnlyByAPlainName) {

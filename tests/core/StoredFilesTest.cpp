@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "backend/GameFixture.h"
+#include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
@@ -33,9 +34,10 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
   const std::string file = data + "/Production/LTD_PlayerData";
   const std::string cipher = fmt::format("openssl enc -aes-256-ecb -K {}", kKeyInHex);
 
-  const std::string record = FirstLineOf(fmt::format(
-      "echo 'account coins=4321' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d | gunzip | tee {}/plain && echo", drive,
-      file, cipher, data));
+  const std::string record =
+      FirstLineOf(fmt::format("printf 'account coins=4321\\nto menu\\n' | {} && cut -d'\"' -f4 {} | base64 -d | {} -d "
+                              "| gunzip | tee {}/plain && echo",
+                              drive, file, cipher, data));
   ASSERT_THAT(record, HasSubstr("\"m_Coins\":4321"));
   EXPECT_EQ(FirstLineOf(fmt::format("ORBITRA_CONTENT_KEY={} {} read < {} && echo", kKey,
                                     BuiltProgram("orbitra-cipher").string(), file)),
@@ -46,6 +48,13 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
                               R"( printf 'network off\nto menu\nstatus' | {})",
                               data, cipher, file, drive)),
       HasSubstr("\"coins\":777"));
+}
+
+/// It is named after the version of the app.
+std::string ServerConfigFileName() {
+  Game game;
+  game.driver.Start();
+  return GameConstants::s_LTD_ServerConfig;
 }
 
 TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
@@ -67,22 +76,28 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_GameMapData",
                                           "LTD_GameData",
                                           "LTD_VersionData",
-                                          "LTD_ServerConfig1",
+                                          ServerConfigFileName(),
                                           "LTD_BrandData",
                                           "LTD_DailyBonusData",
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  const std::string damages[] = {"",
-                                 whole.substr(0, whole.size() / 2),
-                                 std::string("\xff\0garbage", 9),
-                                 "[1,2]",
-                                 R"({"data":7})",
-                                 R"({"data":"AAAA"})",
-                                 TextCipher::Seal("[1,2]", kKey)};
+  // Each of these is a fault in every file; an empty object is one only where something must be listed.
+  const std::vector<const char*> everyChecked = {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"};
+  const std::pair<std::string, std::vector<const char*>> damages[] = {
+      {"", everyChecked},
+      {whole.substr(0, whole.size() / 2), everyChecked},
+      {std::string("\xff\0garbage", 9), everyChecked},
+      {"[1,2]", everyChecked},
+      {R"({"data":7})", everyChecked},
+      {R"({"data":"AAAA"})", everyChecked},
+      {TextCipher::Seal("[1,2]", kKey), everyChecked},
+      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey), everyChecked},
+      {TextCipher::Seal("{}", kKey), {"LTD_PlayerData", "LTD_LevelData"}},
+  };
 
-  for (const std::string& damage : damages) {
+  for (const auto& [damage, setAside] : damages) {
     for (const bool isOnline : {true, false}) {
       SCOPED_TRACE(fmt::format("{} online: {}", damage, isOnline));
       const CapturedLog log;
@@ -91,9 +106,9 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
       for (const std::string& name : names) ASSERT_TRUE(WriteFile(folder / name, damage));
       game.driver.network->isOn = isOnline;
 
-      game.Play("to menu\nexpect coins 100\nexpect kaboom 3");
+      game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
-      for (const char* name : {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"}) {
+      for (const char* name : setAside) {
         const Result<std::string> kept = ReadFile(folder / (name + std::string(".corrupt")));
         EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
       }

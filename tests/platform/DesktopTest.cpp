@@ -211,18 +211,28 @@ TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {
   const TemporaryFolder folder;
   const Path settings = folder.path() / "broken.json";
   ASSERT_TRUE(WriteFile(settings, R"({"debug": "very"})"));
+  const ChildProcess serverWithoutGl(
+      {"Xvfb", "-displayfd", "1", "-extension", "GLX", "-screen", "0", "540x960x24", "-terminate"});
+  const std::string withoutGl = "DISPLAY=:" + serverWithoutGl.ReadLine();
+  constexpr const char* kNoDisplay = "DISPLAY=";
 
-  const std::vector<std::pair<std::string, std::string>> cases{
-      {"--size=540x960", "no display"},
-      {"--size=huge", "huge"},
-      {"--frobnicate", "--frobnicate"},
-      {"--settings=" + settings.string(), "broken.json"},
+  struct Case {
+    std::string display;
+    std::string flag;
+    std::string reason;
   };
-  for (const auto& [flag, reason] : cases) {
-    ChildProcess game(
-        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "XDG_CONFIG_HOME=" + folder.path().string(),
-         BuiltProgram("orbitra"), "--data-dir", folder.path(), flag},
-        ChildProcess::Stream::Errors);
+  const Case cases[] = {
+      {kNoDisplay, "--size=540x960", "no display"},
+      {withoutGl, "--size=540x960", "OpenGL ES 3 is not available"},
+      {kNoDisplay, "--size=huge", "huge"},
+      {kNoDisplay, "--frobnicate", "--frobnicate"},
+      {kNoDisplay, "--settings=" + settings.string(), "broken.json"},
+  };
+  for (const auto& [display, flag, reason] : cases) {
+    ChildProcess game({"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                       "XDG_CONFIG_HOME=" + folder.path().string(), display, BuiltProgram("orbitra"), "--data-dir",
+                       folder.path(), flag},
+                      ChildProcess::Stream::Errors);
     EXPECT_THAT(game.ReadLine(), testing::HasSubstr(reason));
     EXPECT_EQ(game.ReadLine(), "");
     EXPECT_EQ(game.Wait(), EXIT_FAILURE) << flag;

@@ -112,6 +112,7 @@ TEST_F(PhysicsTest, NoShotPassesAThinTurningRingOrATileUnreported) {
     if (fromBorder < 0.8f * kBallRadius) {
       ++borderShots;
       ASSERT_EQ(met.size(), 2u) << "shot " << shot << " came in " << fromBorder << " from a border";
+      ASSERT_EQ(witness.reports[0].step, witness.reports[1].step) << "shot " << shot;
     } else if (fromBorder > 1.2f * kBallRadius) {
       ASSERT_EQ(met.size(), 1u) << "shot " << shot << " touched a segment " << fromBorder << " away";
     }

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include "platform/base/Clock.h"
 #include "platform/storage/Files.h"
@@ -71,6 +76,28 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
   std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
   EXPECT_THAT(WriteFile(file, "new").Error(), HasSubstr("No space left"));
   EXPECT_EQ(*ReadFile(file), "old");
+}
+
+TEST(Files, AKilledWriterLeavesTheOldTextOrTheNew) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "save";
+  // Large enough that a kill often lands in the middle of one.
+  const std::string texts[] = {std::string(1 << 20, 'a'), std::string(1 << 19, 'b')};
+  ASSERT_TRUE(WriteFile(file, texts[0]));
+  std::mt19937 random(5);
+  for (int kill = 0; kill < 40; ++kill) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int round = 1;; ++round) (void)WriteFile(file, texts[round % 2]);
+    }
+    usleep(std::uniform_int_distribution(1000, 20000)(random));
+    ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+    const Result<std::string> kept = ReadFile(file);
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(*kept == texts[0] || *kept == texts[1]) << "a kill left " << kept->size() << " bytes";
+  }
 }
 
 TEST(Files, MovingAsideNeverOverwritesAnEarlierFile) {

@@ -1,5 +1,7 @@
 #include "core/data/CGameDataManager.h"
 
+#include <type_traits>
+
 #include "core/data/GameConstants.h"
 #include "core/data/SaveJsonFile.h"
 #include "core/states/CGameFSM.h"
@@ -38,19 +40,25 @@ std::string CacheFileOf(DataCategories category) {
   }
 }
 
-// Any JSON object reads as a record, but the game cannot run on these with nothing in them.
-bool IsEmpty(const AllLevelData& levels) { return levels.AllLevel.empty(); }
-bool IsEmpty(const CCannonItemStore& cannons) { return cannons.cannonItemList.empty(); }
-bool IsEmpty(const CMenuMapData& map) { return map.m_MenuMapData.empty(); }
-bool IsEmpty(const CGameEnvirnments& scenery) { return scenery.m_GameMapDataList.empty(); }
-bool IsEmpty(const auto&) { return false; }
+// Any JSON object reads as a record, absent keys keeping their defaults. Content that holds nothing of its own, or
+// leaves out what the game cannot run without, would put zeros in place of the built-in values.
+bool ListsNothing(const AllLevelData& levels) { return levels.AllLevel.empty(); }
+bool ListsNothing(const CCannonItemStore& cannons) { return cannons.cannonItemList.empty(); }
+bool ListsNothing(const CMenuMapData& map) { return map.m_MenuMapData.empty(); }
+bool ListsNothing(const CGameEnvirnments& scenery) { return scenery.m_GameMapDataList.empty(); }
+bool ListsNothing(const auto&) { return false; }
+
+template <class T>
+bool IsEmpty(const T& record) {
+  return ListsNothing(record) || ToJson(record) == ToJson(T{});
+}
 
 template <class T>
 void LoadContent(DataCategories category, std::string_view builtIn, T& record) {
   const std::string file = CacheFileOf(category);
   std::optional<T> stored = SaveJsonFile::LoadProtected<T>(file);
   if (stored && IsEmpty(*stored)) {
-    SaveJsonFile::SetAside(file, "it lists nothing");
+    SaveJsonFile::SetAside(file, "it holds nothing of its own");
     stored.reset();
   }
   if (stored) Log::Info("Category {} Decrypted Data : {}", EnumName(category), ToJson(*stored));
@@ -68,6 +76,12 @@ void SavePlayerFile(std::string_view name, const T& record, const char* label = 
 template <class T>
 std::optional<T> LoadPlayerFile(std::string_view name, const char* label = nullptr) {
   std::optional<T> record = SaveJsonFile::LoadProtected<T>(name);
+  // A player's record always holds the ownership of the cannons. Taken for one, a file with nothing of its own would
+  // leave the player without power-ups.
+  if (std::is_same_v<T, CPlayerData> && record && ToJson(*record) == ToJson(T{})) {
+    SaveJsonFile::SetAside(name, "it holds nothing of its own");
+    record.reset();
+  }
   if (record && label != nullptr) Log::Info("{}{}", label, ToJson(*record));
   return record;
 }

@@ -18,8 +18,13 @@ std::string LoadOrDrawDeviceId(const Path& file) {
   constexpr std::size_t kLength = 32;
   if (FileExists(file)) {
     const Result<std::string> kept = ReadFile(file);
+    // A file that cannot be read now may be readable later: a guest with another id this once, but nothing replaced.
+    if (!kept) {
+      Log::Alert("{}", kept.Error());
+      return RandomToken(kLength);
+    }
     const auto isPlain = [](unsigned char character) { return std::isgraph(character) != 0; };
-    if (kept && kept->size() == kLength && std::ranges::all_of(*kept, isPlain)) return *kept;
+    if (kept->size() == kLength && std::ranges::all_of(*kept, isPlain)) return *kept;
     const Result<Path> aside = MoveAside(file);
     Log::Alert("File is corrupt. {}", aside ? "It is kept as " + aside->string() : aside.Error());
   }
