@@ -59,8 +59,15 @@ TEST_F(GamePagesTest, HidingTheHudLiftsTheFingerAndStillSpendsAKaboomInFlight) {
 
 TEST_F(GamePagesTest, ThePauseIsRefusedWhileTheGiftBoxOpens) {
   StartLevel();
-  PlayBase::OnCollectCoin.Add(&owner, [&] { Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise(); });
-  Play("play stage\nexpect state GAME_STATE\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
+  bool isPaused = false;
+  PlayBase::OnCollectCoin.Add(&owner, [&] {
+    Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise();
+    isPaused = IsOn(EUIPageId::UIPause);
+  });
+  // The reward page would end a pause by itself; the pause page must not have come up at all.
+  Play("play stage\nexpect state GAME_STATE\nexpect pages UISublevelCompleted");
+  EXPECT_FALSE(isPaused);
+  Play("tap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
 }
 
 TEST_F(GamePagesTest, ACoinWonDuringAPauseEndsThePause) {
