@@ -96,6 +96,22 @@ TEST_F(GamePagesTest, TheLessonsKaboomIsFreeForAPlayerWhoHasNone) {
   EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
 }
 
+TEST_F(GamePagesTest, AnAimingLessonThatTakesTheLastTileLeavesNoKaboomLessonBehind) {
+  StartAs("level=" + std::to_string(kLevel));
+  Fsm().m_AllLevelData.AllLevel.at(kLevel - 1) = PathOf({Stack(4), Stack(2)});
+  Fsm().fTUEStatus = {};
+  CGameData& tuning = Fsm().m_ALLGameData;
+  tuning.TLevel = kLevel;
+  tuning.TSubLevel = 1;
+  tuning.fTUEBallHitCounterLength = 4;
+  Fsm().LoadGameScene();
+  driver.RunFrame();
+  // The fourth aimed ball ends the first lesson and the tiles together; plain balls must still open the gift box.
+  Play("play stage\nexpect kaboom 3\nexpect subLevel 0");
+  EXPECT_TRUE(Fsm().fTUEStatus.powerUpsKaboomFTUE);
+  EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
+}
+
 TEST_F(GamePagesTest, TheWinPageNamesTheWonLevelAfterTheRatingDialog) {
   Open(PathOf({Stack(2)}));
   Rules().Rateus_Devide_By_LevelNo = kLevel;
