@@ -118,7 +118,9 @@ TEST(Failure, AContinueBringsBackTheTilesAndColoursThatWereLeft) {
     PlayedGame game;
     game.Open(PathOf({WithoutRings(Stack(1)), subLevel}), "coins=100");
     game.Play("play stage\nwait 2\ntap BtnNoThanks");
-    game.Play(fmt::format("play shots 2\nplay fail {}\nwait 1\ntap BtnContinueWithCoins\nplay shots 0", mistake));
+    // A pause before the failure changes nothing in what the continue brings back.
+    game.Play("play shots 2\ntap BtnPause\nwait 3\ntap BtnContinue");
+    game.Play(fmt::format("play fail {}\nwait 1\ntap BtnContinueWithCoins\nplay shots 0", mistake));
     game.Play("expect coins 85\nexpect tiles 5");
     EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), "20120");
     game.Play("play level\nexpect coins 95");
@@ -242,16 +244,25 @@ TEST(Level, BadContentIsNamed) {
 }
 
 TEST(Level, OneThatCannotBeBuiltIsRefusedAndTheMenuReturns) {
-  std::string log;
-  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
-  Level level = PathOf({Stack(4)});
-  level.mapNo = 40;
-  PlayedGame game;
-  game.Load(level);
-  game.driver.RunFrame();
-  game.Arrive();
-  Log::Redirect({});
-  EXPECT_THAT(log, HasSubstr("Level 3 cannot be played: there is no scenery layout"));
+  using Edit = void (*)(Level&);
+  const std::pair<Edit, const char*> cases[] = {
+      {[](Level& level) { level.subLevels.back().tower_type = TowerType::TOWER5; }, "no tower of kind 5"},
+      {[](Level& level) { level.subLevels.back().no_of_tiles = 7; }, "kind 3 cannot have 7 tiles"},
+      {[](Level& level) { level.mapNo = 40; }, "there is no scenery layout"},
+  };
+  for (const auto& [edit, fault] : cases) {
+    std::string log;
+    Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+    Level level = PathOf({Stack(4), TowerOf(3, 4)});
+    edit(level);
+    PlayedGame game;
+    game.Load(level);
+    game.driver.RunFrame();
+    game.Arrive();
+    Log::Redirect({});
+    EXPECT_THAT(log, AllOf(HasSubstr("Level 3 cannot be played"), HasSubstr(fault)));
+    EXPECT_FALSE(GameConstants::isIngame);
+  }
 }
 
 }  // namespace

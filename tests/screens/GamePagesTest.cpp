@@ -59,8 +59,15 @@ TEST_F(GamePagesTest, HidingTheHudLiftsTheFingerAndStillSpendsAKaboomInFlight) {
 
 TEST_F(GamePagesTest, ThePauseIsRefusedWhileTheGiftBoxOpens) {
   StartLevel();
-  PlayBase::OnCollectCoin.Add(&owner, [&] { Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise(); });
-  Play("play stage\nexpect state GAME_STATE\ntap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
+  bool isPaused = false;
+  PlayBase::OnCollectCoin.Add(&owner, [&] {
+    Page(EUIPageId::UIGame).At<Button>("TopBar/BtnPause").onClick.Raise();
+    isPaused = IsOn(EUIPageId::UIPause);
+  });
+  // The reward page would end a pause by itself; the pause page must not have come up at all.
+  Play("play stage\nexpect state GAME_STATE\nexpect pages UISublevelCompleted");
+  EXPECT_FALSE(isPaused);
+  Play("tap BtnNoThanks\ntap BtnPause\nexpect state PAUSE_STATE");
 }
 
 TEST_F(GamePagesTest, ACoinWonDuringAPauseEndsThePause) {
@@ -85,6 +92,22 @@ TEST_F(GamePagesTest, TheLessonsKaboomIsFreeForAPlayerWhoHasNone) {
   StartAs("level=1 kaboom=0");
   Fsm().fTUEStatus = {};
   Play("to menu\ntap BtnPlay\nplay level\nexpect kaboom 0\nwait 2\nexpect server.kaboom 0");
+  EXPECT_TRUE(Fsm().fTUEStatus.powerUpsKaboomFTUE);
+  EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
+}
+
+TEST_F(GamePagesTest, AnAimingLessonThatTakesTheLastTileLeavesNoKaboomLessonBehind) {
+  StartAs("level=" + std::to_string(kLevel));
+  Fsm().m_AllLevelData.AllLevel.at(kLevel - 1) = PathOf({Stack(4), Stack(2)});
+  Fsm().fTUEStatus = {};
+  CGameData& tuning = Fsm().m_ALLGameData;
+  tuning.TLevel = kLevel;
+  tuning.TSubLevel = 1;
+  tuning.fTUEBallHitCounterLength = 4;
+  Fsm().LoadGameScene();
+  driver.RunFrame();
+  // The fourth aimed ball ends the first lesson and the tiles together; plain balls must still open the gift box.
+  Play("play stage\nexpect kaboom 3\nexpect subLevel 0");
   EXPECT_TRUE(Fsm().fTUEStatus.powerUpsKaboomFTUE);
   EXPECT_FALSE(IsOn(EUIPageId::FTUE_PAGE));
 }

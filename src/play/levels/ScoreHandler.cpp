@@ -52,7 +52,11 @@ void ScoreHandler::CalculateTotalScore(bool isWin) {
   const bool isTimed = totalTime > 0;
   const float bonus = isTimed ? std::trunc(totalTime) / (totalTime * totalTime) * Tuning().xDeltaTimeConstant : 0;
   const int total = isTimed ? Truncated(currentScore + bonus) : 0;
+  const int bestScore = CGameFSM::Instance().GetLevelScore(GameConstants::currLevelName);
   Log::Info("Current Total Score : {}", total);
+  Log::Info("GameConstants.currLevelName : {}", GameConstants::currLevelName);
+  Log::Info("GameConstants.currLevelNO : {}", GameConstants::currLevel);
+  Log::Info("Server score : {}", bestScore);
 
   m_AllScoreData.AddScore({GameConstants::currLevel, Truncated(bonus), Truncated(currentScore), Truncated(totalTime)});
   UtilityPlayerPrefs::SaveAllScoreDataJson(m_AllScoreData);
@@ -61,7 +65,7 @@ void ScoreHandler::CalculateTotalScore(bool isWin) {
 
   GameConstants::isWin = isWin;
   if (!isWin) return;
-  if (total > CGameFSM::Instance().GetLevelScore(GameConstants::currLevelName)) KeepBestScore(total);
+  if (total > bestScore) KeepBestScore(total);
   CGameFSM::Instance().ChangeToGameWinState();
 }
 

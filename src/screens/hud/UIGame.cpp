@@ -76,7 +76,10 @@ void UIGame::ListenToPlayField() {
   LevelController::OnTileCollisionCompleted.Add(this, &UIGame::OnTileCollisionCompleted);
   LevelController::OnSubLevelCompleted.Add(this, &UIGame::OnSubLevelCompleted);
   LevelController::OnLevelCompleted.Add(this, &UIGame::OnLevelCompleted);
-  ScoreHandler::OnUpdateCurrentScore.Add(this, [this](float score) { DisplayScore(score); });
+  ScoreHandler::OnUpdateCurrentScore.Add(this, [this](float score) {
+    Log::Info("current Score {}", score);
+    DisplayScore(score);
+  });
 }
 
 void UIGame::Init() {
