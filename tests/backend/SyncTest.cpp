@@ -25,9 +25,19 @@ TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
     driver.transport->Deliver(Pending().size() - 1);
   }
   EXPECT_EQ(Store().GetTotalCoin(), 140);
+
+  Store().ScoreUpdate({.levelNo = 1, .score = 300});
+  ASSERT_TRUE(Mentions(Pending().back(), "updateNewScore"));
+  Pending().back().answer = std::string(R"({"code":200,"data":{"FunctionResult":{"messageValue":"{}"}}})");
+  driver.transport->Deliver(Pending().size() - 1);
+  EXPECT_FALSE(Fsm().IsLevelScoreAvalible(1));
+  EXPECT_EQ(Fsm().GetLevelScore("G_L1"), 300) << "it still waits";
+
   driver.transport->isManual = false;
   Fsm().SyncOfflineData();
   Play("wait 0.2\nexpect server.coins 140");
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(1));
+  EXPECT_EQ(driver.backend->ReadAccount()->login.InfoResultPayload->PlayerStatistics.at(0).Value, 300);
 }
 
 TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
@@ -43,6 +53,21 @@ TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
     EXPECT_EQ(OnServer().m_Coins, expected);
     EXPECT_EQ(Store().GetTotalCoin(), expected);
   }
+}
+
+TEST_F(Sync, CoinsWaitingAtACarryOverTravelByOneRoad) {
+  StartAs("coins=50");
+  Play("network off");
+  Fsm().UpdateCurrency(20, CurrencyType::Coins, "Add");
+  Play("network on");
+  UtilityPlayerPrefs::TempFBPlayfabId.Set(Fsm().myPlayfabID);
+  CGameFSM::OnAllPlayfabDataLoaded.Raise();
+  driver.Wait(0.2f);
+  Fsm().SyncOfflineData();
+  driver.Wait(0.2f);
+  EXPECT_EQ(OnServer().m_Coins, 70);
+  EXPECT_EQ(Store().GetTotalCoin(), 70);
+  EXPECT_EQ(Store().m_offLineUserInventoryData.coins, 0);
 }
 
 TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {

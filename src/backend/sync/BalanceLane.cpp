@@ -1,6 +1,7 @@
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/PlayerSync.h"
+#include "backend/sync/ScriptReply.h"
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
@@ -11,14 +12,12 @@
 
 namespace orbitra {
 
-/// The balances after a script has run. One below 0 is not reported: it is the old one with the change applied.
-struct CUserInventoryResponse {
-  std::optional<int> coins;
-  std::optional<int> kaboom;
-  std::optional<int> slowtime;
-  LevelData level;
-  ORBITRA_RECORD(coins, kaboom, slowtime, level)
-};
+Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+  Log::Info("{}", result.FunctionResult);
+  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
+  if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
+  return reply;
+}
 
 namespace {
 
@@ -43,13 +42,6 @@ struct PowerUpArguments {
   int Amount = 0;
   ORBITRA_RECORD(powerupType, Amount)
 };
-
-Result<CUserInventoryResponse> ReadReply(const ExecuteCloudScriptResult& result) {
-  Log::Info("{}", result.FunctionResult);
-  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
-  if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
-  return reply;
-}
 
 int Updated(int before, int change, std::optional<int> reported) {
   return reported.value_or(-1) >= 0 ? *reported : before + change;
@@ -110,7 +102,7 @@ void PlayerSync::SendBacklog() {
 
 void PlayerSync::SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score) {
   const auto onAnswer = [this, change = std::move(change), score](const ExecuteCloudScriptResult& result) {
-    const auto reply = ReadReply(result);
+    const auto reply = ReadInventoryReply(result);
     if (!reply) return OnChangeFailed(BackendClient::Unreadable(reply.Error()));
     Settle(change, *reply);
     if (score.score > 0) SettleScore(score);
@@ -180,7 +172,7 @@ void PlayerSync::CarryOver() {
   const std::string guestId = UtilityPlayerPrefs::TempFBPlayfabId.Get();
   Log::Info("TempFBPlayfabId  :  {}", guestId);
   const auto onAnswer = [this](const ExecuteCloudScriptResult& result) {
-    const auto reply = ReadReply(result);
+    const auto reply = ReadInventoryReply(result);
     if (!reply) return OnChangeFailed(BackendClient::Unreadable(reply.Error()));
     GameConstants::m_IsGetPlayerStats = true;
     UtilityPlayerPrefs::TempFBPlayfabId.Set("");

@@ -1,5 +1,6 @@
 #include "backend/calls/BackendAccess.h"
 #include "backend/sync/PlayerSync.h"
+#include "backend/sync/ScriptReply.h"
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
@@ -22,8 +23,12 @@ void PlayerSync::UploadScores() {
     lanes_->isUploadingScore = false;
     Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
   };
-  Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)},
-                               {&lanes_->requests, [this, result] { OnScoreUploaded(result); }},
+  const auto onAnswer = [this, result, onFailure](const ExecuteCloudScriptResult& answer) {
+    const auto reply = ReadInventoryReply(answer);
+    if (!reply) return onFailure(BackendClient::Unreadable(reply.Error()));
+    OnScoreUploaded(result);
+  };
+  Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)}, {&lanes_->requests, onAnswer},
                                {&lanes_->requests, onFailure});
 }
 
