@@ -71,6 +71,26 @@ TEST_F(StartUp, ANewPlayerPlaysOfflineAndBringsEverythingToTheFirstLogin) {
   EXPECT_EQ(OnServer().GetVideoCounter(1), 1);
 }
 
+TEST_F(StartUp, ANewPlayerIsNotHeldUpByASilentBackendAndGetsTheAccountLater) {
+  Play("backend delay 20");
+  ReachLoginPage();
+  Play("tap Guest");
+  const double start = Engine::Get().Time();
+  driver.WaitUntil(IsInMenuScene, "the menu scene");
+  EXPECT_NEAR(Engine::Get().Time() - start, 8, 0.2);
+  Fsm().UpdateCurrency(15, CurrencyType::Coins, "Add");
+  EXPECT_EQ(Store().GetTotalCoin(), 115);
+
+  const Ref<Object> scene = Engine::Get().ActiveScene();
+  driver.Wait(50);
+  EXPECT_TRUE(scene) << "the late answers load no scene";
+  EXPECT_TRUE(Fsm().m_bAllDataLoaded);
+  Fsm().SyncOfflineData();
+  driver.Wait(25);
+  Play("expect server.coins 115\nexpect server.kaboom 3");
+  EXPECT_EQ(Store().GetTotalCoin(), 115);
+}
+
 TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
   StartAs("coins=500");
   Fsm().UpdateCurrency(30, CurrencyType::Coins, "Sub");

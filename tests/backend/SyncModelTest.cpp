@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <functional>
 #include <set>
 
 #include "backend/GameFixture.h"
@@ -19,15 +21,30 @@ using Kind = UserDataHnadler::OfflineDataType;
 using Counts = std::map<std::string, int>;
 
 constexpr int kSteps = 160;
-constexpr int kVideoCannon = 1;
 constexpr int kScoredLevels = 3;
 
+/// The video counters of a rewarded video's kind.
+constexpr std::array<std::pair<const char*, int RVData::*>, 5> kVideoCounters{{{"kaboom videos", &RVData::rvk},
+                                                                               {"slowtime videos", &RVData::rvs},
+                                                                               {"continue videos", &RVData::rvl},
+                                                                               {"double-coin videos", &RVData::rvd},
+                                                                               {"all videos", &RVData::trv}}};
+
+int CannonCount() { return static_cast<int>(CGameFSM::Instance().m_AllCannonData.cannonItemList.size()); }
+
+std::string CannonVideos(int id) { return fmt::format("cannon {} videos", id); }
+
+/// What the player holds, with the video counts of `rv` and, for each cannon, what `videosOf` tells.
+Counts CountsOf(int coins, int kaboom, int slowtime, const RVData& rv, const std::function<int(int)>& videosOf) {
+  Counts counts = {{"coins", coins}, {"kaboom", kaboom}, {"slowtime", slowtime}};
+  for (const auto& [name, counter] : kVideoCounters) counts[name] = rv.*counter;
+  for (int id = 0; id < CannonCount(); ++id) counts[CannonVideos(id)] = videosOf(id);
+  return counts;
+}
+
 Counts CountsOf(const CPlayerData& player) {
-  return {{"coins", player.m_Coins},
-          {"kaboom", player.m_Kaboom},
-          {"slowtime", player.m_SlowTime},
-          {"continue videos", player.m_RVData.rvl},
-          {"cannon videos", player.GetVideoCounter(kVideoCannon)}};
+  return CountsOf(player.m_Coins, player.m_Kaboom, player.m_SlowTime, player.m_RVData,
+                  [&](int id) { return player.GetVideoCounter(id); });
 }
 
 class SyncModel : public testing::TestWithParam<int>, protected Game {
@@ -51,7 +68,8 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
         {12, &SyncModel::MoveTheNetwork}, {3, &SyncModel::PlayABit},   {3, &SyncModel::LeaveLevel},
         {3, &SyncModel::ChangeCoins},     {2, &SyncModel::UseOffline}, {3, &SyncModel::HandleACannon},
         {1, &SyncModel::BuyAPowerUp},     {1, &SyncModel::ClaimBonus}, {2, &SyncModel::EnterMenu},
-        {1, &SyncModel::FlipNetwork},     {1, &SyncModel::LogInAgain}, {1, &SyncModel::Restart}};
+        {1, &SyncModel::FlipNetwork},     {1, &SyncModel::LogInAgain}, {1, &SyncModel::Restart},
+        {1, &SyncModel::ChangeAPowerUp}};
     int total = 0;
     for (const auto& action : actions) total += action.first;
     int draw = random.Range(0, total);
@@ -61,12 +79,11 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
   }
 
   void ExpectTheTotals() {
-    const Counts seen = {{"coins", Store().GetTotalCoin()},
-                         {"kaboom", Store().GetTotalKaboom()},
-                         {"slowtime", Store().GetTotalSlowtime()},
-                         {"continue videos", Fsm().m_playerData.m_RVData.rvl + Store().offLineData.m_RVData.rvl +
-                                                 Store().m_InGameData.m_RvData.rvl},
-                         {"cannon videos", Store().GetVideoCounter(kVideoCannon)}};
+    RVData videos = Fsm().m_playerData.m_RVData;
+    videos += Store().offLineData.m_RVData;
+    videos.AddLevelCounts(Store().m_InGameData.m_RvData);
+    const Counts seen = CountsOf(Store().GetTotalCoin(), Store().GetTotalKaboom(), Store().GetTotalSlowtime(), videos,
+                                 [](int id) { return Store().GetVideoCounter(id); });
     ASSERT_EQ(seen, expected);
     ASSERT_EQ(Fsm().m_playerData.m_LevelData, reached);
     ASSERT_EQ(Fsm().m_playerData.m_propID, equipped);
@@ -105,7 +122,6 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
 
  private:
   bool OneIn(int chances) { return random.Range(0, chances) == 0; }
-  static int CannonCount() { return static_cast<int>(Fsm().m_AllCannonData.cannonItemList.size()); }
   static bool HasLoggedIn() { return Fsm().m_Sync->GetAccount() != PlayerSync::Account::Unknown; }
 
   /// A gain, or a spend that the player can afford.
@@ -122,8 +138,12 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     gains.m_Coins += DrawChange("coins", 60);
     gains.m_Kaboom += DrawChange("kaboom", 2);
     gains.m_SlowTime += DrawChange("slowtime", 2);
-    ++gains.m_RvData.rvl;
-    ++expected["continue videos"];
+    // The level's own record keeps no total.
+    const auto& [name, counter] = kVideoCounters.at(random.Range(0, static_cast<int>(kVideoCounters.size()) - 1));
+    story.push_back(fmt::format("{} +1", name));
+    ++(gains.m_RvData.*counter);
+    ++expected[name];
+    ++expected["all videos"];
     Store().SaveInGameData();
 
     CPlayerData& player = Fsm().m_playerData;
@@ -165,12 +185,20 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     Store().SetOfflineData(DrawChange("kaboom", 2), Kind::KABOOM);
   }
 
+  /// A power-up used or won outside a level travels by its own script.
+  void ChangeAPowerUp() {
+    HandOver();
+    const bool isKaboom = OneIn(2);
+    const int change = DrawChange(isKaboom ? "kaboom" : "slowtime", 2);
+    Fsm().UpdatePowerupAfterUserUsed(isKaboom ? PowerUpType::Kaboom : PowerUpType::SlowTime, change);
+  }
+
   void HandleACannon() {
     const int id = random.Range(0, CannonCount());
     if (OneIn(2)) {
-      story.push_back("a cannon video");
-      Fsm().CountCannonVideo(kVideoCannon);
-      ++expected["cannon videos"];
+      story.push_back(fmt::format("a video for cannon {}", id));
+      Fsm().CountCannonVideo(id);
+      ++expected[CannonVideos(id)];
     } else if (owned.insert(id).second) {
       story.push_back(fmt::format("grant cannon {}", id));
       Fsm().GrantCannon(id);
@@ -181,25 +209,40 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     }
   }
 
-  static const CPowerUpItem& Offer() { return Fsm().m_AllPowerUpData.ListOfPowerUps.at(0); }
+  static const CPowerUpItem* Offer(const std::string& itemId) {
+    for (const CPowerUpItem& item : Fsm().m_AllPowerUpData.ListOfPowerUps) {
+      if (item.ItemId == itemId) return &item;
+    }
+    return nullptr;
+  }
 
   /// The sums change when the answer comes; until the road is clear the player spends nothing else.
   void BuyAPowerUp() {
-    if (purchasesAsked > 0 || expected["coins"] < Offer().Cost) return;
-    story.push_back("buy a power-up");
+    const std::vector<CPowerUpItem>& offers = Fsm().m_AllPowerUpData.ListOfPowerUps;
+    const CPowerUpItem& offer = offers.at(random.Range(0, static_cast<int>(offers.size())));
+    if (purchasesAsked > 0 || expected["coins"] < offer.Cost) return;
+    story.push_back("buy " + offer.ItemId);
     HandOver();
     ++purchasesAsked;
-    Fsm().purchaseItem("1", Offer().ItemId, Offer().VirtualCurrency, Offer().Cost);
+    Fsm().purchaseItem("1", offer.ItemId, offer.VirtualCurrency, offer.Cost);
   }
 
+  /// What a day pays comes from the schedule; a cannon already owned pays its coins instead.
   void ClaimBonus() {
-    const int before = Store().GetTotalCoin();
-    const int day = random.Range(0, 7);
+    using enum DailyBonusRewardType;
+    const int day = random.Range(0, 9);
+    const bool isOwnedBefore = [&] {
+      const DailyBonusData* reward = Fsm().m_AllDailyBonusData.GetData(day);
+      return reward != nullptr && Store().CheckPropBuy(reward->cannonType);
+    }();
     if (!DailyBonusHandler::instance->OnClaim(day)) return;
     story.push_back(fmt::format("claim day {}", day));
-    expected["coins"] += Store().GetTotalCoin() - before;
+    const std::vector<DailyBonusData>& schedule = Fsm().m_AllDailyBonusData.dailyBonusDatas;
     const DailyBonusData* reward = Fsm().m_AllDailyBonusData.GetData(day);
-    if (reward != nullptr && reward->rewardType >= DailyBonusRewardType::Cannon) owned.insert(reward->cannonType);
+    const DailyBonusData paid = reward != nullptr ? *reward : DailyBonusData{Coin, schedule.back().coins};
+    const bool isCannonGiven = paid.rewardType == Combo || (paid.rewardType == Cannon && !isOwnedBefore);
+    if (paid.rewardType != Cannon || !isCannonGiven) expected["coins"] += paid.coins;
+    if (isCannonGiven) owned.insert(paid.cannonType);
   }
 
   void EnterMenu() {
@@ -232,9 +275,14 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     if (OneIn(8)) {
       SimulatedTransport::Refuse(exchange);
     } else if (OneIn(12)) {
-      exchange.answer = std::string(Mentions(exchange, "ExecuteCloudScript")
-                                        ? R"({"code":200,"data":{"Error":{"Error":"JavascriptException"}}})"
-                                        : "<html>Bad gateway");
+      // A gateway's page, an answer cut short, one of the wrong shape, and a script's error or unreadable result.
+      std::vector<const char*> malformed = {"<html>Bad gateway", R"({"code":200,"status":"OK","data":{"Functi)",
+                                            R"({"code":200,"status":"OK","data":7})"};
+      if (exchange.request.operation == "ExecuteCloudScript") {
+        malformed.push_back(R"({"code":200,"data":{"Error":{"Error":"JavascriptException"}}})");
+        malformed.push_back(R"({"code":200,"data":{"FunctionResult":{"messageValue":"{\"coins\":\"many\"}"}}})");
+      }
+      exchange.answer = std::string(malformed.at(random.Range(0, static_cast<int>(malformed.size()))));
     } else {
       driver.transport->Apply(exchange);
     }
@@ -251,9 +299,14 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     SimulatedTransport::Exchange& exchange = Pending()[index];
     if (!exchange.answer) driver.transport->Apply(exchange);
     story.push_back("  is answered: " + Label(exchange));
-    if (Mentions(exchange, "PurchaseItem") && *exchange.answer && (*exchange.answer)->starts_with(R"({"code":200)")) {
-      expected["coins"] -= Offer().Cost;
-      expected[Offer().powerUpType == PowerUpType::Kaboom ? "kaboom" : "slowtime"] += std::stoi(Offer().RewardAmount);
+    const CPowerUpItem* offer = exchange.request.operation == "PurchaseItem"
+                                    ? Offer(FromJson<PurchaseItemRequest>(exchange.request.body)->ItemId)
+                                    : nullptr;
+    // Only a whole answer that grants the item tells the game of the purchase.
+    if (offer != nullptr && *exchange.answer && (*exchange.answer)->starts_with(R"({"code":200)") &&
+        (*exchange.answer)->find(R"("Items":[{)") != std::string::npos) {
+      expected["coins"] -= offer->Cost;
+      expected[offer->powerUpType == PowerUpType::Kaboom ? "kaboom" : "slowtime"] += std::stoi(offer->RewardAmount);
     }
     driver.transport->Deliver(index);
   }

@@ -120,10 +120,14 @@ TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
   const CapturedLog log;
   Game game({.settings = {.debug = true}});
   game.Play("to menu");
+  const CPowerUpItem& offer = Game::Fsm().m_AllPowerUpData.ListOfPowerUps.at(0);
+  Game::Fsm().purchaseItem("1", offer.ItemId, offer.VirtualCurrency, offer.Cost);
+  game.driver.Wait(0.2f);
   const std::string secrets[] = {Services::Get().contentKey, NetworkConstant::GetDeviceID(),
                                  Game::Fsm().mySessionTicket};
 
   ASSERT_THAT(log.text, HasSubstr("SERVER TYPE"));
+  ASSERT_THAT(log.text, HasSubstr(R"("ItemId":")" + offer.ItemId)) << "the purchase is logged";
   for (const std::string& secret : secrets) {
     EXPECT_THAT(log.text, testing::Not(HasSubstr(secret)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(game.driver.options.dataFolder)) {

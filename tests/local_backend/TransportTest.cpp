@@ -95,6 +95,32 @@ TEST(CurlHttp, KeepsToItsLimits) {
   close(silent);
 }
 
+TEST(CurlHttp, NeverHoldsUpTheFrameAndAnswersOnIt) {
+  const TemporaryFolder content;
+  const BackendServer server(kKey, content.path());
+  const int silent = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size) | listen(silent, 1), 0);
+  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+
+  CallbackOwner owner;
+  std::optional<std::thread::id> answeredOn;
+  {
+    CurlHttp http;
+    bool isSilentAnswered = false;
+    http.Send({.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), .body = "", .timeoutSeconds = 600},
+              {&owner, [&](const Result<HttpResponse>&) { isSilentAnswered = true; }});
+    http.Send({.url = server.Url() + "/Client/GetTime", .body = "{}"},
+              {&owner, [&](const Result<HttpResponse>&) { answeredOn = std::this_thread::get_id(); }});
+    PollUntil(http, [&] { return answeredOn.has_value(); });
+    EXPECT_FALSE(isSilentAnswered) << "a server that says nothing gets no answer in, and holds nothing up";
+    // Ending with a request under way neither waits for it nor answers it.
+  }
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());
+  close(silent);
+}
+
 TEST(BackendClient, TakesAMalformedAnswerForAFailure) {
   const ManualClock clock;
   CallbackOwner owner;
