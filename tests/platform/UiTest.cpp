@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include "platform/desktop/Window.h"
@@ -249,6 +250,33 @@ TEST_F(UiTest, AFaultyLayoutIsRefusedWithItsFileAndPlace) {
   EXPECT_THROW(BuildLayoutFromText(canvas, "Loop.json", R"({"use": "a", "styles": {"a": {"use": "a"}}})"), AssetError);
   EXPECT_FALSE(Sprite::Decode("\x89PNG\r\n\x1a\n cut short"));
   EXPECT_FALSE(Sprite::Decode(""));
+}
+
+/// A small JPEG of `width` by `height`, as a camera or a picture service would send it.
+std::string Jpeg(int width, int height) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  std::string bytes(std::size_t{1} << 16, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  const bool isSaved = IMG_SaveJPG_RW(surface.get(), stream, 0, 90) == 0;
+  bytes.resize(isSaved ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
+  SDL_RWclose(stream);
+  return bytes;
+}
+
+TEST(Pictures, AreMeasuredBeforeTheyAreUnpacked) {
+  std::string png = Assets::Read("art/cannons/0.png");
+  std::string jpeg = Jpeg(8, 4);
+  ASSERT_TRUE(Sprite::Decode(png));
+  const Result<Sprite> photo = Sprite::Decode(jpeg);
+  ASSERT_TRUE(photo) << photo.Error();
+  EXPECT_EQ(photo->Size(), Vec2(8, 4));
+
+  // Sixty thousand pixels a side would take gigabytes once unpacked.
+  png.replace(16, 4, std::string("\0\0\xEA\x60", 4));
+  jpeg.replace(jpeg.find("\xFF\xC0") + 7, 2, "\xEA\x60");
+  for (const std::string& bytes : {png, jpeg}) EXPECT_EQ(Sprite::Decode(bytes).Error(), "the picture is too large");
+  EXPECT_FALSE(Sprite::Decode(jpeg.substr(0, jpeg.find("\xFF\xC0")))) << "cut short before its size";
 }
 
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "platform/storage/Assets.h"
@@ -42,6 +44,33 @@ Bitmap ToBitmap(SDL_Surface& loaded) {
     }
   }
   return bitmap;
+}
+
+int BigEndian16(std::string_view bytes, std::size_t at) {
+  return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+/// The longer side that a PNG's header or a JPEG's frame header declares, or 0 when there is none. A picture is
+/// measured before it is unpacked, since a small download may unpack to more memory than the machine has.
+int DeclaredLongestSide(std::string_view bytes, bool isPng) {
+  if (isPng) {
+    // The signature, the header chunk's length and type, then its width and height of four bytes each.
+    constexpr std::size_t kWidthAt = 16;
+    if (bytes.size() < kWidthAt + 8 || bytes.substr(12, 4) != "IHDR") return 0;
+    const auto side = [&](std::size_t at) {
+      return BigEndian16(bytes, at) > 0 ? std::numeric_limits<int>::max() : BigEndian16(bytes, at + 2);
+    };
+    return std::max(side(kWidthAt), side(kWidthAt + 4));
+  }
+  // Segments follow the start marker, each a marker and a length that counts itself; a frame header holds the size.
+  for (std::size_t at = 2; at + 9 <= bytes.size();) {
+    if (static_cast<unsigned char>(bytes[at]) != 0xFF) return 0;
+    const int marker = static_cast<unsigned char>(bytes[at + 1]);
+    const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (isFrame) return std::max(BigEndian16(bytes, at + 5), BigEndian16(bytes, at + 7));
+    at += 2 + static_cast<std::size_t>(BigEndian16(bytes, at + 2));
+  }
+  return 0;
 }
 
 /// Zero when the drawing has no view box.
@@ -84,6 +113,9 @@ Result<Sprite> Sprite::Decode(std::string_view bytes) {
   const Stream stream = Open(bytes);
   const bool isPng = stream && IMG_isPNG(stream.get()) != 0;
   if (!isPng && !(stream && IMG_isJPG(stream.get()) != 0)) return Failure{"not a PNG or JPEG picture"};
+  const int declared = DeclaredLongestSide(bytes, isPng);
+  if (declared == 0) return Failure{"the picture declares no size"};
+  if (declared > kLargestPhotoSide) return Failure{"the picture is too large"};
   const Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
   if (!surface) return Failure{IMG_GetError()};
   if (std::max(surface->w, surface->h) > kLargestPhotoSide) return Failure{"the picture is too large"};
