@@ -66,7 +66,14 @@ void CGameFSM::GetAllLeaderboard() {
       {this, [](const BackendError& error) { Log::Info("Error : {}", error.GenerateErrorReport()); }});
 }
 
-void UserDataHnadler::CheckOfflineScoreData() { CGameFSM::Instance().m_Sync->UploadScores(); }
+void UserDataHnadler::CheckOfflineScoreData() {
+  Log::Info(":::::::::::::::::::::: CheckOfflineScoreData Called :::::::::::::::::::::: ");
+  const std::size_t waiting =
+      AppController::Instance().userDataHnadler->offlineScoreData.m_ScoreData.levelDetailsList.size();
+  if (waiting == 0) return Log::Info("offlineScoreData.levelDetailsList Count is 000000 ");
+  Log::Info("offlineScoreData.levelDetailsList Count is {}", waiting);
+  CGameFSM::Instance().m_Sync->UploadScores();
+}
 
 void UserDataHnadler::ScoreUpdate(LevelDetails result) {
   SetOffLineScore(result);
