@@ -38,6 +38,10 @@ std::string LocalBackend::Handle(const BackendRequest& request) {
   } catch (const DatabaseError& error) {
     Log::Alert("The local backend cannot use {}: {}", databaseFile_.string(), error.what());
     return Refusal("the database cannot be used", BackendErrorCode::kServiceUnavailable).Answer();
+  } catch (const std::exception& fault) {
+    // The change is rolled back; the game keeps it and sends it again, and the server or the game's thread goes on.
+    Log::Alert("The local backend failed on {}: {}", request.operation, fault.what());
+    return Refusal("the request could not be handled", BackendErrorCode::kServiceUnavailable).Answer();
   }
 }
 
