@@ -92,6 +92,20 @@ TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
   EXPECT_THAT(entries, testing::ElementsAre("true Sam 0 900 2 3", "false Sam 0 900 2 3"));
 }
 
+TEST_F(Sync, AStatisticsReplyThatLeftBeforeAnUploadTakesNoBestScoreBack) {
+  StartAs("coins=10");
+  driver.transport->isManual = true;
+  ASSERT_TRUE(Pending().empty());
+  Fsm().GetPlayerStats();
+  driver.transport->Apply(Pending().back());
+  Store().ScoreUpdate({.levelNo = 1, .score = 500});
+  driver.transport->Deliver(1);
+  ASSERT_TRUE(Fsm().IsLevelScoreAvalible(1));
+  driver.transport->Deliver(0);
+  EXPECT_EQ(Fsm().GetLevelScore("G_L1"), 500);
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(1));
+}
+
 TEST_F(Sync, NothingOfAWipedPlayerComesBack) {
   StartAs("coins=200");
   Fsm().UpdateCurrency(10, CurrencyType::Coins, "Add");

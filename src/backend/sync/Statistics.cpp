@@ -55,7 +55,15 @@ void CGameFSM::GetPlayerStats() {
     if (!stats || !stats->Statistics) return fail();
     GameConstants::m_IsGetPlayerStats = false;
     Log::Info("Count  :  {}", stats->Statistics->size());
-    m_PlayerStatisticsData = *stats->Statistics;
+    // The reply may have left the backend before a score upload that has since been answered: a best score is never
+    // taken back.
+    for (const StatisticValue& entry : *stats->Statistics) {
+      if (entry.StatisticName.starts_with(GameConstants::preLevelName)) {
+        AddScoreToPlayerStatisticsData(entry);
+      } else {
+        UpdatePlaerStatistic(entry.StatisticName, entry.Value);
+      }
+    }
   };
   Backend().ExecuteCloudScript({"GetAllPlayerStats"}, {this, succeed}, {this, fail});
 }
