@@ -69,7 +69,7 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
         {3, &SyncModel::ChangeCoins},     {2, &SyncModel::UseOffline}, {3, &SyncModel::HandleACannon},
         {1, &SyncModel::BuyAPowerUp},     {1, &SyncModel::ClaimBonus}, {2, &SyncModel::EnterMenu},
         {1, &SyncModel::FlipNetwork},     {1, &SyncModel::LogInAgain}, {1, &SyncModel::Restart},
-        {1, &SyncModel::ChangeAPowerUp}};
+        {1, &SyncModel::ChangeAPowerUp},  {1, &SyncModel::CarryOver}};
     int total = 0;
     for (const auto& action : actions) total += action.first;
     int draw = random.Range(0, total);
@@ -254,6 +254,15 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
   void LogInAgain() {
     story.push_back("log in");
     AppController::Instance().loginManager->Login();
+  }
+
+  /// The inventory of a guest account is carried over to the account played. Here it is the same one, whose balance the
+  /// coins were counted from, so nothing may be dropped.
+  void CarryOver() {
+    if (!HasLoggedIn()) return;
+    story.push_back("carry the guest's inventory over");
+    UtilityPlayerPrefs::TempFBPlayfabId.Set(Fsm().myPlayfabID);
+    Fsm().m_Sync->CarryOver();
   }
 
   void FlipNetwork() {
