@@ -375,7 +375,7 @@ TEST_P(SyncModel, NothingIsLostAndNothingCountsTwice) {
 /// ORBITRA_MODEL_SEEDS asks for a longer search.
 int SeedCount() {
   const char* count = std::getenv("ORBITRA_MODEL_SEEDS");
-  return count != nullptr ? std::atoi(count) : 8;
+  return count != nullptr ? std::atoi(count) : 16;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SyncModel, testing::Range(0, SeedCount()));
