@@ -58,6 +58,27 @@ TEST_F(PlayerFiles, TheGainsOfALevelThatWasCutShortArriveOnce) {
   EXPECT_EQ(OnServer().m_LevelData, (LevelData{2, {0}}));
 }
 
+TEST_F(PlayerFiles, AKillBetweenQueuingALevelsGainsAndDeletingThemCountsThemOnce) {
+  StartAs("level=2 coins=5");
+  Play("network off");
+  Player().UpdateSubLevel(0);
+  Store().m_InGameData.UpdateCurrency(30, CurrencyType::Coins, GameConstants::s_AddVCKey);
+  Store().SaveInGameData();
+  // Queued and saved, and killed before the in-game file is deleted.
+  Store().QueueInGameData(Store().m_InGameData);
+  Restart(5);
+  Play("expect coins 35");
+
+  // The next level's record is a new one, and is queued when it is left over.
+  Player().UpdateSubLevel(0);
+  Store().m_InGameData.UpdateCurrency(7, CurrencyType::Coins, GameConstants::s_AddVCKey);
+  Store().SaveInGameData();
+  Restart(5);
+  Play("expect coins 42\nnetwork on");
+  Restart(5);
+  Play("expect coins 42\nexpect server.coins 42");
+}
+
 TEST_F(PlayerFiles, ChoosingAnEarlierLevelLeavesTheProgress) {
   StartAs("level=3");
   Player().UpdateSubLevel(0);

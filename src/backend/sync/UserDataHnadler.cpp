@@ -23,8 +23,9 @@ void UserDataHnadler::OnFirstFrame() {
   if (auto stored = Files().GetOfflineScoreData()) offlineScoreData = *stored;
   if (auto stored = Files().GetDailyBonusStatusData()) allDailyBonusStatus = *stored;
 
-  // The last run ended inside a level.
+  // The last run ended inside a level, or was killed between queuing its gains and deleting them.
   if (auto leftOver = Files().GetInGameDataData()) {
+    if (leftOver->m_Run != 0 && leftOver->m_Run <= offLineData.m_QueuedRun) return ResetIngameData();
     m_InGameData = *leftOver;
     SetOfflineInGameData();
   }
@@ -130,6 +131,7 @@ void UserDataHnadler::QueueInGameData(const InGameData& gains) {
   Record(gains.m_Kaboom, OfflineDataType::KABOOM);
   Record(gains.m_SlowTime, OfflineDataType::SLOWTIME);
   offLineData.m_RVData.AddLevelCounts(gains.m_RvData);
+  offLineData.m_QueuedRun = std::max(offLineData.m_QueuedRun, gains.m_Run);
   // One save for all of it, so that a kill cannot leave half a level queued.
   SetOfflineData(gains.m_LevelData);
 }
@@ -144,7 +146,10 @@ void UserDataHnadler::ResetIngameData() {
   m_InGameData = {};
 }
 
-void UserDataHnadler::SaveInGameData() const { Files().SaveInGameDataData(m_InGameData); }
+void UserDataHnadler::SaveInGameData() {
+  if (m_InGameData.m_Run == 0) m_InGameData.m_Run = offLineData.m_QueuedRun + 1;
+  Files().SaveInGameDataData(m_InGameData);
+}
 
 void UserDataHnadler::SaveOfflineUSerInventoryFile() const {
   Files().SaveOfflineUserInventoryFile(m_offLineUserInventoryData);

@@ -55,7 +55,7 @@ class UserDataHnadler final : public Component {
   void ResetIngameData();
 
   /// Call after every change of `m_InGameData`.
-  void SaveInGameData() const;
+  void SaveInGameData();
   void SaveOfflineUSerInventoryFile() const;
   void SaveDailBonusStatusFile() const;
   void ResetDailyBonusStatusData();

@@ -22,6 +22,9 @@ struct InGameData {
   int m_TotalTime = 0;
   /// Its total is not kept.
   RVData m_RvData;
+  /// Which record this is, 0 until it is first saved: one more than the last record queued offline. A record left on
+  /// disk whose number has been queued already was queued just before a kill, and is not queued again.
+  int m_Run = 0;
 
   /// `addOrSub` is `GameConstants::s_AddVCKey` to add; anything else subtracts. Only coins count.
   void UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub);
@@ -30,7 +33,7 @@ struct InGameData {
   void UpdateLevelData(const LevelData& progress) { m_LevelData = progress; }
 
   bool operator==(const InGameData&) const = default;
-  ORBITRA_RECORD(m_LevelData, m_Coins, m_ScoreDetails, m_Kaboom, m_SlowTime, m_Score, m_TotalTime, m_RvData)
+  ORBITRA_RECORD(m_LevelData, m_Coins, m_ScoreDetails, m_Kaboom, m_SlowTime, m_Score, m_TotalTime, m_RvData, m_Run)
 };
 
 }  // namespace orbitra

@@ -22,6 +22,8 @@ struct OffLineData {
   RVData m_RVData;
   int RECount = 0;
   int m_ReferalFlag = 0;
+  /// The number of the last in-game record queued here (`InGameData::m_Run`). Never sent.
+  int m_QueuedRun = 0;
 
   /// These two first give every cannon of the catalogue an entry; any other id changes nothing.
   void SetVideoCounter(int id);
@@ -32,7 +34,7 @@ struct OffLineData {
 
   bool operator==(const OffLineData&) const = default;
   ORBITRA_RECORD(coins, kaboom, slowtime, TutorialFlag, m_PurchaseData, sessionCounter, m_LevelData, m_RVData, RECount,
-                 m_ReferalFlag)
+                 m_ReferalFlag, m_QueuedRun)
 };
 
 /// The offline coin account.

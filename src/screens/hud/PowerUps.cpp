@@ -14,7 +14,7 @@ namespace {
 constexpr float kDimmedAlpha = 0.5f;
 
 /// What the equipped cannon brought into the level goes before the player's own.
-void Spend(int& fromCannon, int& ownChange, const UserDataHnadler& userData) {
+void Spend(int& fromCannon, int& ownChange, UserDataHnadler& userData) {
   if (fromCannon > 0) {
     --fromCannon;
   } else {
