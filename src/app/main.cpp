@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/Version.h"
+#include "platform/base/Log.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/MixerAudioDevice.h"
@@ -49,11 +50,18 @@ Status Play(const Options& options) {
   App app(std::move(*settings), std::move(services), std::random_device()());
 
   const Engine& engine = app.GetEngine();
+  Ref<Object> sceneOnScreen;
+  const auto draw = [&] {
+    window->Draw();
+    if (sceneOnScreen == &engine.ActiveScene()) return;
+    sceneOnScreen = engine.ActiveScene();
+    Log::Info("{} is on screen", sceneOnScreen->Name());
+  };
   for (FramePacer pacer;;) {
     const float frameSeconds = pacer.WaitForFrame(engine.targetFrameRate);
     window->DeliverEvents();
     if (engine.HasQuit()) return kOk;
-    app.RunFrame(frameSeconds, [&] { window->Draw(); });
+    app.RunFrame(frameSeconds, draw);
   }
 }
 

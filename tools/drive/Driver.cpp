@@ -49,7 +49,8 @@ void Driver::RunFrame(const std::function<void()>& draw) {
   Start();
   if (Engine::Get().HasQuit()) throw ScriptFailure("the game has quit");
   clock->Advance(kFrameSeconds);
-  app_->RunFrame(kFrameSeconds, draw);
+  const auto frame = [&](const std::function<void()>& drawing) { app_->RunFrame(kFrameSeconds, drawing); };
+  aroundFrame ? aroundFrame(frame) : frame(draw);
 }
 
 void Driver::Wait(float seconds) {

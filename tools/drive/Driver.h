@@ -77,6 +77,10 @@ class Driver {
     return *static_cast<T*>(slot.get());
   }
 
+  /// When set, it is handed each frame to run, with whatever it wants drawn.
+  using Frame = std::function<void(const std::function<void()>& draw)>;
+  std::function<void(const Frame&)> aroundFrame;
+
   DriverOptions options;
   const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
   const std::shared_ptr<SwitchedNetwork> network = std::make_shared<SwitchedNetwork>();

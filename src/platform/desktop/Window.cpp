@@ -165,7 +165,10 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
 void Window::DeliverEvents() { DeliverWindowEvents(*parts_->window); }
 
 void Window::Draw() {
-  if ((SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
+  if ((SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
+    parts_->drawCalls = 0;
+    return;
+  }
   parts_->DrawFrame();
   if (parts_->isOffscreen) {
     glFinish();
