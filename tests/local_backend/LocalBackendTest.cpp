@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <list>
+
 #include "local_backend/SimulatedTransport.h"
 #include "platform/services/BackendClient.h"
 #include "platform/storage/TextCipher.h"
@@ -160,6 +163,32 @@ TEST_F(LocalBackendTest, BoardsRankBestScoresAndInvitationsMakeFriends) {
   EXPECT_EQ(bob.Send(GetLeaderboardRequest{{"G_L1"}}).Leaderboard.size(), 2U);
   ann.Send(GetTimeRequest{});
   EXPECT_FALSE(ann.client.IsClientLoggedIn());
+}
+
+TEST_F(LocalBackendTest, APageAroundAPlayerIsTheStretchOfTheWholeBoardAroundThem) {
+  std::list<Player> players;
+  for (const int score : {300, 500, 300, 100, 300, 200}) {
+    players.emplace_back(backend, clock, fmt::format("device {}", players.size())).Score(score);
+  }
+  const auto whole = ann.Send(GetLeaderboardRequest{{"G_L1", 0, 100}}).Leaderboard;
+  ASSERT_EQ(whole.size(), players.size());
+  const auto positionOf = [&](const Player& player) {
+    return std::ranges::find(whole, player.login.PlayFabId, &PlayerLeaderboardEntry::PlayFabId)->Position;
+  };
+
+  for (Player& player : players) {
+    for (int count = 1; count <= 7; ++count) {
+      SCOPED_TRACE(fmt::format("position {}, {} rows", positionOf(player), count));
+      const auto around = player.Send(GetLeaderboardAroundPlayerRequest{{"G_L1", {}, count}}).Leaderboard;
+      const auto first = whole.begin() + std::max(0, positionOf(player) - count / 2);
+      const std::vector<PlayerLeaderboardEntry> expected(first, first + std::min<long>(count, whole.end() - first));
+      ASSERT_EQ(around.size(), expected.size());
+      for (std::size_t row = 0; row < around.size(); ++row) {
+        EXPECT_EQ(std::tuple(around[row].PlayFabId, around[row].StatValue, around[row].Position),
+                  std::tuple(expected[row].PlayFabId, expected[row].StatValue, expected[row].Position));
+      }
+    }
+  }
 }
 
 TEST_F(LocalBackendTest, TheStreakFollowsTheLastClaim) {
