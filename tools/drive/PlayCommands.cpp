@@ -10,6 +10,7 @@
 #include "drive/Commands.h"
 #include "drive/Screen.h"
 #include "drive/Script.h"
+#include "platform/desktop/HouseAds.h"
 #include "play/balls/Ball.h"
 #include "play/balls/BallPool.h"
 #include "play/levels/GameManager.h"
@@ -47,7 +48,9 @@ class Player {
   explicit Player(Driver& driver) : driver_(driver), hand_(driver.Kept<Hand>()) {}
 
   void PlayStage() {
-    while (!IsShown(EUIPageId::UISublevelCompleted)) Step({Outcome::Hit});
+    while (!IsShown(EUIPageId::UISublevelCompleted)) {
+      if (!PassPage()) Step({Outcome::Hit});
+    }
   }
 
   void PlayLevel() {
@@ -77,7 +80,12 @@ class Player {
     return std::ranges::none_of(base->FiringPool().Balls(), [](const Ref<Ball>& ball) { return ball->IsRunning(); });
   }
 
+  /// Also closes an interstitial, as a player does; a video that was asked for is left to pay.
   bool PassPage() {
+    if (HouseAds::OnScreen() == "interstitial" && CanTap("BtnCloseAd")) {
+      TapButton(driver_, "BtnCloseAd");
+      return true;
+    }
     for (const char* button : {"BtnNoThanks", "UIRateUs/BG/BtnClose"}) {
       if (!CanTap(button)) continue;
       TapButton(driver_, button);
