@@ -1,5 +1,6 @@
 #include "scenes/SceneAudio.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/audio/AudioSource.h"
@@ -72,7 +73,17 @@ std::vector<Ref<AudioClip<Type>>> AddClips(Object& holder, std::span<const Entry
   return clips;
 }
 
+template <class Type>
+const char* ClipIn(std::span<const Entry<Type>> entries, Type type) {
+  const auto found = std::ranges::find(entries, type, &Entry<Type>::type);
+  return found == entries.end() ? nullptr : found->clip;
+}
+
 }  // namespace
+
+const char* ClipOf(SoundType type) { return ClipIn<SoundType>(kSounds, type); }
+
+const char* ClipOf(MusicType type) { return ClipIn<MusicType>(kMusic, type); }
 
 SceneClips BuildSceneAudio(Object& parent, AudioOwner owner) {
   Object& holder = parent.AddChild("AudioManager");

@@ -10,4 +10,8 @@ enum class AudioOwner { Start, Menu, Game };
 /// Adds the child "AudioManager" with the owner's sounds and music.
 SceneClips BuildSceneAudio(Object& parent, AudioOwner owner);
 
+/// The name of the clip that plays a type, or null when no scene brings one.
+const char* ClipOf(SoundType type);
+const char* ClipOf(MusicType type);
+
 }  // namespace orbitra
