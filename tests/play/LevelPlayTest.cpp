@@ -2,6 +2,8 @@
 #include "platform/base/Log.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
+#include "play/balls/Cannon.h"
+#include "play/balls/CannonHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/StaticRotateRing.h"
@@ -39,6 +41,29 @@ TEST(Firing, AHeldFingerClearsAStackOfMoreTilesThanAreMadeWithEveryCannonSpeed) 
     game.Play("wait 0.4\nexpect tiles 36");
     game.Hold(36 * 0.3f + 5 * 0.3f);
     game.Play("until page UISublevelCompleted\nexpect score 400");
+  }
+}
+
+TEST(Firing, OnlyTheHopperHopsFromBaseToBase) {
+  constexpr float kHop = 0.1f;
+  for (const int id : {0, 5}) {
+    SCOPED_TRACE(id);
+    PlayedGame game;
+    game.Open(PathOf({WithoutRings(Stack(2)), WithoutRings(Stack(2))}), fmt::format("cannon={}", id));
+    const Object& body = InGameHandler::Get().cannonHandler->selectedCannon->GetObject().At("Body");
+    game.Play("play stage\nwait 2\ntap BtnNoThanks");
+    float highest = 0;
+    game.driver.WaitUntil(
+        [&] {
+          highest = std::max(highest, body.LocalPosition().y);
+          return GameConstants::isIngame;
+        },
+        "the next base");
+    if (id == 5) {
+      EXPECT_GT(highest, kHop);
+    } else {
+      EXPECT_LT(highest, kHop);
+    }
   }
 }
 
