@@ -1,5 +1,6 @@
 #include "core/data/PlayerData.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
 #include "play/balls/Cannon.h"
@@ -65,6 +66,30 @@ TEST(Firing, OnlyTheHopperHopsFromBaseToBase) {
       EXPECT_LT(highest, kHop);
     }
   }
+}
+
+TEST(Camera, WidensForATallTowerUntilItsTopClearsTheTopBarAndNarrowsAtTheNextBase) {
+  constexpr float kTopBar = 0.1f;
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(5)), WithoutRings(Stack(16)), WithoutRings(Stack(2))}));
+  const Camera& camera = *Camera::Main();
+  const float pathField = camera.fieldOfView;
+  const auto topHeight = [&] {
+    float top = 0;
+    for (const Tile* tile : PlayedGame::CurrentBase().GetObject().GetAllInChildren<Tile>()) {
+      if (tile->GetObject().IsActive()) top = std::max(top, camera.ToScreen(tile->GetObject().Position()).y);
+    }
+    return top / camera.PixelSize().y;
+  };
+  game.Play("wait 2");
+  EXPECT_EQ(camera.fieldOfView, pathField) << "a short tower keeps the path's view";
+
+  game.Play("play stage\nwait 2\ntap BtnNoThanks\nplay shots 0\nwait 3");
+  EXPECT_GT(camera.fieldOfView, pathField);
+  EXPECT_LT(topHeight(), 1 - kTopBar);
+
+  game.Play("play stage\nwait 2\ntap BtnNoThanks\nplay shots 0\nwait 3");
+  EXPECT_EQ(camera.fieldOfView, pathField);
 }
 
 TEST(Rings, AreColouredByTheirLayout) {

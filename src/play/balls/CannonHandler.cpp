@@ -1,5 +1,8 @@
 #include "play/balls/CannonHandler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/data/GameConstants.h"
 #include "core/states/CGameFSM.h"
 #include "platform/render/Camera.h"
@@ -10,7 +13,9 @@
 #include "play/levels/BaseHandler.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/LevelInPlay.h"
+#include "play/levels/PlayBase.h"
 #include "play/rings/RingsHandler.h"
+#include "play/towers/Tile.h"
 #include "screens/results/UIGameOver.h"
 
 namespace orbitra {
@@ -18,6 +23,34 @@ namespace {
 
 /// A waypoint counts as reached from this near.
 constexpr float kMinDistance = 0.1f;
+
+/// The share of the screen's height, from its top, that the top bar and its margin cover; a tower's top stays below.
+constexpr float kTopBarShare = 0.11f;
+/// The widest that a tall tower may make the path's view, and how fast the view widens or narrows to its need.
+constexpr float kWidestPathFieldOfView = 56;
+constexpr float kDegreesPerSecond = 24;
+
+/// Above the middle of the top tile: the rest of that tile, and the gift box on it with its bow.
+constexpr float kAboveTopTile = 0.34f;
+
+/// The highest point of the tower on the base in play.
+float TowerTop(const PlayBase& base) {
+  float top = base.GetObject().Position().y;
+  for (const Tile* tile : base.GetObject().GetAllInChildren<Tile>()) {
+    if (tile->GetObject().IsActive()) top = std::max(top, tile->GetObject().Position().y);
+  }
+  return top + kAboveTopTile;
+}
+
+/// The horizontal field at which `point` shows just below the top bar, seen from where the camera stands.
+float FieldToShow(const Camera& camera, Vec3 point) {
+  const Vec3 onScreen = camera.ToScreen(point);
+  if (onScreen.z <= 0) return 0;
+  const Vec2 pixels = camera.PixelSize();
+  const float aboveMiddle = (onScreen.y / pixels.y * 2 - 1) * camera.HalfExtent().y;
+  const float allowed = (1 - 2 * kTopBarShare) * pixels.y / pixels.x;
+  return 2 * Degrees(std::atan(aboveMiddle / allowed));
+}
 constexpr float kIntroSeconds = 2;
 
 const Base& BaseOfPath(int index) { return *InGameHandler::Get().baseHandler->baseList.at(index); }
@@ -90,9 +123,22 @@ Routine CannonHandler::WalkTo(Vec3 destination) {
   }
 }
 
+void PlayerCamera::OnLateFrame(float frameSeconds) {
+  const PlayBase* base = InGameHandler::Get().CurrentBase();
+  if (IsCircularLevel() || base == nullptr) return;
+  Camera& camera = GetObject().Require<Camera>();
+  const Vec3 axis = base->GetObject().Position();
+  const float needed = FieldToShow(camera, {axis.x, TowerTop(*base), axis.z});
+  stageFieldOfView_ = std::clamp(needed, stageFieldOfView_, kWidestPathFieldOfView);
+  const float step = frameSeconds * kDegreesPerSecond;
+  camera.fieldOfView = std::clamp(stageFieldOfView_, camera.fieldOfView - step, camera.fieldOfView + step);
+}
+
 void PlayerCamera::OnEnable() {
   Object& camera = GetObject();
   camera.Require<Camera>().fieldOfView = IsCircularLevel() ? islandFieldOfView : pathFieldOfView;
+  stageFieldOfView_ = pathFieldOfView;
+  Listen(RingsHandler::OnSubLevelStarted, [this](int) { stageFieldOfView_ = pathFieldOfView; });
   const Object& first = IsCircularLevel() ? *cameraIslandPos : *cameraStartPos;
   camera.SetPosition(first.Position());
   camera.SetRotation(first.Rotation());

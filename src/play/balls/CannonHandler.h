@@ -52,7 +52,15 @@ class PlayerCamera final : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { StopTweens(GetObject()); }
+  /// On a path a tower too tall for the view widens it, for the rest of its stage, until its top stands clear of the
+  /// top bar.
+  void OnLateFrame(float frameSeconds) override;
+  void OnDisable() override {
+    StopListening();
+    StopTweens(GetObject());
+  }
+
+  float stageFieldOfView_ = 0;
 };
 
 }  // namespace orbitra
