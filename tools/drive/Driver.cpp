@@ -49,6 +49,7 @@ void Driver::RunFrame(const std::function<void()>& draw) {
   Start();
   if (Engine::Get().HasQuit()) throw ScriptFailure("the game has quit");
   clock->Advance(kFrameSeconds);
+  ++framesRun_;
   const auto frame = [&](const std::function<void()>& drawing) { app_->RunFrame(kFrameSeconds, drawing); };
   aroundFrame ? aroundFrame(frame) : frame(draw);
 }

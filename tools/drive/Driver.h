@@ -49,6 +49,10 @@ class Driver {
   ~Driver();
 
   bool HasStarted() const { return app_.has_value(); }
+  /// The app has ended itself, as from its exit page.
+  bool HasQuit() const { return app_ && Engine::Get().HasQuit(); }
+  /// Frames run since the driver began, over restarts too.
+  std::uint64_t FramesRun() const { return framesRun_; }
   /// Starts the app, and runs its first frame, unless it is running.
   void Start();
   /// Ends the app with no chance to save or to hear pending answers.
@@ -99,6 +103,7 @@ class Driver {
   std::map<std::type_index, std::shared_ptr<void>> kept_;
   std::optional<App> app_;
   std::uint64_t starts_ = 0;
+  std::uint64_t framesRun_ = 0;
 };
 
 }  // namespace orbitra::drive
