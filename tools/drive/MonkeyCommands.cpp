@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "backend/sync/UserDataHnadler.h"
+#include "core/services/AppController.h"
+#include "drive/BackendLink.h"
 #include "drive/Commands.h"
 #include "drive/Menu.h"
 #include "drive/Script.h"
@@ -53,6 +56,8 @@ struct Monkey {
   /// The frame at which a button could last be tapped.
   std::uint64_t lastTappableFrame = 0;
   std::deque<std::string> lastLines;
+  /// The backend's calls handled when its totals were last checked.
+  std::uint64_t callsChecked = ~std::uint64_t{0};
 };
 
 class MonkeyRun {
@@ -238,11 +243,23 @@ class MonkeyRun {
     });
   }
 
-  void CheckTotals() const {
+  /// The backend's totals are read again only after it has handled a call: each read is a login, which writes.
+  void CheckTotals() {
+    if (driver_.backend->CallsHandled() == monkey_.callsChecked) return CheckPlayerTotals();
     const Json status = script_.CurrentStatus();
+    monkey_.callsChecked = driver_.backend->CallsHandled();
     for (const char* total : kTotals) {
       const Json value = status.value(Json::json_pointer(total), Json());
       if (value.is_number() && value.get<double>() < 0) Fail(fmt::format("{} is {}", total + 1, DumpJson(value)));
+    }
+  }
+
+  void CheckPlayerTotals() const {
+    const UserDataHnadler& store = *AppController::Instance().userDataHnadler;
+    const std::pair<const char*, int> totals[] = {
+        {"coins", store.GetTotalCoin()}, {"kaboom", store.GetTotalKaboom()}, {"slowtime", store.GetTotalSlowtime()}};
+    for (const auto& [name, value] : totals) {
+      if (value < 0) Fail(fmt::format("{} is {}", name, value));
     }
   }
 
