@@ -8,6 +8,7 @@
 
 #include "backend/sync/UserDataHnadler.h"
 #include "core/services/AppController.h"
+#include "core/states/CGameFSM.h"
 #include "drive/BackendLink.h"
 #include "drive/Commands.h"
 #include "drive/Menu.h"
@@ -249,12 +250,21 @@ class MonkeyRun {
     const Json status = script_.CurrentStatus();
     monkey_.callsChecked = driver_.backend->CallsHandled();
     for (const char* total : kTotals) {
+      if (!std::string_view(total).starts_with("/server") && !ArePlayerTotalsShown()) continue;
       const Json value = status.value(Json::json_pointer(total), Json());
       if (value.is_number() && value.get<double>() < 0) Fail(fmt::format("{} is {}", total + 1, DumpJson(value)));
     }
   }
 
+  /// Before the player is known the totals are not yet the player's, and nothing shows them.
+  static bool ArePlayerTotalsShown() {
+    using enum StateEvents;
+    const StateEvents state = CGameFSM::Instance().CurrentStateEvent();
+    return state != NONE_STATE && state != SPLASHSCREEN_STATE && state != AGE_GETTING_STATE && state != LOGIN_STATE;
+  }
+
   void CheckPlayerTotals() const {
+    if (!ArePlayerTotalsShown()) return;
     const UserDataHnadler& store = *AppController::Instance().userDataHnadler;
     const std::pair<const char*, int> totals[] = {
         {"coins", store.GetTotalCoin()}, {"kaboom", store.GetTotalKaboom()}, {"slowtime", store.GetTotalSlowtime()}};
