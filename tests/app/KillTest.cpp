@@ -144,7 +144,10 @@ TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
     for (const auto& [name, savedTotal] : totals) {
       const int shown = (*status)[name].get<int>();
       EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
-      isMore = isMore || shown > std::max(0, savedTotal);
+      if (shown <= std::max(0, savedTotal)) continue;
+      isMore = true;
+      fmt::print("kill {}: {} {} where the files held {}{}\n", kill, shown, name, savedTotal,
+                 saved->hasGainsInPlay ? ", with a level's gains in play" : "");
     }
     EXPECT_GE((*status)["reached"].get<int>(), saved->level) << "the level was lost: " << statusLine;
     const std::vector<int> owned = (*status)["owned"].get<std::vector<int>>();
