@@ -147,12 +147,17 @@ TEST(Fuzz, LocalBackendAnswersAnyRequest) {
       4);
   Mutations tickets({ticket, ""}, 5);
   Random pick(6);
+  int accepted = 0;
   for (int run = Mutations::Runs(); run > 0; --run) {
     const BackendRequest request{operations[pick.Range(0, static_cast<int>(operations.size()))], bodies.Next(),
                                  pick.Range(0, 4) == 0 ? tickets.Next() : ticket};
     const Result<Json> answer = ParseJson(backend.Handle(request));
     ASSERT_TRUE(answer && answer->contains("code")) << request.operation << " " << request.body;
+    accepted += (*answer)["code"] == 200 ? 1 : 0;
   }
+  // Bent as they are, some requests must still get through, or the run tries only the first checks.
+  EXPECT_GT(accepted, 0);
+  RecordProperty("accepted", accepted);
   EXPECT_EQ((*ParseJson(backend.Handle({"GetTime", "{}", ticket})))["code"], 200);
 }
 

@@ -10,17 +10,16 @@
 namespace orbitra {
 
 /// Inputs for the fuzz tests: each one a valid sample, bent a few times the way damaged files, hostile answers and
-/// odd links are bent. One seed gives one sequence. ORBITRA_FUZZ_RUNS asks for a longer run than every test run makes.
+/// odd links are bent. One seed gives one sequence. ORBITRA_FUZZ_RUNS asks for a longer run than every test run makes,
+/// and ORBITRA_FUZZ_SEED for other sequences.
 class Mutations {
  public:
   static constexpr int kShortRun = 1500;
 
-  Mutations(std::vector<std::string> samples, std::uint64_t seed) : samples_(std::move(samples)), random_(seed) {}
+  Mutations(std::vector<std::string> samples, std::uint64_t seed)
+      : samples_(std::move(samples)), random_(seed + FromEnvironment("ORBITRA_FUZZ_SEED", 0)) {}
 
-  static int Runs() {
-    const char* asked = std::getenv("ORBITRA_FUZZ_RUNS");
-    return asked != nullptr ? ParseInt(asked).value_or(kShortRun) : kShortRun;
-  }
+  static int Runs() { return FromEnvironment("ORBITRA_FUZZ_RUNS", kShortRun); }
 
   std::string Next() {
     constexpr int kMostChanges = 6;
@@ -30,6 +29,11 @@ class Mutations {
   }
 
  private:
+  static int FromEnvironment(const char* name, int fallback) {
+    const char* given = std::getenv(name);
+    return given != nullptr ? ParseInt(given).value_or(fallback) : fallback;
+  }
+
   const std::string& Pick() { return samples_[random_.Range(0, static_cast<int>(samples_.size()))]; }
 
   std::size_t Place(const std::string& text) { return random_.Range(0, static_cast<int>(text.size()) + 1); }
