@@ -104,6 +104,12 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   Release();
 }
 
+void Driver::Swipe(Vec2 direction) {
+  constexpr float kShareOfScreen = 0.25f;
+  const Vec2 middle = options.screenSize / 2.0f;
+  Drag(middle, middle + direction * options.screenSize * kShareOfScreen);
+}
+
 void Driver::PressKey(Key key) {
   Send(KeyEvent{key, true});
   Send(KeyEvent{key, false});

@@ -71,6 +71,8 @@ class Driver {
   void Release();
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to);
+  /// A drag from the middle, a quarter of the screen in `direction` (a unit step along an axis).
+  void Swipe(Vec2 direction);
   void PressKey(Key key);
 
   /// State that a group of commands keeps from line to line, over restarts too.

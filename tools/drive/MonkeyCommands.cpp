@@ -63,7 +63,7 @@ struct Monkey {
 
 class MonkeyRun {
  public:
-  MonkeyRun(Script& script) : script_(script), driver_(script.driver), monkey_(driver_.Kept<Monkey>()) {
+  explicit MonkeyRun(Script& script) : script_(script), driver_(script.driver), monkey_(driver_.Kept<Monkey>()) {
     if (!monkey_.random) monkey_.random.emplace(driver_.options.seed ^ kMonkeySeedSalt);
   }
 
@@ -184,11 +184,8 @@ class MonkeyRun {
   void Swipe() {
     static constexpr std::array<std::pair<const char*, Vec2>, 4> kWays = {
         {{"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}}};
-    constexpr float kShareOfScreen = 0.25f;
-    const auto& [name, direction] = kWays[Dice().Range(0, kWays.size())];
-    const Vec2 size = driver_.options.screenSize;
-    Do(fmt::format("swipe {}", name),
-       [&] { driver_.Drag(size / 2.0f, size / 2.0f + direction * size * kShareOfScreen); });
+    const auto& way = kWays[Dice().Range(0, kWays.size())];
+    Do(fmt::format("swipe {}", way.first), [&] { driver_.Swipe(way.second); });
   }
 
   void Back() {
