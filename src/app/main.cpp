@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "app/DataFolderLock.h"
 #include "app/Version.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/DesktopShell.h"
@@ -37,6 +38,8 @@ Status Play(const Options& options) {
   Result<Settings> settings = SettingsFrom(options.settingsFile);
   if (!settings) return Failure{settings.Error()};
   if (!options.backendUrl.empty()) settings->backend.url = options.backendUrl;
+  const Result<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder);
+  if (!lock) return Failure{lock.Error()};
   Result<Window> window = Window::Open("Orbitra", *size);
   if (!window) return Failure{window.Error()};
 

@@ -49,6 +49,13 @@ std::string ChildProcess::ReadLine() const {
   return line;
 }
 
+bool ChildProcess::KillNow() {
+  kill(process_, SIGKILL);
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 int ChildProcess::Wait() {
   int status = 0;
   waitpid(std::exchange(process_, 0), &status, 0);

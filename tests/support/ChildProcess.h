@@ -27,6 +27,8 @@ class ChildProcess {
   std::string ReadLine() const;
   /// Waits for the program to end and returns its exit code, or -1 if a signal ended it.
   int Wait();
+  /// Ends the program at once with SIGKILL, as the system would. False when it had already ended by itself.
+  bool KillNow();
 
  private:
   pid_t process_ = 0;

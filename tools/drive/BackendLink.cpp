@@ -28,6 +28,7 @@ BackendLink::BackendLink(const Settings& settings) : settings_(settings) {}
 BackendLink::~BackendLink() = default;
 
 Result<std::string> BackendLink::Handle(const BackendRequest& request) {
+  ++callsHandled_;
   if (settings_.backend.url.empty()) {
     if (!local_) local_ = MakeLocalBackend(Services::Get(), settings_);
     return local_->Handle(request);

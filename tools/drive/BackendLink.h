@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class BackendLink {
   ~BackendLink();
 
   Result<std::string> Handle(const BackendRequest& request);
+  /// Calls handled so far, reads of the account included. What the backend holds changes only with a call.
+  std::uint64_t CallsHandled() const { return callsHandled_; }
 
   /// None until the device has logged in.
   std::optional<ServerAccount> ReadAccount();
@@ -43,6 +46,7 @@ class BackendLink {
   const Settings& settings_;
   std::unique_ptr<LocalBackend> local_;
   std::unique_ptr<HttpTransport> remote_;
+  std::uint64_t callsHandled_ = 0;
 };
 
 }  // namespace orbitra::drive

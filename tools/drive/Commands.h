@@ -10,6 +10,7 @@ void AddBackendCommands(Script& script);
 void AddInputCommands(Script& script);
 void AddPlayCommands(Script& script);
 void AddMenuCommands(Script& script);
+void AddMonkeyCommands(Script& script);
 void AddScreenCommands(Script& script);
 void AddOutsideCommands(Script& script);
 void AddStatusCommands(Script& script);

@@ -49,6 +49,7 @@ void Driver::RunFrame(const std::function<void()>& draw) {
   Start();
   if (Engine::Get().HasQuit()) throw ScriptFailure("the game has quit");
   clock->Advance(kFrameSeconds);
+  ++framesRun_;
   const auto frame = [&](const std::function<void()>& drawing) { app_->RunFrame(kFrameSeconds, drawing); };
   aroundFrame ? aroundFrame(frame) : frame(draw);
 }
@@ -101,6 +102,12 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     DeliverInput();
   }
   Release();
+}
+
+void Driver::Swipe(Vec2 direction) {
+  constexpr float kShareOfScreen = 0.25f;
+  const Vec2 middle = options.screenSize / 2.0f;
+  Drag(middle, middle + direction * options.screenSize * kShareOfScreen);
 }
 
 void Driver::PressKey(Key key) {

@@ -49,6 +49,10 @@ class Driver {
   ~Driver();
 
   bool HasStarted() const { return app_.has_value(); }
+  /// The app has ended itself, as from its exit page.
+  bool HasQuit() const { return app_ && Engine::Get().HasQuit(); }
+  /// Frames run since the driver began, over restarts too.
+  std::uint64_t FramesRun() const { return framesRun_; }
   /// Starts the app, and runs its first frame, unless it is running.
   void Start();
   /// Ends the app with no chance to save or to hear pending answers.
@@ -67,6 +71,8 @@ class Driver {
   void Release();
   void Tap(Vec2 position);
   void Drag(Vec2 from, Vec2 to);
+  /// A drag from the middle, a quarter of the screen in `direction` (a unit step along an axis).
+  void Swipe(Vec2 direction);
   void PressKey(Key key);
 
   /// State that a group of commands keeps from line to line, over restarts too.
@@ -99,6 +105,7 @@ class Driver {
   std::map<std::type_index, std::shared_ptr<void>> kept_;
   std::optional<App> app_;
   std::uint64_t starts_ = 0;
+  std::uint64_t framesRun_ = 0;
 };
 
 }  // namespace orbitra::drive

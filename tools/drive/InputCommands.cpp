@@ -12,11 +12,8 @@ void Press(Driver& driver, Arguments& arguments) {
 }
 
 void Swipe(Driver& driver, Arguments& arguments) {
-  constexpr float kShareOfScreen = 0.25f;
   const std::string way = arguments.Choice({"up", "down", "left", "right"});
-  const Vec2 direction{(way == "right") - (way == "left"), (way == "up") - (way == "down")};
-  const Vec2 size = driver.options.screenSize;
-  driver.Drag(size / 2.0f, size / 2.0f + direction * size * kShareOfScreen);
+  driver.Swipe({(way == "right") - (way == "left"), (way == "up") - (way == "down")});
 }
 
 }  // namespace

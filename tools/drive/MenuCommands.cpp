@@ -1,5 +1,6 @@
 #include "core/states/CGameFSM.h"
 #include "drive/Commands.h"
+#include "drive/Menu.h"
 #include "drive/Screen.h"
 #include "drive/Script.h"
 #include "screens/menu/UIMenu.h"
@@ -18,13 +19,17 @@ bool IsMenuBare() {
          !fsm.ISAnyPageActiveOnMainMenu() && CanTap("BottomBar/BtnPlay");
 }
 
-/// One tap or key that leads toward the main menu and claims nothing, if there is one to be had now.
+/// One tap or key that leads toward the main menu and claims nothing, if there is one to be had now. In a level the way
+/// is through the pause page, whose close and continue buttons lead back into play.
 void StepTowardMenu(Driver& driver) {
-  for (const char* button : {"BtnCloseAd", "LoadingPanel/BtnBack", "BtnCancel", "BtnNo", "BtnClose", "BtnOk", "Guest",
-                             "BtnContinue", "BtnHome", "BtnBack"}) {
+  for (const char* button :
+       {"BtnCloseAd", "UIPause/NoAdPanel/BG/BtnHome", "LoadingPanel/BtnBack", "BtnCancel", "BtnNo", "BtnClose", "BtnOk",
+        "Guest", "BtnContinue", "BtnHome", "BtnBack", "BtnNoThanks", "BtnPause"}) {
     if (CanTap(button)) return TapButton(driver, button);
   }
 }
+
+}  // namespace
 
 void GoToMenu(Driver& driver) {
   driver.Start();
@@ -36,8 +41,6 @@ void GoToMenu(Driver& driver) {
     driver.Wait(kStepSeconds);
   }
 }
-
-}  // namespace
 
 void AddMenuCommands(Script& script) {
   script.AddCommand("to", [&](Arguments& arguments) {

@@ -65,6 +65,7 @@ Script::Script(Driver& driver, std::ostream& output) : driver(driver), output(ou
   AddInputCommands(*this);
   AddPlayCommands(*this);
   AddMenuCommands(*this);
+  AddMonkeyCommands(*this);
   AddScreenCommands(*this);
   AddStatusCommands(*this);
   AddOutsideCommands(*this);

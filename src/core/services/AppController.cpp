@@ -1,5 +1,9 @@
 #include "core/services/AppController.h"
 
+#include <fmt/core.h>
+
+#include <cerrno>
+
 #include <charconv>
 #include <optional>
 
@@ -7,12 +11,14 @@
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/pages/CUIManager.h"
+#include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "engage/ads/AdController.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
+#include "platform/storage/Files.h"
 #include "play/levels/GameManager.h"
 #include "play/levels/InGameHandler.h"
 
@@ -77,11 +83,29 @@ bool AppController::CheckMaintenancePopup() {
   return isUnderMaintenance;
 }
 
-void AppController::OnFrame(float /*frameSeconds*/) {
+void AppController::OnFrame(float frameSeconds) {
+  TellOfWriteTrouble(frameSeconds);
   if (!CGameFSM::Instance().m_DebugBuild) return;
   const Input& input = Engine::Get().input;
   if (input.WasKeyPressed(Key::A) && GameManager::instance) InGameHandler::Get().GoToMainMenu();
   if (input.WasKeyPressed(Key::Z)) CUIManager::Instance().ShowPage(EUIPageId::UIBuyPropUsingAds);
+}
+
+void AppController::TellOfWriteTrouble(float frameSeconds) {
+  // The notice comes with each new failure, and again now and then for as long as nothing can be written.
+  constexpr float kRepeatSeconds = 20;
+  secondsSinceWriteNotice_ += frameSeconds;
+  const WriteTrouble& trouble = WriteTroubleSoFar();
+  const bool isNew = trouble.count != writeTroublesTold_;
+  if (!(isNew || trouble.isLasting) || secondsSinceWriteNotice_ < kRepeatSeconds) return;
+  writeTroublesTold_ = trouble.count;
+  secondsSinceWriteNotice_ = 0;
+  const int error = trouble.error.value();
+  const char* reason = error == ENOSPC || error == EDQUOT                    ? "the disk is full"
+                       : error == EROFS || error == EACCES || error == EPERM ? "the data folder is read-only"
+                                                                             : "the data folder cannot be written";
+  if (isNew) Log::Alert("Progress is not being saved in {}: {}", Services::Get().dataFolder.string(), reason);
+  ShowToast(fmt::format("Progress not saved: {}", reason));
 }
 
 void AppController::RewardedInterstitialCallback(AdStatus status) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/scene/Component.h"
 
 namespace orbitra {
@@ -46,11 +49,16 @@ class AppController final : public Component {
 
  private:
   void OnCreate() override;
-  /// The debug keys.
+  /// The debug keys, and word of files that could not be written.
   void OnFrame(float frameSeconds) override;
+  /// A toast, and a line in the log, when a write has failed since the last one told.
+  void TellOfWriteTrouble(float frameSeconds);
 
   static void ParseVersion();
   static int GetVersionCode();
+
+  std::uint64_t writeTroublesTold_ = 0;
+  float secondsSinceWriteNotice_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace orbitra

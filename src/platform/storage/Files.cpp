@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/base/PerRun.h"
+
 namespace orbitra {
 namespace {
 
@@ -15,6 +17,18 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 Failure Cannot(std::string_view action, const Path& path, std::error_code error) {
   return {fmt::format("cannot {} {}: {}", action, path.string(), error.message())};
+}
+
+WriteTrouble& Trouble() {
+  static WriteTrouble& trouble = PerRun<WriteTrouble>();
+  return trouble;
+}
+
+Failure CannotWrite(const Path& path, std::error_code error) {
+  ++Trouble().count;
+  Trouble().error = error;
+  Trouble().isLasting = true;
+  return Cannot("write", path, error);
 }
 
 class Descriptor {
@@ -38,9 +52,15 @@ std::error_code WriteTo(const Path& path, int openFlags, std::string_view conten
   if (error) return error;
   const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | openFlags, S_IRUSR | S_IWUSR));
   if (file < 0) return LastError();
+  // An entry that does not fit is taken back whole, so that a full disk leaves a journal as it was.
+  const off_t end = lseek(file, 0, SEEK_END);
   while (!content.empty()) {
     const ssize_t written = write(file, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return LastError();
+    if (written < 0 && errno != EINTR) {
+      const std::error_code error = LastError();
+      if (end >= 0 && (openFlags & O_APPEND) != 0) static_cast<void>(ftruncate(file, end));
+      return error;
+    }
     if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
   }
   return {};
@@ -69,15 +89,20 @@ Status WriteFile(const Path& path, std::string_view content) {
   const Path draft = path.string() + ".tmp";
   std::error_code error = WriteTo(draft, O_TRUNC | O_DSYNC, content);
   if (!error) std::filesystem::rename(draft, path, error);
-  if (!error) return kOk;
+  if (!error) {
+    Trouble().isLasting = false;
+    return kOk;
+  }
   unlink(draft.c_str());
-  return Cannot("write", path, error);
+  return CannotWrite(path, error);
 }
 
 Status AppendToFile(const Path& path, std::string_view content) {
-  if (const std::error_code error = WriteTo(path, O_APPEND, content)) return Cannot("write", path, error);
+  if (const std::error_code error = WriteTo(path, O_APPEND, content)) return CannotWrite(path, error);
   return kOk;
 }
+
+const WriteTrouble& WriteTroubleSoFar() { return Trouble(); }
 
 Status RemoveFile(const Path& path) {
   std::error_code error;

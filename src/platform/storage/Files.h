@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/base/Result.h"
 
@@ -19,6 +21,16 @@ Status WriteFile(const Path& path, std::string_view content);
 
 /// For journals, where a kill may cut the last entry short. Only the owner can read the file.
 Status AppendToFile(const Path& path, std::string_view content);
+
+/// The writes of this run that failed, so that the player can be told that progress is not being kept.
+struct WriteTrouble {
+  std::uint64_t count = 0;
+  /// Of the last one.
+  std::error_code error;
+  /// No file has been written in full since.
+  bool isLasting = false;
+};
+const WriteTrouble& WriteTroubleSoFar();
 
 /// A file that is already gone counts as removed.
 Status RemoveFile(const Path& path);

@@ -1,0 +1,38 @@
+#include "app/DataFolderLock.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace orbitra {
+
+Result<DataFolderLock> DataFolderLock::Take(const Path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const Path file = folder / kFileName;
+  int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Where there can be no lock file nothing else can be written either: the game plays on what it finds and says at
+  // its first save that progress is not kept, and a second copy can harm nothing.
+  if (descriptor < 0) return DataFolderLock(-1);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(descriptor);
+    if (reason == EWOULDBLOCK) return Failure{fmt::format("another copy of the game is using {}", folder.string())};
+    return Failure{fmt::format("cannot lock {}: {}", file.string(), std::strerror(reason))};
+  }
+  return DataFolderLock(descriptor);
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+DataFolderLock::~DataFolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+}  // namespace orbitra

@@ -1,0 +1,205 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "platform/base/Random.h"
+#include "platform/base/Text.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/TextCipher.h"
+#include "support/ChildProcess.h"
+
+namespace orbitra {
+namespace {
+
+constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+/// ORBITRA_KILLS asks for a longer run than the one that every test run makes.
+constexpr int kShortRunKills = 10;
+constexpr int kLongestLifeMilliseconds = 2500;
+
+/// Plays anything at all, with the network, the backend and the clock changing under it, so that a kill finds it in
+/// play, in a sync, or between the two.
+constexpr const char* kPlay = "to menu\nmonkey 1000000\n";
+constexpr const char* kReturn = "to menu\nwait 3\nstatus\n";
+
+/// The totals as the game's files had them when it was killed, composed as its next start composes them.
+struct Saved {
+  int coins = 0;
+  int kaboom = 0;
+  int slowtime = 0;
+  int level = 0;
+  std::set<int> owned;
+  /// A level's gains were left in play when the game was killed.
+  bool hasGainsInPlay = false;
+  /// And its progress was already in the queue: the gains were likely queued, and the kill came before the record of
+  /// the level was dropped. They are then counted twice, in the files as at the next start.
+  bool looksQueuedAlready = false;
+};
+
+std::optional<Json> ReadProtected(const Path& file) {
+  const Result<std::string> sealed = ReadFile(file);
+  if (!sealed) return std::nullopt;
+  const Result<std::string> text = TextCipher::Unseal(*sealed, kKey);
+  if (!text) return std::nullopt;
+  Result<Json> json = ParseJson(*text);
+  return json ? std::optional(std::move(*json)) : std::nullopt;
+}
+
+void AddOwned(const Json& purchases, std::set<int>& owned) {
+  for (const Json& cannon : purchases.value("m_propData", Json::array())) {
+    if (cannon.value("isBuy", false)) owned.insert(cannon.value("id", -1));
+  }
+}
+
+/// None before the game has saved a player.
+std::optional<Saved> ReadSaved(const Path& folder) {
+  const std::optional<Json> player = ReadProtected(folder / "LTD_PlayerData");
+  if (!player) return std::nullopt;
+  Saved saved{.coins = player->value("m_Coins", 0),
+              .kaboom = player->value("m_Kaboom", 0),
+              .slowtime = player->value("m_SlowTime", 0),
+              .level = (*player)["m_LevelData"].value("m_Level", 0)};
+  AddOwned(player->value("m_PurchaseData", Json::object()), saved.owned);
+  if (const std::optional<Json> queued = ReadProtected(folder / "OfflineData")) {
+    saved.coins += queued->value("coins", 0);
+    saved.kaboom += queued->value("kaboom", 0);
+    saved.slowtime += queued->value("slowtime", 0);
+    saved.level = std::max(saved.level, (*queued)["m_LevelData"].value("m_Level", 0));
+    AddOwned(queued->value("m_PurchaseData", Json::object()), saved.owned);
+  }
+  if (const std::optional<Json> purchases = ReadProtected(folder / "OfflinePurchaseData")) {
+    AddOwned(*purchases, saved.owned);
+  }
+  if (const std::optional<Json> inPlay = ReadProtected(folder / "InGameData")) {
+    const int gains[] = {inPlay->value("m_Coins", 0), inPlay->value("m_Kaboom", 0), inPlay->value("m_SlowTime", 0)};
+    saved.coins += gains[0];
+    saved.kaboom += gains[1];
+    saved.slowtime += gains[2];
+    saved.hasGainsInPlay = gains[0] != 0 || gains[1] != 0 || gains[2] != 0;
+    const Json& played = (*inPlay)["m_LevelData"];
+    const std::optional<Json> queued = ReadProtected(folder / "OfflineData");
+    if (saved.hasGainsInPlay && queued && !played.value("m_Sublevel", Json::array()).empty()) {
+      const Json& queuedLevel = (*queued)["m_LevelData"];
+      const std::vector<int> done = queuedLevel.value("m_Sublevel", std::vector<int>());
+      saved.looksQueuedAlready = queuedLevel.value("m_Level", 0) == played.value("m_Level", -1) &&
+                                 std::ranges::all_of(played["m_Sublevel"].get<std::vector<int>>(), [&](int sublevel) {
+                                   return std::ranges::find(done, sublevel) != done.end();
+                                 });
+    }
+  }
+  return saved;
+}
+
+int NumberFromEnvironment(const char* name, int fallback) {
+  const char* given = std::getenv(name);
+  return given != nullptr ? ParseInt(given).value_or(fallback) : fallback;
+}
+
+std::vector<std::string> Drive(const Path& folder, std::uint64_t seed, const Path& script) {
+  return {fmt::format("ORBITRA_CONTENT_KEY={}", kKey),
+          BuiltProgram("orbitra-drive").string(),
+          "--data-dir",
+          folder.string(),
+          "--seed",
+          std::to_string(seed),
+          script.string()};
+}
+
+/// The game is killed with SIGKILL at random moments of play and sync, on one data folder, and each time started
+/// again: it must start, and show at least what its files held. More than that means a gain was counted twice.
+TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  const Path play = folder.path() / "play.drive";
+  const Path back = folder.path() / "return.drive";
+  ASSERT_TRUE(WriteFile(play, kPlay));
+  ASSERT_TRUE(WriteFile(back, kReturn));
+
+  // ORBITRA_KILL_SEED repeats the moments of a run; the timing of the game against them is never quite the same.
+  const int seed = NumberFromEnvironment("ORBITRA_KILL_SEED", static_cast<int>(std::random_device()() >> 1));
+  SCOPED_TRACE(fmt::format("ORBITRA_KILL_SEED={}", seed));
+  Random random(seed);
+  const int kills = NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills);
+  int killed = 0;
+  int countedTwice = 0;
+  int countedTwiceInPlay = 0;
+  int knownWindow = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const int lifeMilliseconds = random.Range(0, kLongestLifeMilliseconds);
+    SCOPED_TRACE(fmt::format("kill {} after {} ms", kill, lifeMilliseconds));
+    {
+      ChildProcess game(Drive(data, random.Range(1, 1 << 30), play), ChildProcess::Stream::Errors);
+      std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds));
+      if (game.KillNow()) {
+        ++killed;
+      } else {
+        const std::string line = game.ReadLine();
+        ADD_FAILURE() << "the game ended before it was killed: " << line << "\n" << game.ReadLine();
+      }
+    }
+    const std::optional<Saved> saved = ReadSaved(data / "Production");
+
+    ChildProcess returned(Drive(data, kill, back));
+    const std::string statusLine = returned.ReadLine();
+    ASSERT_EQ(returned.Wait(), 0) << "the game did not start again";
+    const Result<Json> status = ParseJson(statusLine);
+    ASSERT_TRUE(status) << statusLine;
+    if (!saved) continue;
+
+    const std::pair<const char*, int> totals[] = {
+        {"coins", saved->coins}, {"kaboom", saved->kaboom}, {"slowtime", saved->slowtime}};
+    bool isMore = false;
+    for (const auto& [name, savedTotal] : totals) {
+      const int shown = (*status)[name].get<int>();
+      EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
+      if (shown <= std::max(0, savedTotal)) continue;
+      isMore = true;
+      fmt::print("kill {}: {} {} where the files held {}{}\n", kill, shown, name, savedTotal,
+                 saved->hasGainsInPlay ? ", with a level's gains in play" : "");
+    }
+    EXPECT_GE((*status)["reached"].get<int>(), saved->level) << "the level was lost: " << statusLine;
+    const std::vector<int> owned = (*status)["owned"].get<std::vector<int>>();
+    for (const int cannon : saved->owned) {
+      EXPECT_THAT(owned, testing::Contains(cannon)) << "the cannon " << cannon << " was lost";
+    }
+    if (isMore) ++(saved->hasGainsInPlay ? countedTwiceInPlay : countedTwice);
+    knownWindow += saved->looksQueuedAlready ? 1 : 0;
+  }
+  // Both are known, and told rather than failed: a sync whose answer the kill cut off is sent again, and a level's
+  // gains queued just before the kill may be queued again from what was left in play.
+  RecordProperty("kills", killed);
+  fmt::print(
+      "{} kills; a gain counted twice after {} of them, {} of those with a level's gains in play; {} kills left a "
+      "level's gains both queued and in play\n",
+      killed, countedTwice + countedTwiceInPlay, countedTwiceInPlay, knownWindow);
+}
+
+/// The game itself, in a window: a kill leaves no lock or half-written file that keeps the next start from playing.
+TEST(Kill, TheGameInAWindowStartsAgainAfterEachKill) {
+  constexpr int kKills = 3;
+  constexpr int kStartMilliseconds = 1500;
+  const ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24"});
+  const std::string display = "DISPLAY=:" + server.ReadLine();
+  const TemporaryFolder folder;
+  Random random(kKills);
+  for (int kill = 0; kill <= kKills; ++kill) {
+    ChildProcess game(
+        {display, BuiltProgram("orbitra").string(), "--data-dir", folder.path().string(), "--size", "270x480"},
+        ChildProcess::Stream::Errors);
+    const int lifeMilliseconds = kill < kKills ? random.Range(100, 2 * kStartMilliseconds) : kStartMilliseconds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds));
+    std::string said;
+    EXPECT_TRUE(game.KillNow()) << "start " << kill << " ended by itself";
+    for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine()) said += line + "\n";
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("orbitra:"))) << said;
+  }
+}
+
+}  // namespace
+}  // namespace orbitra
