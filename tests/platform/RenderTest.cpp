@@ -4,6 +4,7 @@
 
 #include "platform/desktop/Frame.h"
 #include "platform/desktop/Window.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Effect.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Shapes.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
+#include "platform/ui/Sprite.h"
 
 namespace orbitra {
 namespace {
@@ -183,6 +185,45 @@ TEST(WindowTest, OneWindowDrawsRunAfterRunAndBatchesEqualMeshes) {
   EXPECT_NE(pictureOf(Shapes::Box(Vec3(0.5f)), kWhite), first);
   EXPECT_NE(pictureOf(Shapes::Sphere(0.4f), {1, 0, 0, 1}), first);
   EXPECT_EQ(pictureOf(Shapes::Sphere(0.4f), kWhite), first);
+}
+
+TEST(WindowTest, TheSkyShowsAboveTheHorizonHoweverTheCameraTurns) {
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  const TemporaryFolder folder;
+  constexpr Vec2 kSize{90, 160};
+  // Well above the horizon the sky is plainly bluer than the haze; below it, it is the haze itself.
+  constexpr float kClearlyUp = 0.06f;
+  constexpr float kClearlyDown = -0.02f;
+
+  // Level, down, up, rolled and turned, and upside down.
+  for (const Vec3& euler : {Vec3(0), Vec3(25, 0, 0), Vec3(-25, 0, 0), Vec3(10, 40, 35), Vec3(0, 0, 180)}) {
+    Engine engine;
+    engine.screenSize = kSize;
+    Camera& camera = engine.StartScene().AddChild("Camera").Add<Camera>();
+    camera.GetObject().SetEuler(euler);
+    const Color haze = Atmosphere::Get().haze;
+    ASSERT_TRUE(window->SavePng(folder.path() / "sky.png"));
+    const Bitmap picture = Sprite::Decode(*ReadFile(folder.path() / "sky.png"))->Rasterize(kSize.x, kSize.y);
+
+    int sky = 0;
+    for (int row = 0; row < kSize.y; row += 3) {
+      for (int column = 0; column < kSize.x; column += 3) {
+        const float up = camera.RayThrough({column + 0.5f, kSize.y - row - 0.5f}).direction.y;
+        const Rgba pixel = picture.At(column, row);
+        const float distance = std::abs(pixel.g - haze.g * 255) + std::abs(pixel.b - haze.b * 255);
+        if (up > kClearlyUp) {
+          EXPECT_GT(distance, 4) << "turned " << euler.x << ", " << euler.y << ", " << euler.z << " at " << column
+                                 << ", " << row;
+          ++sky;
+        } else if (up < kClearlyDown) {
+          EXPECT_LT(distance, 2) << "turned " << euler.x << ", " << euler.y << ", " << euler.z << " at " << column
+                                 << ", " << row;
+        }
+      }
+    }
+    EXPECT_GT(sky, 0) << "turned " << euler.x << ", " << euler.y << ", " << euler.z;
+  }
 }
 
 }  // namespace

@@ -67,6 +67,21 @@ FrameUniforms UniformsFor(const Camera& camera) {
   };
 }
 
+/// Below the horizon the sky shader gives the haze itself, the colour that the view was cleared to, so only the rows
+/// that can see above it need the sky. Returns the lowest of them, in pixels from the bottom: 0, the whole view, for a
+/// camera upside down or a see-through haze.
+int LowestSkyRow(const FrameUniforms& frame, float height) {
+  if (frame.hazeColor.a < 1) return 0;
+  // How far up a sight points is linear across the screen, from -1 to 1 both ways: across * x + up * y + ahead.
+  const float across = std::abs(frame.cameraPose[0][1] * frame.halfExtentAndTime.x);
+  const float up = frame.cameraPose[1][1] * frame.halfExtentAndTime.y;
+  const float ahead = frame.cameraPose[2][1];
+  if (up <= 0) return 0;
+  const float lowest = -(across + ahead) / up;
+  // A row of margin covers where the rasteriser samples a row.
+  return std::clamp(static_cast<int>(std::floor((lowest + 1) / 2 * height)) - 1, 0, static_cast<int>(height));
+}
+
 template <class T>
 void Upload(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
   glBindBuffer(target, buffer);
@@ -212,7 +227,7 @@ class Renderer::Device {
     DrawItems(items, 0, solids);
 
     glDepthMask(GL_FALSE);
-    if (!camera.background) DrawSky();
+    if (!camera.background) DrawSky(LowestSkyRow(uniforms, camera.PixelSize().y), camera.PixelSize());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawItems(items, solids, items.size());
@@ -242,11 +257,15 @@ class Renderer::Device {
     }
   }
 
-  void DrawSky() {
+  void DrawSky(int lowestRow, Vec2 size) {
+    if (lowestRow >= size.y) return;
     if (!sky_) sky_.emplace(Compile(Shaders::Sky()));
     sky_->Use();
     glBindVertexArray(0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, lowestRow, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y) - lowestRow);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     ++drawCalls_;
   }
 
