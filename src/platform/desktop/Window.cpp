@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/Frame.h"
@@ -110,6 +111,7 @@ struct Window::Parts {
   std::optional<Renderer> renderer;
   std::optional<Painter> painter;
   bool isOffscreen = false;
+  bool hasIcon = false;
   int drawCalls = 0;
 
   void DrawFrame() {
@@ -151,7 +153,6 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
 
   if (!isOffscreen) {
     SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
-    SetIcon(parts->window.get());
     // Waiting for a display that is slower than the game would slow down whatever moves a step each frame.
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(parts->window.get()), &mode);
@@ -174,6 +175,8 @@ void Window::Draw() {
     glFinish();
   } else {
     Present(parts_->window.get(), Engine::Get().screenSize);
+    // The icon is drawn from a picture of its own, which the first frame need not wait for.
+    if (!std::exchange(parts_->hasIcon, true)) SetIcon(parts_->window.get());
   }
 }
 
