@@ -101,14 +101,14 @@ void AdMasterSettings::CheckLevelCompleteHomeBtn() {
   }
 }
 
-bool AdMasterSettings::CheckInterstitialConditions(int _OnOff, int _levelNo) const {
+bool AdMasterSettings::CheckInterstitialConditions(int onOff, int levelNo) const {
   const InterstatialAd& rules = InterstitialRules();
-  return CheckBannerConditions(_OnOff, _levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
+  return CheckBannerConditions(onOff, levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
          GetTimerDiff(lastRVTimer) >= rules.RV_Timer;
 }
 
-void AdMasterSettings::ShowInterstitial(const std::string& _eventName) {
-  Ads().ShowInterstitial({this, &AdMasterSettings::InterstitialCallbackHandler}, _eventName);
+void AdMasterSettings::ShowInterstitial(const std::string& eventName) {
+  Ads().ShowInterstitial({this, &AdMasterSettings::InterstitialCallbackHandler}, eventName);
 }
 
 void AdMasterSettings::InterstitialCallbackHandler(AdStatus status) {
@@ -135,12 +135,12 @@ void AdMasterSettings::InitInterstitialTimer() {
 
 void AdMasterSettings::InitRVTimer() { lastRVTimer = TimeManagement::GetDeviceTime() - InterstitialRules().RV_Timer; }
 
-void AdMasterSettings::CheckAndShowBannerAd(EUIPageId _Page) {
+void AdMasterSettings::CheckAndShowBannerAd(EUIPageId page) {
   if (IsBannerAvailableToShow()) {
-    CallAfter(kBeforeBannerSeconds, [_Page] { ShowBannerAd(_Page); });
+    CallAfter(kBeforeBannerSeconds, [page] { ShowBannerAd(page); });
   } else {
     bannerCoroutine.Stop();
-    bannerCoroutine = StartRoutine(ShowBannerOnceLoaded(_Page));
+    bannerCoroutine = StartRoutine(ShowBannerOnceLoaded(page));
   }
 }
 
@@ -152,18 +152,18 @@ Routine AdMasterSettings::ShowBannerOnceLoaded(EUIPageId page) {
   ShowBannerAd(page);
 }
 
-void AdMasterSettings::ShowBannerAd(EUIPageId _CurrUIPage) {
-  Log::Info("Show banner with Page : {}", EnumName(_CurrUIPage));
-  CUIPage* page = CUIManager::Instance().GetPageByID(_CurrUIPage);
-  if (page == nullptr || !page->Active || !BannerRuleAllows(_CurrUIPage)) return;
+void AdMasterSettings::ShowBannerAd(EUIPageId pageId) {
+  Log::Info("Show banner with Page : {}", EnumName(pageId));
+  CUIPage* page = CUIManager::Instance().GetPageByID(pageId);
+  if (page == nullptr || !page->Active || !BannerRuleAllows(pageId)) return;
   page->MakeRoomForAd();
-  Ads().ShowBanner(_CurrUIPage == EUIPageId::UIExit ? AdType::RECTANGLE : AdType::BANNER);
+  Ads().ShowBanner(pageId == EUIPageId::UIExit ? AdType::RECTANGLE : AdType::BANNER);
 }
 
 void AdMasterSettings::HideBanner(AdType adType) { Ads().HideBanner(adType); }
 
-bool AdMasterSettings::CheckBannerConditions(int _OnOFF, int _levelNo) {
-  return _OnOFF != 0 && CGameFSM::Instance().m_playerData.m_LevelData.m_Level > _levelNo;
+bool AdMasterSettings::CheckBannerConditions(int onOff, int levelNo) {
+  return onOff != 0 && CGameFSM::Instance().m_playerData.m_LevelData.m_Level > levelNo;
 }
 
 bool AdMasterSettings::IsBannerAvailableToShow() { return Ads().IsAdAvailable(AdType::BANNER); }

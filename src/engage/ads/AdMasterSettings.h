@@ -25,9 +25,9 @@ class AdMasterSettings final : public Component {
 
   // ---- Interstitials. Nothing waits for one: the button's own work goes on underneath it.
 
-  /// Runs `_callback` at once; the numbers decide nothing.
-  static void CheckNoAdsPopup(int /*_OnOff*/, int /*_levelNo*/, int /*_timer*/, const Callback<>& _callback) {
-    _callback();
+  /// Runs `callback` at once; the numbers decide nothing.
+  static void CheckNoAdsPopup(int /*onOff*/, int /*levelNo*/, int /*timer*/, const Callback<>& callback) {
+    callback();
   }
   /// Each shows an interstitial if its button's rule and both cooldowns allow one.
   void CheckTryAgainHomeBtn();
@@ -43,24 +43,24 @@ class AdMasterSettings final : public Component {
   // ---- Banners
 
   /// Shows the page's ad as soon as a banner is loaded, if the page has a rule that allows it and is still open then.
-  void CheckAndShowBannerAd(EUIPageId _Page);
+  void CheckAndShowBannerAd(EUIPageId page);
   static void HideBanner(AdType adType);
   static bool IsBannerAvailableToShow();
   /// A rule of the server: switched on, and the player past its level. A button's interstitial is ruled alike.
-  static bool CheckBannerConditions(int _OnOFF, int _levelNo);
+  static bool CheckBannerConditions(int onOff, int levelNo);
 
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
 
   void RequestInterstitial();
-  bool CheckInterstitialConditions(int _OnOff, int _levelNo) const;
-  void ShowInterstitial(const std::string& _eventName);
+  bool CheckInterstitialConditions(int onOff, int levelNo) const;
+  void ShowInterstitial(const std::string& eventName);
   void InterstitialCallbackHandler(AdStatus status);
   void StartTimerForInterstitialAds();
 
   Routine ShowBannerOnceLoaded(EUIPageId page);
-  static void ShowBannerAd(EUIPageId _CurrUIPage);
+  static void ShowBannerAd(EUIPageId pageId);
 
   UnixTime lastInterstitialTimer = 0;
   UnixTime lastRVTimer = 0;
