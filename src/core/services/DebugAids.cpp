@@ -26,7 +26,8 @@ void CLog::Add(std::string_view message, User user) {
 }
 
 void Test::SetColor() {
-  constexpr Color kTitleColor = Color::Hex(0xBF3900);
+  // Static, so the tween's lambda may use it without capturing it.
+  static constexpr Color kTitleColor = Color::Hex(0xBF3900);
   Tween({.seconds = 1, .ease = Ease::Linear},
         [this](float elapsed) { material_->color = material_->color.MixedWith(kTitleColor, elapsed); });
 }

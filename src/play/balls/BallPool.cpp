@@ -70,7 +70,8 @@ void BallPool::OnClickHit(float repeatRate) {
 
 void BallPool::Fire() {
   Ball& ball = *balls.front();
-  std::ranges::rotate(balls, balls.begin() + 1);
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(balls.begin(), balls.begin() + 1, balls.end());
   const bool isKaboom = std::exchange(isKaboomLoaded_, false);
   ball.Load(LoadedColor(), isKaboom ? matPowerUps : LoadedColor(), isKaboom);
   const Shot shot = NextShot();

@@ -45,7 +45,10 @@ void CBallHandler::OnDisable() {
 
 void CBallHandler::OnHitBall() { isBallEnable ? Fire() : CancelInvoking(); }
 
-void CBallHandler::AdvanceQueue() { std::ranges::rotate(tempBallsMaterialList, tempBallsMaterialList.begin() + 1); }
+void CBallHandler::AdvanceQueue() {
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(tempBallsMaterialList.begin(), tempBallsMaterialList.begin() + 1, tempBallsMaterialList.end());
+}
 
 void CBallHandler::OnCollideBall(Ball& ball, int removed) {
   // The colour of the first tile went round with the shot itself.

@@ -36,7 +36,8 @@ int CoreTower::RemoveTiles(Tile& tile, int count, bool isKaboom) {
     return 1;
   }
   std::vector<Ref<Tile>> order = boxList;
-  std::ranges::rotate(order, order.begin() + tile.index);
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(order.begin(), order.begin() + tile.index, order.end());
   return Blast(order, count);
 }
 

@@ -116,7 +116,8 @@ void UIMenu::StepBack() {
     return;
   }
   --endIndex;
-  std::ranges::rotate(m_menuObject, m_menuObject.end() - 1);
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(m_menuObject.begin(), m_menuObject.end() - 1, m_menuObject.end());
   SetLevelObject(*m_menuObject.front(), --startIndex);
 }
 
@@ -126,7 +127,8 @@ void UIMenu::StepForward() {
     return;
   }
   ++startIndex;
-  std::ranges::rotate(m_menuObject, m_menuObject.begin() + 1);
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(m_menuObject.begin(), m_menuObject.begin() + 1, m_menuObject.end());
   SetLevelObject(*m_menuObject.back(), endIndex++);
 }
 
