@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "local_backend/LocalBackend.h"
 #include "platform/storage/Assets.h"
@@ -74,7 +75,7 @@ int Serve(const Options& options) {
 }  // namespace
 }  // namespace orbitra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   orbitra::Options options;
   CLI::App app(
       "Serves Orbitra's local backend over HTTP and prints its address. Give it and every game the same "
@@ -87,4 +88,7 @@ int main(int argc, char** argv) {
   app.add_option("--app-version", options.appVersion, "The version whose title data is served")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   return orbitra::Serve(options);
+} catch (const std::exception& error) {
+  // A failure nobody caught still gets a message, not an unexplained abort.
+  return orbitra::Fail(error.what());
 }

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "app/Settings.h"
@@ -26,7 +27,7 @@ Status Author(bool isMenu, const Path& sceneFile, const Path& project, const Pat
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   std::string kind;
   Path sceneFile;
   Path project;
@@ -44,4 +45,8 @@ int main(int argc, char** argv) {
   const Status outcome = Author(kind == "menu", sceneFile, project, dataFolder);
   if (!outcome) std::cerr << "orbitra-layouts: " << outcome.Error() << '\n';
   return outcome ? 0 : 1;
+} catch (const std::exception& error) {
+  // A failure nobody caught still gets a message, not an unexplained abort.
+  std::cerr << "orbitra-layouts: " << error.what() << '\n';
+  return 1;
 }
