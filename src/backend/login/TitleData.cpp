@@ -74,6 +74,7 @@ void CGameFSM::GetAndSetTitleData(const TextMap& titleData) {
   if (downloads.empty()) return OnAllServerDataLoaded();
 
   std::vector<std::string> keys;
+  keys.reserve(downloads.size());
   for (const Download& download : downloads) keys.push_back(download.key);
   const auto adoptAll = [this, downloads](const GetTitleDataResult& result) {
     for (const Download& download : downloads) {

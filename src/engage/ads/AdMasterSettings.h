@@ -26,9 +26,7 @@ class AdMasterSettings final : public Component {
   // ---- Interstitials. Nothing waits for one: the button's own work goes on underneath it.
 
   /// Runs `callback` at once; the numbers decide nothing.
-  static void CheckNoAdsPopup(int /*onOff*/, int /*levelNo*/, int /*timer*/, const Callback<>& callback) {
-    callback();
-  }
+  static void CheckNoAdsPopup(int /*onOff*/, int /*levelNo*/, int /*timer*/, const Callback<>& callback) { callback(); }
   /// Each shows an interstitial if its button's rule and both cooldowns allow one.
   void CheckTryAgainHomeBtn();
   void CheckTryAgainRetryBtn();

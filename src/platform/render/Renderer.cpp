@@ -89,6 +89,7 @@ void Upload(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage
 }
 
 void PointAttribute(GLuint attribute, int floats, int stride, std::size_t offset) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
   glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
 }
 

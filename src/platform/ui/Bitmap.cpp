@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFull = 255;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(value + 0.5f); }
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(value)); }
 Vec4 ToVector(Rgba pixel) { return {pixel.r, pixel.g, pixel.b, pixel.a}; }
 Rgba ToPixel(Vec4 value) { return {ToByte(value.r), ToByte(value.g), ToByte(value.b), ToByte(value.a)}; }
 

@@ -65,7 +65,7 @@ TriangleBatch::Vertex Brush::Corner(Vec2 point, Vec2 uv, const Paint& paint) con
   const Color color = paint.bottom.MixedWith(paint.top, Clamp01((point.y - paint.over.min.y) / paint.over.Size().y));
   const float alpha = Clamp01(color.a * stance_.alpha);
   const auto toByte = [alpha](float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
   };
   return {stance_.ToPixels(point),
           uv,

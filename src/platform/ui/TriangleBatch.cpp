@@ -44,6 +44,7 @@ constexpr const char* kPlainShader = R"(
 void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(TriangleBatch::Vertex),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer.
                         reinterpret_cast<const void*>(offset));
 }
 

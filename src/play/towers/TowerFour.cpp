@@ -10,6 +10,7 @@ namespace orbitra {
 namespace {
 
 constexpr int kTotalLshape = 6;
+constexpr int kArmDegrees = 360 / kTotalLshape;
 constexpr float kBottomBoxHeight = 0.1476121f;
 
 float GetHeight(const MeshRenderer& renderer) { return renderer.WorldBounds().Size().y; }
@@ -36,7 +37,7 @@ void TowerFour::SetBoxColor(const std::vector<MaterialPtr>& colors) {
   const int boxesPerArm = static_cast<int>(colors.size()) / kTotalLshape;
   for (int place = 0; place < kTotalLshape; ++place) {
     L_Shape& arm = armTemplate.Instantiate(meshRendererCylinder->GetObject());
-    arm.GetObject().SetLocalEuler({0, static_cast<float>(place * 360 / kTotalLshape), 0});
+    arm.GetObject().SetLocalEuler({0, static_cast<float>(place * kArmDegrees), 0});
     ParentBox& holder = *arm.parentBox;
     holder.heightBox = GetHeight(*boxTemplate->meshRenderer);
     for (int level = 0; level < boxesPerArm; ++level) {

@@ -24,10 +24,12 @@ constexpr float kCoinHeightOnPath = 0.184f;
 void TowerSix::Build(const std::vector<MaterialPtr>& colors) {
   const Stroke stroke = IsCircularLevel() ? kIslandStroke : kPathStroke;
   const int count = static_cast<int>(colors.size());
+  // Whole degrees apart, even when the count does not divide the circle; no poles, no division.
+  const int poleDegrees = count > 0 ? 360 / count : 0;
   for (int place = 0; place < count; ++place) {
     TowerSixCylinder& pole = cylinderTemplate.Instantiate(GetObject());
     pole.GetObject().SetLocalY(kPathStroke.down);
-    pole.GetObject().SetLocalEuler({0, static_cast<float>(360 / count * place), 0});
+    pole.GetObject().SetLocalEuler({0, static_cast<float>(poleDegrees * place), 0});
     pole.towerUpDown->downPosition = stroke.down;
     pole.towerUpDown->upPosition = stroke.up;
     Deal(*pole.box, colors[place], *this);

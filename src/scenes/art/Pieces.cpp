@@ -20,6 +20,7 @@ constexpr Color kRingFootShade = Color::Hex(0xE0E0E0);
 
 std::vector<MeshPtr> TileMeshes() {
   std::vector<MeshPtr> meshes;
+  meshes.reserve(kTileShapeCount);
   for (int shape = 0; shape < kTileShapeCount; ++shape) meshes.push_back(ModelMesh(fmt::format("tiles/{}", shape)));
   return meshes;
 }

@@ -93,7 +93,7 @@ void CEditProfilePage::ShareLink() {
 }
 
 std::string CEditProfilePage::NameToSave() const {
-  const std::string typed(Trimmed(GetObject().At<TextField>(OnCard("InputName")).GetText()));
+  std::string typed(Trimmed(GetObject().At<TextField>(OnCard("InputName")).GetText()));
   if (typed.empty() || std::ranges::count(m_GameFSM().GameDataManager().m_AbuseData.data, typed) > 0) {
     return Profile().name;
   }
