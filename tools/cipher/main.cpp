@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 #include <iterator>
 
@@ -6,7 +7,7 @@
 #include "platform/storage/ContentKey.h"
 #include "platform/storage/TextCipher.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace orbitra;
 
   std::string direction;
@@ -28,4 +29,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::cout << *outcome;
+  return 0;
+} catch (const std::exception& error) {
+  // A failure nobody caught still gets a message, not an unexplained abort.
+  std::cerr << "orbitra-cipher: " << error.what() << '\n';
+  return 1;
 }
