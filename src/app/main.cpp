@@ -76,7 +76,7 @@ int Fail(std::string_view reason) {
 }  // namespace
 }  // namespace orbitra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace orbitra;
 
   Options options;
@@ -97,4 +97,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return Fail(error.what());
   }
+} catch (const std::exception& error) {
+  // Setting up the command line, or printing its help, may fail as well.
+  return orbitra::Fail(error.what());
 }

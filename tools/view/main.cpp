@@ -71,7 +71,7 @@ Status View(const Options& options) {
 }  // namespace
 }  // namespace orbitra
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   orbitra::Options options;
   CLI::App commandLine("Renders models, effects and pages to a PNG file.", "orbitra-view");
   commandLine.option_defaults()->always_capture_default()->delimiter(',');
@@ -96,5 +96,9 @@ int main(int argc, char** argv) {
   }
   if (fault.empty()) return EXIT_SUCCESS;
   fmt::print(stderr, "orbitra-view: {}\n", fault);
+  return EXIT_FAILURE;
+} catch (const std::exception& error) {
+  // The command line itself may fail too; it gets a message, not an unexplained abort.
+  fmt::print(stderr, "orbitra-view: {}\n", error.what());
   return EXIT_FAILURE;
 }

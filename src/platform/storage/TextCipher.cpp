@@ -41,7 +41,7 @@ Result<std::string> RunCipher(std::string_view input, std::string_view key, Dire
       EVP_CipherUpdate(context.get(), WritableBytes(output), &bodySize, Bytes(input), static_cast<int>(input.size())) &&
       EVP_CipherFinal_ex(context.get(), WritableBytes(output) + bodySize, &tailSize);
   if (!isDone) return Failure{std::string(kCipherFailure)};
-  output.resize(static_cast<std::size_t>(bodySize + tailSize));
+  output.resize(static_cast<std::size_t>(bodySize) + static_cast<std::size_t>(tailSize));
   return output;
 }
 
@@ -50,7 +50,7 @@ Result<std::string> RunCipher(std::string_view input, std::string_view key, Dire
 std::string Protect(std::string_view text, std::string_view key) { return ToBase64(Encrypt(Zip(text), key)); }
 
 Result<std::string> Unprotect(std::string_view protectedText, std::string_view key) {
-  const auto enciphered = FromBase64(protectedText);
+  auto enciphered = FromBase64(protectedText);
   if (!enciphered) return enciphered;
   const auto zipped = Decrypt(*enciphered, key);
   return zipped ? Unzip(*zipped) : zipped;

@@ -94,7 +94,7 @@ AtlasCell Atlas::Get(Region region, const std::string& key, const std::function<
   const Vec2 size(bitmap.width, bitmap.height);
   if (bitmap.height > kTallestShared || bitmap.width > kSide - 2) {
     gl::Texture texture = gl::MakeTexture(bitmap.width, bitmap.height, bitmap.pixels.data());
-    const AtlasCell cell{texture, {{0, 1}, {1, 0}}, size};
+    AtlasCell cell{texture, {{0, 1}, {1, 0}}, size};
     parts_->large.emplace(key, Parts::Large{std::move(texture), cell, parts_->frame});
     return cell;
   }
