@@ -13,9 +13,11 @@ namespace {
 
 AdUnitSdk& Sdk() { return *Services::Get().adUnits; }
 
+/// `adUnitId` is the owner's own: the owner never moves and the callback runs only while the owner lives, so the
+/// listener points at the id rather than copying it, and stays small enough to need no allocation of its own.
 Callback<const AdValue&, const std::string&> PaidListener(Trackable& owner, const std::string& adUnitId) {
-  return {&owner, [adUnitId](const AdValue& value, const std::string& network) {
-            FirebaseManager::instance->LogPaidAdImpression(value, adUnitId, network);
+  return {&owner, [id = &adUnitId](const AdValue& value, const std::string& network) {
+            FirebaseManager::instance->LogPaidAdImpression(value, *id, network);
           }};
 }
 

@@ -33,7 +33,7 @@ class AdmobViewHandler : public Component {
   void HandleOnAdLoaded();
   void HandleOnAdFailedToLoad(const std::string& reason);
 
-  std::vector<Choice> bannerSizeFallBack;
+  const std::vector<Choice> bannerSizeFallBack;
   std::size_t currBannerSizeFallBackIndex = 0;
   std::unique_ptr<AdUnitSdk::View> bannerView;
   bool isLoaded = false;
