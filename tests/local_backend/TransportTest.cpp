@@ -26,6 +26,29 @@ void PollUntil(Source& source, const std::function<bool()>& isDone) {
   }
 }
 
+/// A server on loopback that takes connections and never says a word.
+class SilentServer {
+ public:
+  SilentServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    isListening_ = bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 && listen(socket_, 1) == 0 &&
+                   getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    port_ = ntohs(address.sin_port);
+  }
+  SilentServer(const SilentServer&) = delete;
+  SilentServer& operator=(const SilentServer&) = delete;
+  ~SilentServer() { close(socket_); }
+
+  bool IsListening() const { return isListening_; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+  bool isListening_ = false;
+  int port_ = 0;
+};
+
 /// A refused call, a login and a script, each begun by the answer to the one before.
 void ExpectAConversation(BackendTransport& transport) {
   CallbackOwner owner;
@@ -71,11 +94,8 @@ TEST(Transport, PlainHttpGoesOnlyToThisMachine) {
 TEST(CurlHttp, KeepsToItsLimits) {
   const TemporaryFolder content;
   const BackendServer server(kKey, content.path());
-  const int silent = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size) | listen(silent, 1), 0);
-  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+  const SilentServer silent;
+  ASSERT_TRUE(silent.IsListening());
 
   CurlHttp http;
   CallbackOwner owner;
@@ -87,29 +107,22 @@ TEST(CurlHttp, KeepsToItsLimits) {
   };
   EXPECT_EQ(failureOf({.url = server.Url() + "/Client/GetTime", .body = "{}", .maxAnswerSize = 10}),
             "the answer is too large");
-  EXPECT_EQ(
-      failureOf(
-          {.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), .body = "", .timeoutSeconds = 0.05}),
-      "Timeout was reached");
+  EXPECT_EQ(failureOf({.url = silent.Url(), .body = "", .timeoutSeconds = 0.05}), "Timeout was reached");
   EXPECT_EQ(failureOf({.url = "file:///etc/passwd"}), "Unsupported protocol");
-  close(silent);
 }
 
 TEST(CurlHttp, NeverHoldsUpTheFrameAndAnswersOnIt) {
   const TemporaryFolder content;
   const BackendServer server(kKey, content.path());
-  const int silent = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), size) | listen(silent, 1), 0);
-  getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+  const SilentServer silent;
+  ASSERT_TRUE(silent.IsListening());
 
   CallbackOwner owner;
   std::optional<std::thread::id> answeredOn;
   {
     CurlHttp http;
     bool isSilentAnswered = false;
-    http.Send({.url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), .body = "", .timeoutSeconds = 600},
+    http.Send({.url = silent.Url(), .body = "", .timeoutSeconds = 600},
               {&owner, [&](const Result<HttpResponse>&) { isSilentAnswered = true; }});
     http.Send({.url = server.Url() + "/Client/GetTime", .body = "{}"},
               {&owner, [&](const Result<HttpResponse>&) { answeredOn = std::this_thread::get_id(); }});
@@ -118,7 +131,6 @@ TEST(CurlHttp, NeverHoldsUpTheFrameAndAnswersOnIt) {
     // Ending with a request under way neither waits for it nor answers it.
   }
   EXPECT_EQ(answeredOn, std::this_thread::get_id());
-  close(silent);
 }
 
 TEST(BackendClient, TakesAMalformedAnswerForAFailure) {
