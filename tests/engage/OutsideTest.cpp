@@ -140,14 +140,21 @@ const std::map<std::string, std::vector<std::string>>& Catalogue() {
   return kCatalogue;
 }
 
+/// Every event sent so far, analytics and attribution alike.
+std::vector<Json> Journal(const Game& game) {
+  std::vector<Json> entries;
+  std::istringstream journal(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName));
+  for (std::string line; std::getline(journal, line);) entries.push_back(*ParseJson(line));
+  return entries;
+}
+
 TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
   Game game;
   game.Play("to menu\ntap BtnPlay\nplay level");
 
   std::vector<std::string> events;
-  std::istringstream journal(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName));
-  for (std::string line; std::getline(journal, line);) {
-    const Json entry = *ParseJson(line);
+  for (const Json& entry : Journal(game)) {
+    const std::string line = entry.dump();
     const std::string name = entry["event"].get<std::string>();
     const std::string service = entry["service"].get<std::string>();
     std::vector<std::string> parameters;
@@ -173,6 +180,22 @@ TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
                           "level_attempt level_attempts_1", "FTUE ftue_start", "level_up_ l_1_sl_0",
                           "level_up_ l_1_sl_1", "FTUE ftue_0_complete", "click gp_kaboom", "FTUE ftue_1_complete",
                           "FTUE ftue_2_complete", "FTUE ftue_end", "level_up_ l_1_sl_2"));
+}
+
+TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnce) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  const auto invitesSent = [&] {
+    return std::ranges::count_if(Journal(game), [](const Json& entry) {
+      return entry["event"] == "challenge_friends" && entry["values"]["friend"] == "invite_sent";
+    });
+  };
+  CUIManager::Instance().ShowPage(EUIPageId::ReferProp_Page);
+  for (const auto& [button, count] : {std::pair{"BtnWhatsappShare", 2}, {"BtnFBShare", 1}, {"BtnNormalShare", 2}}) {
+    const auto before = invitesSent();
+    game.Play(fmt::format("tap {}\nwait 0.5\nexpect toast Copied to the clipboard!", button));
+    EXPECT_EQ(invitesSent() - before, count) << button;
+  }
 }
 
 TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {

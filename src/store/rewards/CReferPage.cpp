@@ -19,13 +19,25 @@ namespace {
 
 std::string OnCard(const std::string& path) { return "ImageBG/BlueBG/WhiteBG/" + path; }
 
-void Invite(void (*send)()) {
-  if (!Utility::CheckInternet(true)) return;
+bool CanInvite() {
+  if (!Utility::CheckInternet(true)) return false;
   // Without a login there is no code to put in the link.
-  if (!Services::Get().backend->IsClientLoggedIn()) return ShowToast(GameConstants::DataIsNotLoaded);
+  if (Services::Get().backend->IsClientLoggedIn()) return true;
+  ShowToast(GameConstants::DataIsNotLoaded);
+  return false;
+}
+
+/// The link share counts the invitation too, so a share button's invitation is counted twice, as the reports expect.
+void Invite(void (*send)()) {
+  if (!CanInvite()) return;
   send();
   FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
                                       FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
+}
+
+/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting.
+void InviteThroughTheSocialNetwork() {
+  if (CanInvite()) CReferralManager::InviteFBFriend();
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ void CReferPage::Init() {
   Bind(OnCard("Btns/BtnWhatsappShare"), [] { Invite(CReferralManager::InviteWhatsUpFriend); });
   Bind(OnCard("Btns/BtnInstaShare"), [] { Invite(CReferralManager::InviteInstagramFriend); });
   Bind(OnCard("Btns/BtnNormalShare"), [] { Invite(CReferralManager::InviteNormalFriend); });
-  Bind(OnCard("Btns/BtnFBShare"), [] { Invite(CReferralManager::InviteFBFriend); });
+  Bind(OnCard("Btns/BtnFBShare"), InviteThroughTheSocialNetwork);
   if (m_pageID != EUIPageId::ReferCoin_Page) return;
 
   const int coins = m_GameFSM().m_ServerConfigData.generalSettings.ReferEarn_CoinReward;
