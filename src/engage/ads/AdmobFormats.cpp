@@ -66,8 +66,7 @@ void AdmobPlacement::Request(const AdListener& callback) {
   }
   // An ad that is on screen still counts as `LOADED`.
   if (adStatus == AdStatus::REQUESTED || (adStatus == AdStatus::LOADED && ad)) {
-    return AdController::SetLogText(
-        fmt::format("Admob {} status of previous request: {}", adUnitId, EnumName(adStatus)));
+    return AdController::SetLogText(fmt::format("Admob {} status of previous request: {}", kind_, EnumName(adStatus)));
   }
 
   const auto becomes = [this](AdStatus status) { return [this, status] { SetStatus(status); }; };
@@ -84,7 +83,7 @@ void AdmobPlacement::Request(const AdListener& callback) {
 void AdmobPlacement::Show(const AdListener& callback) {
   if (!IsLoaded()) return;
   listener = callback;
-  AdController::SetLogText("Showing Admob ad with ID: " + adUnitId);
+  AdController::SetLogText(fmt::format("Showing Admob {} with ID: {}", title_, adUnitId));
   ad->Show();
 }
 

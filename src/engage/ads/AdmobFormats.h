@@ -64,7 +64,9 @@ class AdmobPlacement : public Trackable {
   void UnRegisterCallBack(const AdListener& callback);
 
  protected:
-  explicit AdmobPlacement(std::string adUnitId) : adUnitId(std::move(adUnitId)) {}
+  /// `kind` and `title` name the format in the log, briefly and in full.
+  AdmobPlacement(std::string adUnitId, const char* kind, const char* title)
+      : adUnitId(std::move(adUnitId)), kind_(kind), title_(title) {}
 
   virtual std::unique_ptr<AdUnitSdk::FullScreenAd> Load(AdUnitSdk::Events events) = 0;
   virtual void Report(AdStatus status) = 0;
@@ -76,13 +78,16 @@ class AdmobPlacement : public Trackable {
  private:
   void SetStatus(AdStatus status);
 
+  const char* kind_;
+  const char* title_;
   AdStatus adStatus = AdStatus::NONE;
 };
 
 /// A listener hears one status: `REQUESTED` for a request, `CLOSED` for a show.
 class AdmobInterstitialPlacement final : public AdmobPlacement {
  public:
-  explicit AdmobInterstitialPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId)) {}
+  explicit AdmobInterstitialPlacement(std::string adUnitId)
+      : AdmobPlacement(std::move(adUnitId), "Interstitial", "Interstitial") {}
   void Destroy() { ad.reset(); }
 
  private:
@@ -93,7 +98,7 @@ class AdmobInterstitialPlacement final : public AdmobPlacement {
 /// A listener hears every status until it is removed or replaced.
 class AdmobRVPlacement final : public AdmobPlacement {
  public:
-  explicit AdmobRVPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId)) {}
+  explicit AdmobRVPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId), "RV", "Rewarded Video") {}
 
  private:
   std::unique_ptr<AdUnitSdk::FullScreenAd> Load(AdUnitSdk::Events events) override;
