@@ -229,6 +229,37 @@ TEST_F(Menu, ThePopupsTakeTurnsAcrossRuns) {
   }
 }
 
+TEST_F(Menu, APopupNameThatIsNotKnownEndsTheTurnUntilTheOneRescanFromTheStart) {
+  constexpr IntPreference lastShown{"lastTimeShowPopup", -1};
+  struct Case {
+    std::vector<PopupPriority> queue;
+    bool isRatingDue;
+    EUIPageId shown;
+    int stored;
+  };
+  const std::vector<PopupPriority> withUnknown = {{"RateUs"}, {"rateus"}, {"DailyBonus"}};
+  Play("account level=2");
+  for (const auto& [queue, isRatingDue, shown, stored] :
+       {Case{{{"RateUs"}, {"DailyBonus"}}, true, EUIPageId::UIDailyBonus, 1},
+        // The bonus after the unknown name is never tried, even with nothing shown.
+        Case{withUnknown, true, EUIPageId::UIRateUs, 0}, Case{withUnknown, false, EUIPageId::None, -1}}) {
+    driver.Restart();
+    driver.WaitUntil(IsInMenuScene, "the menu scene");
+    Server().Popup_LevelNo = 0;
+    Server().Rateus_Devide_By_LevelNo = 1;
+    Server().PopupPriorities = queue;
+    UtilityPlayerPrefs::RateupPopup.Set(isRatingDue ? 0 : 1);
+    GameConstants::isShowDailyBonus = true;
+    lastShown.Set(0);
+    driver.Wait(2);
+
+    for (const EUIPageId popup : {EUIPageId::UIRateUs, EUIPageId::UIDailyBonus}) {
+      EXPECT_EQ(CUIManager::Instance().IsPageOn(popup), popup == shown) << EnumName(popup) << " with " << stored;
+    }
+    EXPECT_EQ(lastShown.Get(), stored);
+  }
+}
+
 TEST_F(Menu, TheCannonOfALevelJustReachedIsGrantedAndAnnounced) {
   ComeBackFromWinning(1);
   CCannonItem& cannon = Fsm().m_AllCannonData.cannonItemList.back();

@@ -89,17 +89,20 @@ bool UIPopupsHandler::ShowNextDuePopup() {
   Log::Info("===========prevIndex================{}", last);
   Log::Info("============nextIndex================{}", next);
 
-  for (; next < std::ssize(queue); ++next) {
+  // Only the entry at `next` is tested, and a failed test moves `next` on by one, so a name that is not known stops
+  // every later test of this walk.
+  for (int position = 0; position < std::ssize(queue); ++position) {
     Log::Info("--------------nextIndex----------------{}", next);
-    const std::optional<Popup> popup = PopupNamed(queue[next].PopupName);
-    if (!popup) break;
+    const std::optional<Popup> popup = PopupNamed(queue[position].PopupName);
+    if (position != next || !popup) continue;
     if (popup->isDue()) {
       CUIManager::Instance().ShowPage(popup->page);
-      lastTimeShowPopup.Set(next);
+      lastTimeShowPopup.Set(position);
       popup->wasShown = true;
       return true;
     }
     Log::Info("{} Popup is not showing.........", popup->nameInLog);
+    ++next;
   }
   return false;
 }
