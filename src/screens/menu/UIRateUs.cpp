@@ -7,6 +7,7 @@
 #include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "engage/links/RedirectManager.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Widgets.h"
 #include "screens/results/UIWinGame.h"
 
@@ -25,8 +26,11 @@ void Star::OnEnable() {
 void Star::SetImage(int spriteIndex) { GetObject().At<Image>("ImgStar").SetSprite(sprites.at(spriteIndex)); }
 
 bool UIRateUs::IsDue() {
-  if (UtilityPlayerPrefs::RateupPopup.Get() != 0 || GameConstants::m_IsShownRateUsPopup) return false;
   const int divisor = m_GameFSM().m_ServerConfigData.generalSettings.Rateus_Devide_By_LevelNo;
+  Log::Info("{}", UtilityPlayerPrefs::RateupPopup.Get());
+  Log::Info("{}", m_GameFSM().m_playerData.m_LevelData.m_Level);
+  Log::Info("{}", divisor);
+  if (UtilityPlayerPrefs::RateupPopup.Get() != 0 || GameConstants::m_IsShownRateUsPopup) return false;
   return (divisor == 0 ? GameConstants::currLevel : GameConstants::currLevel % divisor) == 0;
 }
 
@@ -37,7 +41,16 @@ void UIRateUs::Init() {
   Select(kTotalStars - 1);
 }
 
-void UIRateUs::OnClickBtnStarEvent(int _index) { Select(_index == selectedIndex ? _index - 1 : _index); }
+void UIRateUs::OnClickBtnStarEvent(int _index) {
+  // Tapping the highest filled star takes it away again.
+  if (_index == selectedIndex) {
+    Select(_index - 1);
+    Log::Info("11 Selected No :{}", selectedIndex);
+  } else {
+    Select(_index);
+    Log::Info("22 Selected No :{}", selectedIndex);
+  }
+}
 
 void UIRateUs::Select(int highest) {
   selectedIndex = highest;
@@ -51,6 +64,7 @@ void UIRateUs::OnclickBtnSubmit() {
   UtilityPlayerPrefs::RateupPopup.Set(1);
   PlayClickSound();
   if (selectedIndex < 0) return ShowToast("Please Select Star.");
+  Log::Info("44 Selected No :{}", selectedIndex);
   if (selectedIndex + 1 < kFewestStarsForStore) {
     RedirectManager::GotoComposeMail();
   } else {
