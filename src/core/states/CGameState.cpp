@@ -7,7 +7,6 @@
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
-#include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 
 namespace orbitra {
@@ -57,7 +56,9 @@ bool CMainMenuState::OpenReferralReward() {
       fsm.m_APPController->userDataHnadler->CheckPropBuy(GameConstants::referPropId)) {
     return false;
   }
-  Log::Info("Show Prop Page {}", EnumName(page));
+  Log::Info("{}", page == EUIPageId::EarnProp_Page   ? "Show Prop Page  EarnProp_Page111"
+                  : page == EUIPageId::EarnCoin_Page ? "Show Prop Page EarnCoin_Page333"
+                                                     : "Show Prop Page EarnProp_Page_Friend_Join222");
   FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
                                       FirebaseEvents::CHALLENGE_FRIENDS_JOIN);
   fsm.ChangeToReferAndEarnState(page);
