@@ -85,6 +85,30 @@ TEST_F(AppCore, TheLaunchRunsInItsOrder) {
   EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::SPLASHSCREEN_STATE);
 }
 
+TEST_F(AppCore, AnItemCatalogueLeftByAnOlderVersionIsRemovedOnceAndAStoredOneIsReadAfterwards) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.contentKey = kKey;
+  const Path file = driver.options.dataFolder / "Production" / GameConstants::s_LTD_CatlogItemData;
+  const auto storeCatalogueOf = [&](const char* item) {
+    ASSERT_TRUE(WriteFile(file, TextCipher::Seal(fmt::format(R"({{"Catalog":[{{"ItemId":"{}"}}]}})", item), kKey)));
+  };
+  const auto itemsRead = [] {
+    std::vector<std::string> items;
+    for (const CatalogItem& item : Fsm().m_CatlogItemData.Catalog) items.push_back(item.ItemId);
+    return items;
+  };
+
+  storeCatalogueOf("left by an older version");
+  driver.Restart();
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_THAT(itemsRead(), ElementsAre("kaboom", "slowtime"));
+
+  storeCatalogueOf("gift");
+  driver.Restart();
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_THAT(itemsRead(), ElementsAre("gift"));
+}
+
 TEST_F(AppCore, TheServerConfigurationIsNamedAfterTheVersionAsANumber) {
   const std::pair<const char*, const char*> cases[] = {{"1.0.3", "LTD_ServerConfig1"},
                                                        {"2.5.1", "LTD_ServerConfig2.5"},

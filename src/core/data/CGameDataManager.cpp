@@ -128,7 +128,9 @@ void CGameDataManager::LoadLastDownloadedFile(DataCategories category) const {
   }
 }
 
-std::string CGameDataManager::CatlogItemData() const { return Assets::Read("content/CatlogItemData.json"); }
+GetCatalogItemsResult CGameDataManager::CatlogItemData() const {
+  return Assets::Load<GetCatalogItemsResult>("content/CatlogItemData.json");
+}
 
 void CGameDataManager::SaveOfflineUserInventoryFile(const OffLineUserInventoryData& account) const {
   SavePlayerFile(GameConstants::s_OfflineUserInventoryData, account, " SaveOfflineUserInventoryFile : ");

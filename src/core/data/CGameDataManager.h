@@ -9,6 +9,7 @@
 #include "core/records/InGameData.h"
 #include "core/records/OffLineData.h"
 #include "platform/scene/Component.h"
+#include "platform/services/BackendRecords.h"
 
 namespace orbitra {
 
@@ -33,8 +34,8 @@ class CGameDataManager final : public Component {
   void SaveLastDownloadedFile(std::string_view text, DataCategories category) const;
   /// Loads one category into the state machine, from its stored copy or else from the built-in text.
   void LoadLastDownloadedFile(DataCategories category) const;
-  /// The built-in JSON of the backend's item catalogue.
-  std::string CatlogItemData() const;
+  /// The backend's item catalogue as it ships with the game.
+  GetCatalogItemsResult CatlogItemData() const;
 
   CAbuseData m_AbuseData;
 

@@ -80,6 +80,9 @@ class CGameFSM final : public CFSM {
   void SetOfflineTitleData();
   /// Removes the stored copies of the categories that are no longer downloaded.
   void DeleteLTDFiles();
+  /// Reads the item catalogue from its stored copy or the built-in text, once in the life of the installation
+  /// removing a copy that an older version left.
+  void GetCatlogFileLocally();
   void LoadFTUEStatus();
   void setMenuMapLevelList();
   void setBrandImages();
@@ -112,6 +115,7 @@ class CGameFSM final : public CFSM {
   AllDailyBonusData m_AllDailyBonusData;
   CGameEnvirnments m_GameMapData;
   CMenuMapData m_MenuMapData;
+  GetCatalogItemsResult m_CatlogItemData;
   /// The menu map, split into its level nodes and its two sceneries.
   std::vector<CMapData> menuMapLevelList;
   std::vector<CMapData> waterNatureList;

@@ -6,6 +6,7 @@
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "engage/ads/AdMasterSettings.h"
+#include "platform/base/Log.h"
 
 namespace orbitra {
 
@@ -20,6 +21,7 @@ void CGameFSM::SetOfflineTitleData() {
         DataCategories::BrandData, DataCategories::DailyBonus}) {
     GameDataManager().LoadLastDownloadedFile(category);
   }
+  GetCatlogFileLocally();
   m_AllCannonData.getLocalAssetbundle();
   AdMasterSettings::instance->InitInterstitialTimer();
   AdMasterSettings::instance->InitRVTimer();
@@ -31,8 +33,21 @@ void CGameFSM::DeleteLTDFiles() {
        {GameConstants::s_LTD_GameData, GameConstants::s_LTD_GameMapData, GameConstants::s_LTD_LevelData,
         GameConstants::s_LTD_MenuMapData, GameConstants::s_LTD_PowerUpData, GameConstants::s_LTD_VersionData,
         GameConstants::s_LTD_BrandData}) {
+    if (!SaveJsonFile::FileExist(file)) continue;
     SaveJsonFile::DeleteFile(file);
+    Log::Info(" Deleted {}", file);
   }
+}
+
+void CGameFSM::GetCatlogFileLocally() {
+  const char* file = GameConstants::s_LTD_CatlogItemData;
+  if (UtilityPlayerPrefs::Patch_LTD_CatlogItem_Delete.Get() == 0 && SaveJsonFile::FileExist(file)) {
+    SaveJsonFile::DeleteFile(file);
+    Log::Info("*******LTD Catlog item file deleted for patch*********");
+  }
+  UtilityPlayerPrefs::Patch_LTD_CatlogItem_Delete.Set(1);
+  std::optional<GetCatalogItemsResult> stored = SaveJsonFile::LoadProtected<GetCatalogItemsResult>(file);
+  m_CatlogItemData = stored ? std::move(*stored) : GameDataManager().CatlogItemData();
 }
 
 void CGameFSM::LoadFTUEStatus() { UtilityPlayerPrefs::LoadRecord(UtilityPlayerPrefs::FTUEStatusJSON, fTUEStatus); }
