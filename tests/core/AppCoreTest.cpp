@@ -164,6 +164,56 @@ TEST_F(AppCore, GoingBackFollowsTheHistory) {
   EXPECT_EQ(goBack({CHEST_STATE}, CHEST_STATE), MAINMENU_STATE);
 }
 
+TEST_F(AppCore, ABehaviourIsUpdatedOnlyBetweenItsStartAndItsStop) {
+  struct Counting final : CManagerBase {
+    void OnStart() override { ++starts; }
+    void OnStop() override { ++stops; }
+    void OnGameUpdate(float seconds) override { updates.push_back(seconds); }
+    void OnLateGameUpdate(float seconds) override { updates.push_back(seconds); }
+    void OnFixGameUpdate(float seconds) override { updates.push_back(seconds); }
+    void OnManagerEnabled() override { ++enablings; }
+    int starts = 0;
+    int stops = 0;
+    int enablings = 0;
+    std::vector<float> updates;
+  };
+  driver.options.settings.debug = true;
+  driver.Start();
+  auto& behaviour = Engine::Get().StartScene().AddChild("Behaviour").Add<Counting>();
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { (log += line) += '\n'; });
+  const auto updateAll = [&](float seconds) {
+    behaviour.GameUpdate(seconds);
+    behaviour.LateGameUpdate(seconds);
+    behaviour.FixGameUpdate(seconds);
+  };
+
+  updateAll(1);
+  behaviour.DoStop();
+  behaviour.DoStart();
+  updateAll(2);
+  behaviour.DoStart();  // A started behaviour falls back to idle, without being stopped.
+  updateAll(3);
+  behaviour.DoStart();
+  behaviour.DoStop();
+  updateAll(4);
+  behaviour.SetManagerEnabled(true);
+  behaviour.SetManagerEnabled(true);
+  Log::Redirect({});
+
+  EXPECT_EQ(behaviour.starts, 2);
+  EXPECT_EQ(behaviour.stops, 1);
+  EXPECT_THAT(behaviour.updates, ElementsAre(2, 2, 2));
+  EXPECT_EQ(behaviour.enablings, 1);
+  const auto count = [&](std::string_view text) {
+    int found = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("' is : Idle hence wont update"), 9);
+  EXPECT_EQ(count(" was in incorrect state while stopping: Idle"), 1);
+}
+
 TEST_F(AppCore, APageIsUpdatedAndListensOnlyWhileItIsShownAndRegistered) {
   static Event<> knock;
   struct CountingPage final : CUIPage {
