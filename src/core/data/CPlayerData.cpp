@@ -40,11 +40,13 @@ Status Take(Result<T> value, T& field) {
 /// Older accounts hold their ownership as plain JSON.
 Result<CPlayerPurchaseData> ReadOwnership(const std::string& text) {
   Result<CPlayerPurchaseData> ownership = FromJson<CPlayerPurchaseData>(text);
+  ownership ? Log::Info("tempData {}", ownership->m_propData.size()) : Log::Info("I am Here ");
   if (!ownership || ownership->m_propData.empty())
     ownership = CompressionHandler::UnsealRecord<CPlayerPurchaseData>(text);
   if (!ownership) return ownership;
   Log::Info("************Purchase Data : {}", ToJson(*ownership));
   ownership->PadTo(CannonCount());
+  Log::Info("**********prop data :{}", ownership->m_propData.size());
   return ownership;
 }
 
@@ -90,6 +92,7 @@ void TakeNumber(CPlayerData& player, CPlayerData::DataType type, int number) {
 
 CPlayerData NewPlayer() {
   const GeneralSettings& settings = CGameFSM::Instance().m_ServerConfigData.generalSettings;
+  Log::Info("---------DefaultPropData-----------{}", CannonCount());
   return {.m_Coins = settings.Default_Coin,
           .m_Kaboom = settings.Default_Kaboom,
           .m_SlowTime = settings.Default_Slowtime,
@@ -114,6 +117,7 @@ void Rebuild(CPlayerData& player, const std::optional<CPlayerData>& stored, cons
 
   if (!changes) return;
   Log::Info("There is Offline PlayerData to Add into Player Data");
+  Log::Info("{} - 333333 - {}", player.m_Coins, changes->coins);
   player.m_LevelData.Merge(changes->m_LevelData);
   if (changes->TutorialFlag != 0) player.m_TutorialFlag = changes->TutorialFlag;
 }
@@ -200,7 +204,11 @@ Status CPlayerData::setData(DataType type, const UserDataMap& userData) {
 void CPlayerData::setDefaultData() {
   const CGameDataManager& files = CGameFSM::Instance().GameDataManager();
   std::optional<CPlayerData> base = files.GetLTDPlayerData();
-  if (!base) base = files.GetOfflinePlayerData();
+  if (!base) {
+    Log::Info("check GameConstants.s_OL_PlayerData {}", GameConstants::s_OL_PlayerData);
+    base = files.GetOfflinePlayerData();
+    if (base) Log::Info("File found :::::::::::::::::: {}", GameConstants::s_OL_PlayerData);
+  }
   Rebuild(*this, base, files.GetOffLineDataFile());
   if (base) return;
   FirebaseManager::instance->LogEventEarnCurrency(CurrencyType::Coins, m_Coins, CurrencyPlacement::coin_free_rewards,
