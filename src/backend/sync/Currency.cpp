@@ -82,6 +82,7 @@ void CGameFSM::SendInGameDataToServer() {
 void CGameFSM::AddPlayerRVCount(RVType kind, int count) {
   UserDataHnadler& store = *m_APPController->userDataHnadler;
   store.offLineData.SetRVVideoCounter(kind, count);
+  Log::Info("{}", ToJson(store.offLineData.m_RVData));
   GameDataManager().SaveOfflineDataFile(store.offLineData);
 }
 

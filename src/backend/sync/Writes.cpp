@@ -62,7 +62,9 @@ void CGameFSM::setTutorialFlag(int flag) {
 }
 
 void CGameFSM::setSessionCounter(int sessions) {
+  Log::Info("setSessionCounter previous : {}", Store().GetSessionCounter());
   Store().SetOfflineData(sessions, Kind::SESSION_COUNTER);
+  Log::Info("setSessionCounter : {}", Store().GetSessionCounter());
   if (Utility::IsInternetAvailable(false)) m_Sync->SendBacklog();
 }
 
