@@ -40,7 +40,11 @@ Status Take(Result<T> value, T& field) {
 /// Older accounts hold their ownership as plain JSON.
 Result<CPlayerPurchaseData> ReadOwnership(const std::string& text) {
   Result<CPlayerPurchaseData> ownership = FromJson<CPlayerPurchaseData>(text);
-  ownership ? Log::Info("tempData {}", ownership->m_propData.size()) : Log::Info("I am Here ");
+  if (ownership) {
+    Log::Info("tempData {}", ownership->m_propData.size());
+  } else {
+    Log::Info("I am Here ");
+  }
   if (!ownership || ownership->m_propData.empty())
     ownership = CompressionHandler::UnsealRecord<CPlayerPurchaseData>(text);
   if (!ownership) return ownership;
