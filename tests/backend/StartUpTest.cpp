@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/GameFixture.h"
+#include "backend/calls/AccountCalls.h"
+#include "backend/calls/PlayfabHandler.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
 #include "core/data/PlayerData.h"
@@ -159,6 +161,60 @@ TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {
   Play("expect server.name Kimmy\nexpect server.coins 125");
   EXPECT_EQ(Fsm().myPlayfabID, id);
   EXPECT_EQ(Store().GetTotalCoin(), 125);
+}
+
+TEST_F(StartUp, ALoginKeepsTheLocalNameButNeverAGuestName) {
+  StartAs();
+  struct Case {
+    const char* onBackend;
+    const char* local;
+    /// None for a newly drawn name.
+    std::optional<std::string> afterLogin;
+  };
+  for (const auto& [onBackend, local, afterLogin] : {Case{"Guest", "Kim", std::nullopt},
+                                                     {"Guest4711", "Kim", std::nullopt},
+                                                     {"4Guest2", "", std::nullopt},
+                                                     {"guest12", "", "guest12"},
+                                                     {"Sam", "Kim", "Kim"},
+                                                     {"Sam", "", "Sam"}}) {
+    PlayfabHandler::Instance->Call<CPF_UpdateUserTitleDisplayName>().UpdateUserTitleDisplayName(onBackend);
+    driver.Wait(0.2f);
+    PlayerDataHandler::playerData.name = local;
+    PlayerDataHandler::SavePlayerData();
+
+    Restart();
+    const std::string& name = PlayerDataHandler::playerData.name;
+    if (afterLogin) {
+      EXPECT_EQ(name, *afterLogin) << onBackend << " and " << local;
+    } else {
+      EXPECT_THAT(name, testing::MatchesRegex("Player[1-9][0-9]{3}")) << onBackend << " and " << local;
+    }
+    Play("expect server.name " + name);
+  }
+}
+
+TEST_F(StartUp, ALoginKeepsTheLocalPictureUnlessNoneWasChosenYet) {
+  const auto onBackend = [&]() -> std::optional<int> {
+    const auto account = driver.backend->ReadAccount();
+    for (const StatisticValue& entry : account.value().login.InfoResultPayload->PlayerStatistics) {
+      if (entry.StatisticName == GameConstants::s_PlayerPicIDKey) return entry.Value;
+    }
+    return std::nullopt;
+  };
+  StartAs();
+  EXPECT_EQ(onBackend(), 0) << "the first login sends the default";
+
+  for (const auto& [stored, local, afterLogin] : {std::tuple(5, 0, 5), {5, 7, 7}}) {
+    PlayfabHandler::Instance->SendPlayerProfileIDToServer(stored);
+    driver.Wait(0.2f);
+    PlayerDataHandler::playerData.PlayerProfileID = local;
+    PlayerDataHandler::SavePlayerData();
+
+    Restart();
+    EXPECT_EQ(PlayerDataHandler::playerData.PlayerProfileID, afterLogin) << stored << " and " << local;
+    EXPECT_EQ(Fsm().m_selectedPic, afterLogin) << stored << " and " << local;
+    EXPECT_EQ(onBackend(), afterLogin) << stored << " and " << local;
+  }
 }
 
 TEST(Referral, IsRedeemedOnceAndTheStartGoesOnEitherWay) {
