@@ -19,7 +19,8 @@ void APICloudScript::UpdateScore(const std::string& _levelName, float _score) {
   Log::Info("Playfab level name :{}", _levelName);
   Log::Info("Playfab level Scoe :{}", _score);
   if (!RequireLogin()) return;
-  const auto onSuccess = [_levelName, _score] {
+  const auto onSuccess = [_levelName, _score](const ExecuteCloudScriptResult& result) {
+    Log::Info("{}", result.FunctionResult);
     Log::Info("Score Updated Successfully");
     CGameFSM::Instance().UpdatePlaerStatistic(_levelName, static_cast<int>(_score));
   };

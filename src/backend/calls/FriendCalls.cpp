@@ -1,11 +1,19 @@
 #include "backend/calls/FriendCalls.h"
 
+#include <fmt/format.h>
+
 #include "backend/calls/BackendAccess.h"
 #include "core/states/CGameFSM.h"
 #include "engage/links/CReferralManager.h"
 #include "platform/base/Log.h"
 
 namespace orbitra {
+namespace {
+
+/// Frames each answer to a redemption in the log.
+constexpr std::string_view kAnswerRule = "::::::::::::::::::::::::::::::::::::::::::::::::::::: ";
+
+}  // namespace
 
 void CPF_RedeemReferralCode::RedeemReferralCode() {
   const std::string code = CReferralManager::FriendCode.Get();
@@ -19,6 +27,7 @@ void CPF_RedeemReferralCode::RedeemReferralCode() {
 }
 
 void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) {
+  Log::Info("{}", kAnswerRule);
   Log::Info("Redeem Referral Code Callback :: {}", result.FunctionResult);
   const auto items = FromJson<std::vector<ItemInstance>>(result.FunctionResult);
   if (!items || items->empty()) {
@@ -27,6 +36,7 @@ void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) 
     } else {
       Log::Error("An error occured when attemtpting to deserialize the granted items.");
     }
+    Log::Info("{}", kAnswerRule);
     return CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure();
   }
 
@@ -35,6 +45,7 @@ void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) 
   Log::Info("SUCCESS!..................................\nYou Just Recieved:");
   Log::Info("{}", names);
   for (const ScriptLog& line : result.Logs) Log::Info("{}", line.Message);
+  Log::Info("{}", kAnswerRule);
   CGameFSM::Instance().OnRedeemReferralCodeCallbackSuccess();
 }
 
@@ -46,8 +57,17 @@ void CPF_RedeemReferralCode::RedeemReferralReceiverReward() {
 }
 
 void CPF_RedeemReferralCode::OnFailure(const BackendError& error) {
+  const std::string status = fmt::format("HTTP:{}", error.code);
+  const std::string kind = fmt::format("ERROR:{} -- {}", error.error, error.errorMessage);
+  std::string details;
+  for (const auto& [field, faults] : error.errorDetails) {
+    details += fmt::format("{}: {} \n", field, fmt::join(faults, ", "));
+  }
+  Log::Info("{}", status);
+  Log::Info("{}", kind);
+  Log::Info("");
   CPlayFabBase::OnFailure(error);
-  Log::Error("HTTP:{}\n ERROR:{} -- {}\n", error.code, error.error, error.errorMessage);
+  Log::Error("{}\n {}\n {}\n", status, kind, details);
 }
 
 void CPF_GetFriendListFB::GetFacebookFriendList() {

@@ -34,6 +34,7 @@ void CPF_GetTitleNewsData::GetTitleNewsData() {
 
 void CPF_GetTime::GetTime() {
   Send(GetTimeRequest{}, [this](const GetTimeResult& result) {
+    Log::Info("{}", result.Time);
     const std::optional<UnixTime> time = ParseIso8601(result.Time);
     if (!time) return OnFailure(BackendClient::Unreadable("not a time"));
     CGameFSM::Instance().OnGetTimeSuccess(*time);

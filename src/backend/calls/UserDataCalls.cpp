@@ -15,7 +15,8 @@ bool IsHeldByDefaultWrite() {
 
 void CPF_SetUserData::setUserData(TextMap a_data, std::vector<CPlayerData::DataType> datatypeList) {
   if (IsHeldByDefaultWrite()) return;
-  const auto succeed = [datatypeList] {
+  const auto succeed = [datatypeList](const UpdateUserDataResult& result) {
+    Log::Info("{}", result.DataVersion);
     for (const CPlayerData::DataType type : datatypeList) CGameFSM::Instance().OnSetPlayerDataSuccess(type);
   };
   const auto fail = [this, datatypeList](const BackendError& error) {
@@ -27,7 +28,10 @@ void CPF_SetUserData::setUserData(TextMap a_data, std::vector<CPlayerData::DataT
 
 void CPF_SetUserData::setUserData(const std::string& key, const std::string& Value) {
   if (IsHeldByDefaultWrite()) return;
-  Send(UpdateUserDataRequest{{{key, Value}}}, [this] { PlayFabManager->OnSetPlayerDataSuccess(); });
+  Send(UpdateUserDataRequest{{{key, Value}}}, [this](const UpdateUserDataResult& result) {
+    Log::Info("{}", result.DataVersion);
+    PlayFabManager->OnSetPlayerDataSuccess();
+  });
 }
 
 void CPF_SetDefaultData::setUserData(TextMap a_data) {
@@ -41,12 +45,15 @@ void CPF_SetDefaultData::setUserData(TextMap a_data) {
 }
 
 void CPF_SetDefaultData::setUserDataFbToGuest(TextMap a_data) {
-  Send(UpdateUserDataRequest{std::move(a_data)}, [] { Log::Info("Congratulation, User Data set Successfully"); });
+  Log::Info("Congratulation, User Data set Successfully");
+  Send(UpdateUserDataRequest{std::move(a_data)},
+       [](const UpdateUserDataResult& result) { Log::Info("{}", result.DataVersion); });
 }
 
 void CPF_SetNewFbUser::setUserData(TextMap a_data) {
-  Send(UpdateUserDataRequest{std::move(a_data)}, [this] {
-    Log::Info("Congratulation, User Data set Successfully");
+  Log::Info("Congratulation, User Data set Successfully");
+  Send(UpdateUserDataRequest{std::move(a_data)}, [this](const UpdateUserDataResult& result) {
+    Log::Info("{}", result.DataVersion);
     PlayFabManager->UpdateCoinForNewFbUser();
     PlayFabManager->OnSetPlayerDataSuccess();
   });
