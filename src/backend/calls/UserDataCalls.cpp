@@ -44,15 +44,17 @@ void CPF_SetDefaultData::setUserData(TextMap a_data) {
   });
 }
 
+// The success line is written when the backend has taken the data, not before the request leaves.
 void CPF_SetDefaultData::setUserDataFbToGuest(TextMap a_data) {
-  Log::Info("Congratulation, User Data set Successfully");
-  Send(UpdateUserDataRequest{std::move(a_data)},
-       [](const UpdateUserDataResult& result) { Log::Info("{}", result.DataVersion); });
+  Send(UpdateUserDataRequest{std::move(a_data)}, [](const UpdateUserDataResult& result) {
+    Log::Info("Congratulation, User Data set Successfully");
+    Log::Info("{}", result.DataVersion);
+  });
 }
 
 void CPF_SetNewFbUser::setUserData(TextMap a_data) {
-  Log::Info("Congratulation, User Data set Successfully");
   Send(UpdateUserDataRequest{std::move(a_data)}, [this](const UpdateUserDataResult& result) {
+    Log::Info("Congratulation, User Data set Successfully");
     Log::Info("{}", result.DataVersion);
     PlayFabManager->UpdateCoinForNewFbUser();
     PlayFabManager->OnSetPlayerDataSuccess();
