@@ -22,13 +22,15 @@ std::string FacebookManager::GetFbUserPicUrl(const std::string& userIdOrUrl, FBI
   return fmt::format("{}{}/picture?width={}", FB_IMAGE_API_PREFIX, EscapeUrlPart(userIdOrUrl), static_cast<int>(size));
 }
 
-void FacebookManager::FetchImage(const std::string& url, Callback<const Sprite&> onPicture) {
+void FacebookManager::FetchImage(const std::string& url, Callback<const Sprite&> onPicture, std::string_view source) {
   if (!IsSecure(url)) return;
   if (const auto cached = dpLookupDict.find(url); cached != dpLookupDict.end()) return onPicture(cached->second);
 
-  const auto onAnswer = [this, url, onPicture](const Result<std::string>& bytes) {
+  const auto onAnswer = [this, url, onPicture, source = std::string(source)](const Result<std::string>& bytes) {
     const Result<Sprite> picture = bytes ? Sprite::Decode(*bytes) : Failure{bytes.Error()};
-    if (!picture) return Log::Info("<color=red> Getting profile Pic Error : {}, ImgId : </color>", picture.Error());
+    if (!picture) {
+      return Log::Info("<color=red> Getting {} Pic Error : {}, ImgId : </color>", source, picture.Error());
+    }
     if (dpLookupDict.size() >= kMaxCachedPictures) dpLookupDict.clear();
     dpLookupDict[url] = *picture;
     onPicture(*picture);
@@ -37,7 +39,7 @@ void FacebookManager::FetchImage(const std::string& url, Callback<const Sprite&>
 }
 
 void FacebookManager::DownloadPic(const std::string& userId, Image& widget) {
-  FetchImage(GetFbUserPicUrl(userId, FBImageSize::SMALL), {&widget, &Image::SetSprite});
+  FetchImage(GetFbUserPicUrl(userId, FBImageSize::SMALL), {&widget, &Image::SetSprite}, "FB");
 }
 
 void FacebookManager::ShareLink(const std::string& url) {

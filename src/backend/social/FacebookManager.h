@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
@@ -23,8 +24,9 @@ class FacebookManager final : public Component {
   /// For a user id, or for a text that is a secure address already. Empty when there is no picture service.
   std::string GetFbUserPicUrl(const std::string& userIdOrUrl, FBImageSize size) const;
 
-  /// Fetches a picture from a secure address, once a run. After a failure, which is logged, nothing is called.
-  void FetchImage(const std::string& url, Callback<const Sprite&> onPicture);
+  /// Fetches a picture from a secure address, once a run. After a failure, which is logged with `source` ("FB" for
+  /// the social network's pictures, "profile" for any other), nothing is called.
+  void FetchImage(const std::string& url, Callback<const Sprite&> onPicture, std::string_view source = "profile");
   /// Shows a user's small picture when it has arrived.
   void DownloadPic(const std::string& userId, Image& widget);
 
