@@ -1,13 +1,14 @@
 #include "core/records/InGameData.h"
 
 #include "core/data/GameConstants.h"
+#include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 
 namespace orbitra {
 
 void InGameData::UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub) {
+  Log::Info("{}  {}", EnumName(kind), amount);
   if (kind != CurrencyType::Coins) return;
-  Log::Info("Coins  {}", amount);
   m_Coins += addOrSub == GameConstants::s_AddVCKey ? amount : -amount;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
 #include "play/balls/Ball.h"
 #include "play/balls/CannonHandler.h"
 #include "play/levels/InGameHandler.h"
@@ -51,9 +52,14 @@ void CBallHandler::AdvanceQueue() {
 }
 
 void CBallHandler::OnCollideBall(Ball& ball, int removed) {
-  // The colour of the first tile went round with the shot itself.
-  for (int turn = 1; turn < removed && !tempBallsMaterialList.empty(); ++turn) AdvanceQueue();
-  if (ball.isPowerUps) SetBallColor();
+  if (ball.isPowerUps) {
+    // The colour of the first tile went round with the shot itself.
+    for (int turn = 0; turn < removed - 1 && !tempBallsMaterialList.empty(); ++turn) {
+      Log::Info("ball ma tlist remove at :{}", turn);
+      AdvanceQueue();
+    }
+    SetBallColor();
+  }
   ball.Reset();
 }
 

@@ -62,6 +62,7 @@ void ThrowBall::OnFrame(float) {
   const Vec2 swipe = input.PointerPosition() - startPos;
   const Vec2 direction = swipe == Vec2() ? swipe : glm::normalize(swipe);
   GetObject().Require<Rigidbody>().AddForce({direction * throwForce, zAxix / touchInterval});
+  Log::Info("End Postion : {} {}", input.PointerPosition().x, input.PointerPosition().y);
 }
 
 void RandomRotateRing::ResetMeshColliders(bool enabled) const {

@@ -37,6 +37,7 @@ float CBaseRotation::AngleOf(int baseIndex) const {
 void CBaseRotation::StartRotation() {
   const int from = GameConstants::currSubLevel;
   const int to = (from + 1) % static_cast<int>(circularModeHandler->cBaseList.size());
+  Log::Info("------StartRotation----{}", from);
   Log::Info("*******Current sub level : {}", from);
   const float fromAngle = AngleOf(from);
   const float endAngle = to == 0 ? -kFullTurn : AngleOf(to);
@@ -62,15 +63,21 @@ void CBaseRotation::AdvanceTurn(float stepSeconds) {
   turn_->progress += stepSeconds / LevelInPlay().cBaseRotationSpeed;
   const float angleY = Lerp(turn_->startAngle, turn_->endAngle, turn_->progress);
   GetObject().SetLocalEuler({0, angleY, 0});
-  if (angleY < turn_->midAngle) circularModeHandler->FaceBase(turn_->toBase);
+  if (angleY < turn_->midAngle) {
+    if (GameConstants::currSubLevel != turn_->toBase) Log::Info("Current level :   {}", turn_->toBase);
+    circularModeHandler->FaceBase(turn_->toBase);
+  }
   if (turn_->progress >= 1) ArriveAt(std::exchange(turn_, std::nullopt)->toBase);
 }
 
 void CBaseRotation::ArriveAt(int baseIndex) {
   const CircularModeHandler& level = *circularModeHandler;
-  if (level.cBaseList.at(baseIndex)->isCoinCollect) return StartRotation();
+  const bool isCollected = level.cBaseList.at(baseIndex)->isCoinCollect;
+  Log::Info("****Current level : {} ******check collect coin {}", baseIndex, isCollected ? "True" : "False");
+  if (isCollected) return StartRotation();
   level.SetCurrentSubLevel(baseIndex);
   const bool isLastCoin = level.GetCompletedLevelNo() + 1 >= std::ssize(level.cBaseList);
+  if (!isLastCoin) Log::Info("----Start timer-----");
   pauseLeft_ = isLastCoin ? std::nullopt : std::optional(LevelInPlay().cBaseWaitingTime);
 }
 

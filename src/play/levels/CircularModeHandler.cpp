@@ -69,6 +69,7 @@ void CircularModeHandler::CreateCircularList() {
 
   FaceBase(0);
   CentralPool().SetBallMaterial(cBaseList.front()->ballController->tempBallsMaterialList);
+  Log::Info("***********CreateCircularList*************");
   UIGame::Find()->SetSubLevelForCircularLevel(count, kAllRunning);
 }
 
@@ -76,6 +77,7 @@ void CircularModeHandler::AddBase(int index, float yaw) {
   const SubLevels& subLevel = SubLevelAt(index);
   GameConstants::currSubLevel = index;
   SetSubLevelConstants(subLevel);
+  Log::Info("ring type : {}", EnumName(subLevel.ring_type));
 
   CBase& base = baseTemplate.Instantiate(cBaseRotation->GetObject());
   cBaseList.emplace_back(base);
@@ -87,7 +89,10 @@ void CircularModeHandler::AddBase(int index, float yaw) {
   base.ResetScript(true);
 
   const bool isRandom = subLevel.tower_type == TowerType::TOWER1 || subLevel.tower_type == TowerType::TOWER2;
-  base.BuildSubLevel(CreatingMaterialList(subLevel, isRandom ? ColorOrder::Random : ColorOrder::InTurn));
+  const std::vector<MaterialPtr> colors =
+      CreatingMaterialList(subLevel, isRandom ? ColorOrder::Random : ColorOrder::InTurn);
+  Log::Info("---mat list-----{}", colors.size());
+  base.BuildSubLevel(colors);
 }
 
 void CircularModeHandler::OnRingsRisen() {

@@ -24,17 +24,20 @@ Heights RingHeights() { return IsCircularLevel() ? Heights{-0.25f, -0.12f} : Hei
 
 void RingsHandler::OnEnable() {
   GetObject().SetLocalY(RingHeights().sunk);
-  Listen(Tile::OnCollideBall,
-         [this](Ball& ball, Tile& tile, int removed) { CountTiles(tile.baseIndex, ball.isPowerUps ? removed : 1); });
+  Listen(Tile::OnCollideBall, [this](Ball& ball, Tile& tile, int removed) {
+    if (tile.baseIndex == BaseIndex()) CountTiles(ball.isPowerUps ? removed : 1);
+  });
+  // A plain ball that meets the core takes no tile.
   Listen(Cylinder::OnCollideBall, [this](Ball& ball, int removed) {
-    if (ball.isPowerUps) CountTiles(ball.index, removed);
+    if (ball.index != BaseIndex()) return;
+    Log::Info("==Ring Counter : {}", counter + (ball.isPowerUps ? removed : 0));
+    CountTiles(ball.isPowerUps ? removed : 0);
   });
 }
 
-void RingsHandler::CountTiles(int baseIndex, int removed) {
-  if (baseIndex != BaseIndex()) return;
+void RingsHandler::CountTiles(int removed) {
   counter += removed;
-  if (counter < SubLevelAt(baseIndex).no_of_tiles) return;
+  if (counter < SubLevelAt(BaseIndex()).no_of_tiles) return;
   Log::Info("Sublevel completed");
   counter = 0;
   MoveDown();

@@ -27,7 +27,7 @@ class RingsHandler final : public BasePart {
   void OnEnable() override;
   void OnDisable() override { StopListening(); }
 
-  void CountTiles(int baseIndex, int removed);
+  void CountTiles(int removed);
   Routine Rise();
 
   RoutineHandle move_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameConstants.h"
+#include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/balls/BallController.h"
 #include "play/effects/TileEffectHandler.h"
@@ -25,8 +26,13 @@ constexpr float kGiftSeat = 0.4f;
 
 int ParentTile::RemoveTiles(Tile&, int count, bool) {
   count = std::min(count, singleTower->RemainingTiles());
+  const int bottom = singleTower->RemovedTiles();
+  if (count > 1) Log::Info("Start Index : {}", bottom + 1);
   // The first colour was used up by the shot itself.
-  for (int place = 1; place < count; ++place) GetBase().ballController->RemoveMaterial(singleTower->ColorAt(place));
+  for (int place = 1; place < count; ++place) {
+    Log::Info("index tower : {}", bottom + place);
+    GetBase().ballController->RemoveMaterial(singleTower->ColorAt(place));
+  }
   GetObject().SetLocalY(GetObject().LocalPosition().y - singleTower->TileHeight() * static_cast<float>(count));
   return count;
 }
@@ -125,6 +131,7 @@ void SingleTowerNew::RemoveAndAddTile() {
   tileList.emplace_back(tile);
   const int nextColor = tileCounter++ + static_cast<int>(tileList.size());
   if (nextColor < std::ssize(materialList)) {
+    Log::Info("Single tower tile counter 11   {}", tileCounter);
     PutOnTop(tile, nextColor);
   } else {
     tile.SetActive(false);
@@ -149,12 +156,15 @@ void SingleTowerNew::ReCreatingTilesAndBallMat() {
 void SingleTowerNew::OnFailure(Tile* tile) {
   if (towerUpDown) towerUpDown->StopUpdownCoroutine();
   hasFailed_ = tile == nullptr || tile->holder == parentTile.Get();
+  if (tile != nullptr && hasFailed_)
+    Log::Info("====Current parent type : {}", role == Role::SecondHalf ? "PARENT2" : "PARENT1");
   if (hasFailed_) parentTile->TileParentDownEffect();
 }
 
 void SingleTowerNew::OnContinue() {
   ReCreatingTilesAndBallMat();
   if (!std::exchange(hasFailed_, false)) return;
+  if (RemainingTiles() < std::ssize(tileList)) Log::Info("*********break**************");
   SetTilesPosition();
   Rise(true);
 }

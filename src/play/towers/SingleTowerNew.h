@@ -44,6 +44,7 @@ class SingleTowerNew final : public Tower {
   void ReCreatingTilesAndBallMat() override;
 
   int RemainingTiles() const { return static_cast<int>(materialList.size()) - tileCounter; }
+  int RemovedTiles() const { return tileCounter; }
   /// The colour of the tile that many above the bottom one.
   const MaterialPtr& ColorAt(int place) const { return materialList.at(tileCounter + place); }
   float TileHeight() const { return space; }

@@ -68,7 +68,9 @@ Routine Tile::AfterCollideCheckGameOver(Ref<Ball> ball) {
 
 void Cylinder::OnCollisionEnter(Collider& other) {
   Ball* ball = ArrivingBall(other);
-  if (ball == nullptr || ++ball->m_CylinderCounter > 1) return;
+  if (ball == nullptr) return;
+  Log::Info("************ball.m_CylinderCounter****************{}", ++ball->m_CylinderCounter);
+  if (ball->m_CylinderCounter > 1) return;
   Log::Info("--------Cylynder ball collision--------------------");
   int removed = 0;
   if (ball->isPowerUps) {

@@ -1,5 +1,8 @@
 #include "play/towers/TowerFour.h"
 
+#include <algorithm>
+
+#include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/balls/Ball.h"
 #include "play/levels/LevelInPlay.h"
@@ -20,6 +23,7 @@ std::vector<Ref<Tile>> TopDown(const std::vector<Ref<Tile>>& boxes) { return {bo
 }  // namespace
 
 int ParentBox::RemoveTiles(Tile& tile, int count, bool isKaboom) {
+  Log::Info("----------------set position--------------------------");
   TowerFour& tower = *GetObject().GetInParents<TowerFour>();
   if (isKaboom) return tower.DeactivateObjectWithTileCollide(count, *GetObject().GetInParents<L_Shape>());
   tower.Remove(tile);
@@ -51,13 +55,23 @@ void TowerFour::SetBoxColor(const std::vector<MaterialPtr>& colors) {
 }
 
 int TowerFour::DeactivateObjectWithTileCollide(int count, const L_Shape& arm) {
+  const auto armNumber = std::ranges::find(lShapesList, &arm, &Ref<L_Shape>::Get) - lShapesList.begin();
+  Log::Info("********DeactivateObjectWithTileCollide***********{}", armNumber);
   const int removed = Blast(TopDown(arm.boxList), count);
   return removed + DeactivateObject(count - removed);
 }
 
-int TowerFour::DeactivateObject(int count) { return Blast(TopDown(boxList), count); }
+int TowerFour::DeactivateObject(int count) {
+  Log::Info("********DeactivateObject***********");
+  return Blast(TopDown(boxList), count);
+}
 
 int TowerFour::KaboomOnCylinder() { return DeactivateObject(Tuning().powerUpsExtraPoint); }
+
+void TowerFour::OnHit(Ball&, Tile&, int) {
+  Log::Info("*************OnCollideBall***************");
+  CheckBallMaterial();
+}
 
 void TowerFour::OnCylinderHit(Ball& ball, int) {
   // A plain ball that missed the boxes is followed by another colour, if an arm offers one.

@@ -46,6 +46,7 @@ class TowerFour final : public CoreTower {
   Curve sinkCurve;
 
  private:
+  void OnHit(Ball& ball, Tile& tile, int removed) override;
   void OnCylinderHit(Ball& ball, int removed) override;
   void OnFailure(Tile* tile) override;
   void OnContinue() override;

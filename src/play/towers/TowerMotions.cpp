@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/GameConstants.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "play/balls/Ball.h"
 #include "play/levels/LevelController.h"
@@ -90,6 +91,7 @@ void TowerUpDown::CheckDirection(Direction from) {
   if (isCompleted || !SubLevelAt(BaseIndex()).tower_up_down) return StopUpdownCoroutine();
   GetObject().SetLocalY(from == Direction::UP ? upPosition : downPosition);
   m_Target = from == Direction::UP ? downPosition : upPosition;
+  if (from == Direction::UP) Log::Info("=====DownPos======={}", m_Target);
   m_EnableTowerUpdown = true;
 }
 

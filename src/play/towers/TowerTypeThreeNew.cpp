@@ -30,7 +30,12 @@ void TowerTypeThreeNew::ReCreatingTilesAndBallMat() {
 }
 
 void TowerTypeThreeNew::CheckMaterialForTowerTypeThree(const SingleTowerNew& hit, const SingleTowerNew& other) const {
-  const SingleTowerNew& column = hit.RemainingTiles() > 0 ? hit : other;
+  const bool isHitColumnCleared = hit.RemainingTiles() == 0;
+  if (isHitColumnCleared) {
+    Log::Info("{}", &hit == tower1.Get() ? "tower 2 material check because tower 1 completed"
+                                         : "tower 1 material check because tower 1 completed");
+  }
+  const SingleTowerNew& column = isHitColumnCleared ? other : hit;
   if (column.RemainingTiles() > 0) GetBase().FiringPool().LeadWith(column.ColorAt(0));
 }
 
