@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "platform/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
 #include "play/levels/LevelCheck.h"
@@ -124,6 +125,32 @@ TEST(Towers, CurvedTilesFillTheMiddleRowThenUpwardsThenDownwards) {
     for (const Tile* tile : Tiles()) {
       EXPECT_NEAR(tile->GetObject().LocalPosition().y, rows.at(tile->index / 4) * rowHeight, 1e-4);
     }
+  }
+}
+
+TEST(Towers, AFailedStackSinksOutOfSightWithItsGiftBoxAndStandsAgainAfterAContinue) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(6)}), "coins=100");
+  const PlayBase& base = game.CurrentBase();
+  const Object& holder = base.GetObject().At("TowerHandler/SingleTower/ParentTile");
+  const auto highestShown = [&] {
+    float top = -1e9f;
+    for (const MeshRenderer* part : holder.GetAllInChildren<MeshRenderer>()) {
+      if (part->GetObject().IsActive()) top = std::max(top, part->WorldBounds().max.y);
+    }
+    return top;
+  };
+  const float standing = highestShown();
+  const float tileHeight = holder.GetAllInChildren<Tile>().front()->meshRenderer->WorldBounds().Size().y;
+  const float baseTop = base.baseObject->WorldBounds().max.y;
+
+  // Whole, and then with two tiles gone and two recycled out of sight.
+  for (const int shots : {0, 2}) {
+    game.Play(fmt::format("play shots {}\nplay fail ring\nwait 2", shots));
+    EXPECT_LT(highestShown(), baseTop);
+    game.Continue();
+    EXPECT_EQ(holder.LocalPosition().y, 0);
+    EXPECT_NEAR(highestShown(), standing - static_cast<float>(shots) * tileHeight, 1e-3);
   }
 }
 

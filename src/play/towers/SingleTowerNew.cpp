@@ -101,6 +101,7 @@ void SingleTowerNew::PutOnTop(Tile& tile, int colorIndex) {
 }
 
 float SingleTowerNew::GetDownPosition() const {
+  // The column, a tile more and all of the gift box: half of it would leave the top of the box at the base's top.
   return space * static_cast<float>(tileList.size() + 1) + (giftBox ? 2 * GameConstants::coinHeight : 0);
 }
 
