@@ -7,6 +7,7 @@
 #include "play/levels/LevelController.h"
 #include "play/towers/SingleTowerNew.h"
 #include "play/towers/TowerHandler.h"
+#include "play/towers/TowerMotions.h"
 #include "play/towers/TowerThree.h"
 #include "play/towers/TowerTypeThreeNew.h"
 
@@ -151,6 +152,22 @@ TEST(Towers, AFailedStackSinksOutOfSightWithItsGiftBoxAndStandsAgainAfterAContin
     game.Continue();
     EXPECT_EQ(holder.LocalPosition().y, 0);
     EXPECT_NEAR(highestShown(), standing - static_cast<float>(shots) * tileHeight, 1e-3);
+  }
+}
+
+TEST(Towers, EachHitOnTheCoinSpinsTheTowerFasterInTheSenseItTurns) {
+  for (const auto& [type, sense] :
+       {std::pair{TowerRotationType::ClockWise, 1.0f}, {TowerRotationType::AntiClockWise, -1.0f}}) {
+    SubLevels stack = WithoutRings(Stack(3));
+    stack.towerRotaionType = type;
+    PlayedGame game;
+    game.Open(PathOf({stack}));
+    const RotateTile& spin = *game.CurrentBase().towerHandler->CurrentTower().m_TowerRotateHandler->m_RotateTile;
+    Ball& ball = *game.Pool().Balls().front();
+    for (const float speed : {30.0f, 230.0f, 430.0f}) {
+      EXPECT_FLOAT_EQ(spin.rotationSpeed, sense * speed);
+      Ball::OnCollideCoin.Raise(ball, ball.GetObject());
+    }
   }
 }
 
