@@ -25,6 +25,7 @@ void Tower::SpinAsSubLevel() const {
 }
 
 void Tower::SpinFaster() const {
+  // By its size: an anticlockwise spin is negative, and adding to that would slow it down or turn it round.
   const float speed = std::abs(m_TowerRotateHandler->m_RotateTile->rotationSpeed);
   m_TowerRotateHandler->SetRotationSpeed(SubLevel().towerRotaionType, speed + Tuning().coinRotationSpeed);
 }
