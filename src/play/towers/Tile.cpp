@@ -69,7 +69,8 @@ Routine Tile::AfterCollideCheckGameOver(Ref<Ball> ball) {
 void Cylinder::OnCollisionEnter(Collider& other) {
   Ball* ball = ArrivingBall(other);
   if (ball == nullptr) return;
-  Log::Info("************ball.m_CylinderCounter****************{}", ++ball->m_CylinderCounter);
+  ++ball->m_CylinderCounter;
+  Log::Info("************ball.m_CylinderCounter****************{}", ball->m_CylinderCounter);
   if (ball->m_CylinderCounter > 1) return;
   Log::Info("--------Cylynder ball collision--------------------");
   int removed = 0;
