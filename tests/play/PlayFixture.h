@@ -26,7 +26,8 @@ inline SubLevels WithoutRings(SubLevels subLevel) {
 }
 
 inline Level PathOf(std::vector<SubLevels> subLevels) {
-  return {.no_of_sublevels = static_cast<int>(subLevels.size()), .subLevels = std::move(subLevels), .mapNo = 1};
+  const int count = static_cast<int>(subLevels.size());
+  return {.no_of_sublevels = count, .subLevels = std::move(subLevels), .mapNo = 1};
 }
 
 inline Level IslandOf(std::vector<SubLevels> subLevels) {
