@@ -142,8 +142,13 @@ std::shared_ptr<AudioDevice> OpenAudioDevice() {
     return std::make_shared<MixerAudioDevice>();
   }
   Log::Warning("No sound device ({}): playing in silence", SDL_GetError());
-  if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return std::make_shared<SilentAudioDevice>();
+  if (!hasDriver) return std::make_shared<SilentAudioDevice>();
+  // Closing the driver waits for its watch for new devices to wake, which held up the first frame by a tenth of a
+  // second, so the driver stays open for as long as the silent device does.
+  return {new SilentAudioDevice, [](const SilentAudioDevice* device) {
+            delete device;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+          }};
 }
 
 }  // namespace orbitra
