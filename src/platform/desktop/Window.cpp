@@ -34,6 +34,8 @@ constexpr int kLargestSide = 8192;
 constexpr Vec2 kSmallestWindow{180, 320};
 constexpr Color kMarginColor = Color::Hex(0x14244B);
 constexpr int kIconSize = 128;
+/// The first frame is shown before the icon is rasterised.
+constexpr int kFramesBeforeIcon = 2;
 /// A software rasteriser frees and takes back large blocks every frame. Handing them to the system each time would
 /// triple the frame time.
 constexpr int kKeptHeapBytes = 256 << 20;
@@ -111,7 +113,7 @@ struct Window::Parts {
   std::optional<Renderer> renderer;
   std::optional<Painter> painter;
   bool isOffscreen = false;
-  bool hasIcon = false;
+  int framesShown = 0;
   int drawCalls = 0;
 
   void DrawFrame() {
@@ -176,7 +178,9 @@ void Window::Draw() {
   } else {
     Present(parts_->window.get(), Engine::Get().screenSize);
     // The icon is drawn from a picture of its own, which the first frame need not wait for.
-    if (!std::exchange(parts_->hasIcon, true)) SetIcon(parts_->window.get());
+    if (parts_->framesShown < kFramesBeforeIcon && ++parts_->framesShown == kFramesBeforeIcon) {
+      SetIcon(parts_->window.get());
+    }
   }
 }
 
