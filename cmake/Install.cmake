@@ -3,7 +3,7 @@ set(data share/orbitra)
 
 install(TARGETS orbitra DESTINATION bin)
 install(DIRECTORY assets/ DESTINATION ${data} PATTERN sounds EXCLUDE PATTERN README.md EXCLUDE)
-install(DIRECTORY ${ORBITRA_ASSET_DIR}/audio DESTINATION ${data})
+install(DIRECTORY ${ORBITRA_ASSET_DIR}/audio ${ORBITRA_ASSET_DIR}/rasters DESTINATION ${data})
 install(FILES ${ORBITRA_FONTS} DESTINATION ${data}/fonts)
 foreach(package fonts-dejavu-core fonts-league-spartan)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/orbitra RENAME ${package}.licence)

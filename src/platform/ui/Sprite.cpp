@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 
@@ -37,10 +38,14 @@ Bitmap ToBitmap(SDL_Surface& loaded) {
   if (!surface) return {};
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < bitmap.width; ++x, in += sizeof(Rgba)) {
-      const auto premultiplied = [in](int channel) { return static_cast<std::uint8_t>(in[channel] * in[3] / 255); };
-      bitmap.At(x, y) = {premultiplied(0), premultiplied(1), premultiplied(2), in[3]};
+    // The bytes of a row are already in the order of `Rgba`; only the pixels that are not opaque change.
+    std::memcpy(&bitmap.At(0, y), static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                bitmap.width * sizeof(Rgba));
+  }
+  for (Rgba& pixel : bitmap.pixels) {
+    if (pixel.a == SDL_ALPHA_OPAQUE) continue;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<std::uint8_t>(*channel * pixel.a / SDL_ALPHA_OPAQUE);
     }
   }
   return bitmap;
@@ -139,8 +144,15 @@ Bitmap Sprite::Rasterize(int width, int height) const {
   if (source_->svg.empty()) {
     return width < source_->photo.width ? Shrunk(source_->photo, width, height) : source_->photo;
   }
-  const Surface surface(IMG_LoadSizedSVG_RW(Open(source_->svg).get(), width, height), SDL_FreeSurface);
-  if (!surface) throw AssetError(fmt::format("art/{}.svg", source_->id), IMG_GetError());
+  // What the build has rasterised at this size is only unpacked.
+  const std::string prerendered = fmt::format("rasters/{}@{}x{}.png", source_->id, width, height);
+  const std::string picture = Assets::Exists(prerendered) ? Assets::Read(prerendered) : std::string();
+  const Surface surface(picture.empty() ? IMG_LoadSizedSVG_RW(Open(source_->svg).get(), width, height)
+                                        : IMG_LoadPNG_RW(Open(picture).get()),
+                        SDL_FreeSurface);
+  if (!surface) {
+    throw AssetError(picture.empty() ? fmt::format("art/{}.svg", source_->id) : prerendered, IMG_GetError());
+  }
   return ToBitmap(*surface);
 }
 
