@@ -70,16 +70,21 @@ void SetIcon(SDL_Window* window) {
   if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
-/// Copies the bound framebuffer into the middle of the window.
-void Present(SDL_Window* window, Vec2 size) {
+Vec2 DrawableSize(SDL_Window* window) {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);
-  const Frame frame = Frame::Within(Vec2(width, height));
+  return {width, height};
+}
+
+/// Copies the bound framebuffer into the middle of the window.
+void Present(SDL_Window* window, Vec2 size) {
+  const Vec2 drawable = DrawableSize(window);
+  const Frame frame = Frame::Within(drawable);
   const Vec2 farCorner = frame.corner + frame.size;
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
-  if (frame.size != Vec2(width, height)) {
+  if (frame.size != drawable) {
     glClearColor(kMarginColor.r, kMarginColor.g, kMarginColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -116,8 +121,10 @@ struct Window::Parts {
   int framesShown = 0;
   int drawCalls = 0;
 
-  void DrawFrame() {
-    drawCalls = renderer->Draw();
+  /// A frame of nothing but pages may go straight to a window of the screen's size. Starting so saves the first frame
+  /// the buffers of the scene and the driver's compiling of the copy.
+  void DrawFrame(bool mayUseWindow) {
+    drawCalls = renderer->Draw(mayUseWindow && DrawableSize(window.get()) == Engine::Get().screenSize);
     drawCalls += painter->Draw();
   }
 };
@@ -172,11 +179,15 @@ void Window::Draw() {
     parts_->drawCalls = 0;
     return;
   }
-  parts_->DrawFrame();
+  parts_->DrawFrame(!parts_->isOffscreen);
   if (parts_->isOffscreen) {
     glFinish();
   } else {
-    Present(parts_->window.get(), Engine::Get().screenSize);
+    if (parts_->renderer->IsOnWindow()) {
+      SDL_GL_SwapWindow(parts_->window.get());
+    } else {
+      Present(parts_->window.get(), Engine::Get().screenSize);
+    }
     // The icon is drawn from a picture of its own, which the first frame need not wait for.
     if (parts_->framesShown < kFramesBeforeIcon && ++parts_->framesShown == kFramesBeforeIcon) {
       SetIcon(parts_->window.get());
@@ -187,7 +198,7 @@ void Window::Draw() {
 int Window::DrawCalls() const { return parts_->drawCalls; }
 
 Status Window::SavePng(const Path& file, Alpha alpha) {
-  parts_->DrawFrame();
+  parts_->DrawFrame(false);
   const int width = Engine::Get().screenSize.x;
   const int height = Engine::Get().screenSize.y;
   Bitmap picture(width, height);

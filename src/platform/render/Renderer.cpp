@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr Color kNoCameraColor = Color::Hex(0x14244B);
+constexpr GLuint kWindowFramebuffer = 0;
 /// Over the camera's left shoulder. The light turns with the camera, so the side that the player sees is never dark.
 constexpr Vec3 kToLight{-0.46f, 0.66f, -0.6f};
 /// Every wave in the shaders repeats within this time; wrapping the clock keeps them exact in a long session.
@@ -180,7 +181,7 @@ using Mirror = std::map<std::weak_ptr<Source>, Resource, std::owner_less<>>;
 
 class Renderer::Device {
  public:
-  int Draw() {
+  int Draw(bool mayUseWindow) {
     const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
     std::erase_if(meshes_, isOrphan);
     std::erase_if(textures_, isOrphan);
@@ -194,15 +195,22 @@ class Renderer::Device {
       DrawView(*camera, surface);
     }
 
-    const Surface& screen = Fit(screen_, Engine::Get().screenSize);
-    if (const Camera* camera = Camera::Main()) {
-      DrawView(*camera, screen);
+    const Camera* camera = Camera::Main();
+    isOnWindow_ = camera == nullptr && mayUseWindow;
+    if (isOnWindow_) {
+      glBindFramebuffer(GL_FRAMEBUFFER, kWindowFramebuffer);
+      glViewport(0, 0, Engine::Get().screenSize.x, Engine::Get().screenSize.y);
+      Clear(kNoCameraColor);
+    } else if (camera != nullptr) {
+      DrawView(*camera, Fit(screen_, Engine::Get().screenSize));
     } else {
-      screen.BindPlain();
+      Fit(screen_, Engine::Get().screenSize).BindPlain();
       Clear(kNoCameraColor);
     }
     return drawCalls_;
   }
+
+  bool IsOnWindow() const { return isOnWindow_; }
 
  private:
   void DrawView(const Camera& camera, const Surface& surface) {
@@ -280,12 +288,15 @@ class Renderer::Device {
   Mirror<RenderTexture, std::optional<Surface>> textures_;
   std::optional<Surface> screen_;
   int drawCalls_ = 0;
+  bool isOnWindow_ = false;
 };
 
 Renderer::Renderer() : device_(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
 
-int Renderer::Draw() { return device_->Draw(); }
+int Renderer::Draw(bool mayUseWindow) { return device_->Draw(mayUseWindow); }
+
+bool Renderer::IsOnWindow() const { return device_->IsOnWindow(); }
 
 }  // namespace orbitra
