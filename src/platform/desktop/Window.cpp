@@ -120,12 +120,26 @@ struct Window::Parts {
   bool isOffscreen = false;
   int framesShown = 0;
   int drawCalls = 0;
+  Ref<Object> sceneDrawn;
+  Ref<Object> sceneTrimmed;
 
   /// A frame of nothing but pages may go straight to a window of the screen's size. Starting so saves the first frame
   /// the buffers of the scene and the driver's compiling of the copy.
   void DrawFrame(bool mayUseWindow) {
     drawCalls = renderer->Draw(mayUseWindow && DrawableSize(window.get()) == Engine::Get().screenSize);
     drawCalls += painter->Draw();
+  }
+
+  /// The heap keeps what is freed, up to `kKeptHeapBytes`, and each scene leaves it in other places. Once a new scene
+  /// has been drawn twice, what the last one held is free for good and goes back to the system, so that scene after
+  /// scene does not grow the game. The first frame of a scene is not held up by it.
+  void HandBackFreedMemory() {
+    const Ref<Object> scene = Engine::Get().ActiveScene();
+    if (scene == sceneDrawn && scene != sceneTrimmed) {
+      malloc_trim(0);
+      sceneTrimmed = scene;
+    }
+    sceneDrawn = scene;
   }
 };
 
@@ -193,6 +207,7 @@ void Window::Draw() {
       SetIcon(parts_->window.get());
     }
   }
+  parts_->HandBackFreedMemory();
 }
 
 int Window::DrawCalls() const { return parts_->drawCalls; }
