@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "platform/storage/Assets.h"
 
@@ -18,7 +19,9 @@ struct Sprite::Source {
   std::string id;
   Vec2 size;
   std::string svg;
-  Bitmap photo;
+  /// A photograph stays packed, as its file has it: it is unpacked only to be rasterised, which the atlas keeps.
+  std::string photo;
+  bool isPng = false;
   std::function<unsigned()> texture;
 };
 
@@ -49,6 +52,11 @@ Bitmap ToBitmap(SDL_Surface& loaded) {
     }
   }
   return bitmap;
+}
+
+/// A PNG or JPEG file, which `Decode` has checked.
+Surface Unpack(SDL_RWops* stream, bool isPng) {
+  return {isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface};
 }
 
 int BigEndian16(std::string_view bytes, std::size_t at) {
@@ -121,11 +129,11 @@ Result<Sprite> Sprite::Decode(std::string_view bytes) {
   const int declared = DeclaredLongestSide(bytes, isPng);
   if (declared == 0) return Failure{"the picture declares no size"};
   if (declared > kLargestPhotoSide) return Failure{"the picture is too large"};
-  const Surface surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
+  const Surface surface = Unpack(stream.get(), isPng);
   if (!surface) return Failure{IMG_GetError()};
   if (std::max(surface->w, surface->h) > kLargestPhotoSide) return Failure{"the picture is too large"};
-  return Sprite(
-      std::make_shared<Source>(Source{.id = NewId(), .size = {surface->w, surface->h}, .photo = ToBitmap(*surface)}));
+  return Sprite(std::make_shared<Source>(
+      Source{.id = NewId(), .size = {surface->w, surface->h}, .photo = std::string(bytes), .isPng = isPng}));
 }
 
 Sprite Sprite::Live(std::function<unsigned()> texture, Vec2 size) {
@@ -142,7 +150,10 @@ unsigned Sprite::LiveTexture() const { return source_->texture(); }
 
 Bitmap Sprite::Rasterize(int width, int height) const {
   if (source_->svg.empty()) {
-    return width < source_->photo.width ? Shrunk(source_->photo, width, height) : source_->photo;
+    const Surface surface = Unpack(Open(source_->photo).get(), source_->isPng);
+    if (!surface) throw std::runtime_error(fmt::format("a picture can no longer be unpacked: {}", IMG_GetError()));
+    Bitmap photo = ToBitmap(*surface);
+    return width < photo.width ? Shrunk(photo, width, height) : photo;
   }
   // What the build has rasterised at this size is only unpacked.
   const std::string prerendered = fmt::format("rasters/{}@{}x{}.png", source_->id, width, height);
