@@ -28,4 +28,9 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
   }
 }
 
+void Mesh::Complete() {
+  vertices.shrink_to_fit();
+  indices.shrink_to_fit();
+}
+
 }  // namespace orbitra

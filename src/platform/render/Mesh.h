@@ -25,10 +25,15 @@ struct Mesh {
   void AddVertex(const Vertex& vertex);
   /// Adds a transformed and tinted copy of `other`. A mirroring transform keeps its outside out.
   void Append(const Mesh& other, const Mat4& transform = Mat4(1), Color tint = kWhite);
+  /// Gives back what the lists had put by to grow, once nothing more is added.
+  void Complete();
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-inline MeshPtr Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+inline MeshPtr Share(Mesh mesh) {
+  mesh.Complete();
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 }  // namespace orbitra

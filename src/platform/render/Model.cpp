@@ -34,6 +34,7 @@ class ModelBuilder {
   Node Build(const std::string& name) {
     Node root;
     AddFile(name, root, {});
+    Complete(root);
     return root;
   }
 
@@ -42,6 +43,11 @@ class ModelBuilder {
   T Checked(Result<T> result) const {
     if (!result) throw AssetError(FileOf(openFiles_.back()), result.Error());
     return std::move(*result);
+  }
+
+  static void Complete(Node& node) {
+    for (const auto& [shading, mesh] : node.meshes) mesh->Complete();
+    for (Node& child : node.children) Complete(child);
   }
 
   void AddFile(const std::string& name, Node& node, const Placement& placement) {
