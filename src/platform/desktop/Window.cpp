@@ -14,6 +14,7 @@
 #include "platform/desktop/Frame.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/render/Gl.h"
+#include "platform/render/Model.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
@@ -121,7 +122,7 @@ struct Window::Parts {
   int framesShown = 0;
   int drawCalls = 0;
   Ref<Object> sceneDrawn;
-  Ref<Object> sceneTrimmed;
+  Ref<Object> sceneSettled;
 
   /// A frame of nothing but pages may go straight to a window of the screen's size. Starting so saves the first frame
   /// the buffers of the scene and the driver's compiling of the copy.
@@ -130,16 +131,14 @@ struct Window::Parts {
     drawCalls += painter->Draw();
   }
 
-  /// The heap keeps what is freed, up to `kKeptHeapBytes`, and each scene leaves it in other places. Once a new scene
-  /// has been drawn twice, what the last one held is free for good and goes back to the system, so that scene after
-  /// scene does not grow the game. The first frame of a scene is not held up by it.
-  void HandBackFreedMemory() {
+  /// Whether this frame is the second that shows the scene: by then what the last scene held is free for good. The
+  /// first frame of a scene is not held up by letting go of it.
+  bool IsSceneSettling() {
     const Ref<Object> scene = Engine::Get().ActiveScene();
-    if (scene == sceneDrawn && scene != sceneTrimmed) {
-      malloc_trim(0);
-      sceneTrimmed = scene;
-    }
+    const bool isSettling = scene == sceneDrawn && scene != sceneSettled;
+    if (isSettling) sceneSettled = scene;
     sceneDrawn = scene;
+    return isSettling;
   }
 };
 
@@ -193,6 +192,11 @@ void Window::Draw() {
     parts_->drawCalls = 0;
     return;
   }
+  // Scene after scene must not grow the game. The models that are no longer shown are let go before drawing, so that
+  // the renderer frees their copies; the heap keeps what is freed, up to `kKeptHeapBytes`, so it is handed back to the
+  // system after.
+  const bool isSceneSettling = parts_->IsSceneSettling();
+  if (isSceneSettling) ForgetOldModels();
   parts_->DrawFrame(!parts_->isOffscreen);
   if (parts_->isOffscreen) {
     glFinish();
@@ -207,7 +211,7 @@ void Window::Draw() {
       SetIcon(parts_->window.get());
     }
   }
-  parts_->HandBackFreedMemory();
+  if (isSceneSettling) malloc_trim(0);
 }
 
 int Window::DrawCalls() const { return parts_->drawCalls; }

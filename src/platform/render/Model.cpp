@@ -108,11 +108,36 @@ class ModelBuilder {
   std::vector<std::string> openFiles_;
 };
 
-/// Meshes never change, so they are kept from one run of the app to the next.
+struct KeptModel {
+  Node root;
+  /// The last time `ForgetOldModels` found it shown.
+  long lastSeen = 0;
+};
+
+/// Meshes never change, so a model is kept while it is shown and for a while after, even from one run of the app to
+/// the next.
+std::map<std::string, KeptModel>& Models() {
+  static std::map<std::string, KeptModel> models;
+  return models;
+}
+
+/// How often `ForgetOldModels` has been called.
+long& Sightings() {
+  static long sightings = 0;
+  return sightings;
+}
+
 const Node& ModelNamed(const std::string& name) {
-  static std::map<std::string, Node> models;
-  const auto known = models.find(name);
-  return known != models.end() ? known->second : models.emplace(name, ModelBuilder().Build(name)).first->second;
+  std::map<std::string, KeptModel>& models = Models();
+  auto known = models.find(name);
+  if (known == models.end()) known = models.emplace(name, KeptModel{ModelBuilder().Build(name), Sightings()}).first;
+  return known->second.root;
+}
+
+/// Whether anything besides the model itself holds one of its meshes.
+bool IsShown(const Node& node) {
+  return std::ranges::any_of(node.meshes, [](const auto& entry) { return entry.second.use_count() > 1; }) ||
+         std::ranges::any_of(node.children, IsShown);
 }
 
 void Dress(Object& object, const Node& node) {
@@ -134,6 +159,14 @@ void Dress(Object& object, const Node& node) {
 }  // namespace
 
 void AddModel(Object& object, const std::string& name) { Dress(object, ModelNamed(name)); }
+
+void ForgetOldModels() {
+  const long now = ++Sightings();
+  for (auto& [name, model] : Models()) {
+    if (IsShown(model.root)) model.lastSeen = now;
+  }
+  std::erase_if(Models(), [now](const auto& entry) { return entry.second.lastSeen < now - 1; });
+}
 
 MeshPtr ModelMesh(const std::string& name) {
   const Node& model = ModelNamed(name);
