@@ -139,6 +139,18 @@ TEST_F(RenderTest, EveryShippedModelAndEffectLoads) {
   for (const std::string& name : NamesIn("effects")) EXPECT_FALSE(Effect::Named(name).emitters.empty()) << name;
 }
 
+TEST_F(RenderTest, AModelIsKeptWhileShownAndThroughTheSceneAfterItsLastUse) {
+  const MeshPtr shown = ModelMesh("ball");
+  const std::weak_ptr<const Mesh> unshown = ModelMesh("tiles/drum");
+
+  ForgetOldModels();
+  EXPECT_FALSE(unshown.expired()) << "going back to the scene before must build nothing again";
+  ForgetOldModels();
+  EXPECT_TRUE(unshown.expired());
+  ForgetOldModels();
+  EXPECT_EQ(ModelMesh("ball"), shown);
+}
+
 TEST_F(RenderTest, AFaultyModelSaysWhatIsWrong) {
   EXPECT_THAT([] { ModelMesh("nothing"); }, ThrowsMessage<AssetError>(HasSubstr("models/nothing.json")));
   EXPECT_THAT(ModelPart{.shape = "blimp"}.BuildShape().Error(), HasSubstr("blimp"));

@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <cstring>
 
 #include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
@@ -277,6 +280,26 @@ TEST(Pictures, AreMeasuredBeforeTheyAreUnpacked) {
   jpeg.replace(jpeg.find("\xFF\xC0") + 7, 2, "\xEA\x60");
   for (const std::string& bytes : {png, jpeg}) EXPECT_EQ(Sprite::Decode(bytes).Error(), "the picture is too large");
   EXPECT_FALSE(Sprite::Decode(jpeg.substr(0, jpeg.find("\xFF\xC0")))) << "cut short before its size";
+}
+
+TEST(Pictures, ADrawingThatTheBuildRasterisedLooksAsTheGameWouldDrawIt) {
+  constexpr int kWidth = 540;
+  constexpr int kHeight = 1260;
+  ASSERT_TRUE(Assets::Exists(fmt::format("rasters/splash@{}x{}.png", kWidth, kHeight)));
+  const std::string svg = Assets::Read("art/splash.svg");
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const Surface loaded(IMG_LoadSizedSVG_RW(stream, kWidth, kHeight), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  ASSERT_TRUE(loaded);
+  const Surface drawn(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  ASSERT_TRUE(drawn);
+
+  // The splash is opaque, so its colours are the same multiplied by the alpha or not.
+  const Bitmap read = Sprite::Named("splash").Rasterize(kWidth, kHeight);
+  ASSERT_EQ(read.width * read.height, drawn->w * drawn->h);
+  EXPECT_EQ(std::memcmp(read.pixels.data(), drawn->pixels, read.pixels.size() * sizeof(Rgba)), 0);
+  EXPECT_EQ(Sprite::Named("splash").Rasterize(kWidth / 2, kHeight / 2).width, kWidth / 2) << "any other size is drawn";
 }
 
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {

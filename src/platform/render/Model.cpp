@@ -110,7 +110,7 @@ class ModelBuilder {
 
 struct KeptModel {
   Node root;
-  /// The last time `ForgetOldModels` found it shown.
+  /// The last time `ForgetOldModels` found it shown, or the time it was last asked for.
   long lastSeen = 0;
 };
 
@@ -130,7 +130,8 @@ long& Sightings() {
 const Node& ModelNamed(const std::string& name) {
   std::map<std::string, KeptModel>& models = Models();
   auto known = models.find(name);
-  if (known == models.end()) known = models.emplace(name, KeptModel{ModelBuilder().Build(name), Sightings()}).first;
+  if (known == models.end()) known = models.emplace(name, KeptModel{ModelBuilder().Build(name)}).first;
+  known->second.lastSeen = Sightings();
   return known->second.root;
 }
 
