@@ -75,36 +75,34 @@ void AdMasterSettings::RequestInterstitial() {
 
 void AdMasterSettings::CheckTryAgainHomeBtn() {
   const InterstatialAd& rules = InterstitialRules();
-  if (CheckInterstitialConditions(rules.TryAgain_HomeBtn_On_Off, rules.TryAgain_HomeBtn_LevelNo)) {
-    ShowInterstitial("try_again_home_btn");
-  }
+  ShowInterstitialIfAllowed(rules.TryAgain_HomeBtn_On_Off, rules.TryAgain_HomeBtn_LevelNo, "try_again_home_btn");
 }
 
 void AdMasterSettings::CheckTryAgainRetryBtn() {
   const InterstatialAd& rules = InterstitialRules();
-  if (CheckInterstitialConditions(rules.TryAgain_RetryBtn_On_Off, rules.TryAgain_RetryBtn_LevelNo)) {
-    ShowInterstitial("try_again_retry_btn");
-  }
+  ShowInterstitialIfAllowed(rules.TryAgain_RetryBtn_On_Off, rules.TryAgain_RetryBtn_LevelNo, "try_again_retry_btn");
 }
 
 void AdMasterSettings::CheckLevelCompleteNextBtn() {
   const InterstatialAd& rules = InterstitialRules();
-  if (CheckInterstitialConditions(rules.LevelComplete_NextBtn_On_Off, rules.LevelComplete_NextBtn_LevelNo)) {
-    ShowInterstitial("level_complete_next_btn");
-  }
+  ShowInterstitialIfAllowed(rules.LevelComplete_NextBtn_On_Off, rules.LevelComplete_NextBtn_LevelNo,
+                            "level_complete_next_btn");
 }
 
 void AdMasterSettings::CheckLevelCompleteHomeBtn() {
   const InterstatialAd& rules = InterstitialRules();
-  if (CheckInterstitialConditions(rules.LevelComplete_HomeBtn_On_Off, rules.LevelComplete_HomeBtn_LevelNo)) {
-    ShowInterstitial("level_complete_home_btn");
-  }
+  ShowInterstitialIfAllowed(rules.LevelComplete_HomeBtn_On_Off, rules.LevelComplete_HomeBtn_LevelNo,
+                            "level_complete_home_btn");
 }
 
 bool AdMasterSettings::CheckInterstitialConditions(int onOff, int levelNo) const {
   const InterstatialAd& rules = InterstitialRules();
   return CheckBannerConditions(onOff, levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
          GetTimerDiff(lastRVTimer) >= rules.RV_Timer;
+}
+
+void AdMasterSettings::ShowInterstitialIfAllowed(int onOff, int levelNo, const std::string& eventName) {
+  if (CheckInterstitialConditions(onOff, levelNo)) ShowInterstitial(eventName);
 }
 
 void AdMasterSettings::ShowInterstitial(const std::string& eventName) {

@@ -53,6 +53,7 @@ class AdMasterSettings final : public Component {
 
   void RequestInterstitial();
   bool CheckInterstitialConditions(int onOff, int levelNo) const;
+  void ShowInterstitialIfAllowed(int onOff, int levelNo, const std::string& eventName);
   void ShowInterstitial(const std::string& eventName);
   void InterstitialCallbackHandler(AdStatus status);
   void StartTimerForInterstitialAds();
