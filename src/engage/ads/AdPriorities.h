@@ -17,7 +17,7 @@ using AdHandlers = std::vector<Ref<AdHandler>>;
 namespace AdPriorities {
 
 /// One priority for each `AdType`.
-using Slots = std::array<int, 5>;
+using Slots = std::array<int, kAdTypeCount>;
 
 Slots GetPriorities();
 int GetPrioFromJson(AdType adType);

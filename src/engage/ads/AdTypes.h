@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/scene/Callback.h"
 
 namespace orbitra {
 
 enum class AdType { BANNER, RECTANGLE, INTERSTITIAL, VIDEO, REWARDED_INTERSTITIAL };
+/// For tables that hold one entry for each kind of ad.
+inline constexpr std::size_t kAdTypeCount = static_cast<std::size_t>(AdType::REWARDED_INTERSTITIAL) + 1;
 
 enum class AdStatus {
   NONE,
