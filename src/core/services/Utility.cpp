@@ -45,6 +45,9 @@ int getDeviceSetting() {
   constexpr int kMediumMemoryMb = 4000;
   constexpr int kMediumGraphicsMemoryMb = 1024;
   constexpr int kMediumShaderLevel = 3;
+  constexpr int kLowEnd = 0;
+  constexpr int kMediumEnd = 1;
+  constexpr int kHighEnd = 2;
 
   const DeviceInfo& device = Services::Get().device->Info();
   const bool hasFewCores = device.processorCount < kHighEndProcessors;
@@ -53,14 +56,14 @@ int getDeviceSetting() {
     Log::Info("LOWEND CHECK - heap memory is below 4GB, it is {}", device.memoryMb);
   } else if (!hasFewCores) {
     Log::Info("HIGH END CONDITION MET");
-    return 2;
+    return kHighEnd;
   }
   if (device.graphicsMemoryMb < kMediumGraphicsMemoryMb || device.memoryMb < kMediumMemoryMb ||
       device.shaderLevel < kMediumShaderLevel) {
-    return 0;
+    return kLowEnd;
   }
   Log::Info("MED END CONDITION MET - keep native resolution");
-  return 1;
+  return kMediumEnd;
 }
 
 std::map<std::string, std::string> GetQueryParameters(std::string_view url) {
