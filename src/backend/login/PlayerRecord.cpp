@@ -14,12 +14,6 @@
 #include "store/rewards/DailyBonusHandler.h"
 
 namespace orbitra {
-namespace {
-
-constexpr const char* kCoinCurrency = "CO";
-constexpr const char* kReferralCurrency = "RE";
-
-}  // namespace
 
 void CGameFSM::OnLoginSuccess(const LoginResult& result) {
   const LoginInfoPayload& payload = *result.InfoResultPayload;
@@ -33,7 +27,7 @@ void CGameFSM::OnLoginSuccess(const LoginResult& result) {
 
   if (isRepeated) {
     // Answers that overtook this one have already moved the record on. Only what other players change is news.
-    if (const auto referrals = payload.UserVirtualCurrency.find(kReferralCurrency);
+    if (const auto referrals = payload.UserVirtualCurrency.find(GameConstants::s_ReferralCurrency);
         referrals != payload.UserVirtualCurrency.end()) {
       m_UserInventoryData.m_RECount = std::max(m_UserInventoryData.m_RECount, referrals->second);
     }
@@ -106,8 +100,8 @@ void CGameFSM::MergeUnsentProgress() {
 
 void CGameFSM::OnGetUserInventorySuccess(const Balances& balances) {
   for (const auto& [currency, amount] : balances) {
-    if (currency == kCoinCurrency) m_playerData.m_Coins = m_UserInventoryData.m_Coins = amount;
-    if (currency == kReferralCurrency) m_UserInventoryData.m_RECount = amount;
+    if (currency == GameConstants::s_CoinCurrency) m_playerData.m_Coins = m_UserInventoryData.m_Coins = amount;
+    if (currency == GameConstants::s_ReferralCurrency) m_UserInventoryData.m_RECount = amount;
   }
 }
 

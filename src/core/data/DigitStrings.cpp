@@ -53,9 +53,12 @@ std::string CGameDataManager::GetEncryptedScoreData(const LevelDetails& result) 
 
 std::string CGameDataManager::GetEncryptedCurrencyData(std::string_view currencyCode, int amount,
                                                        std::string_view addOrSub) {
+  constexpr int kCoinField = 1;
+  constexpr int kDiamondField = 2;
   std::string digits;
-  if (currencyCode == "CO" || currencyCode == "DI") {
-    digits = fmt::format("{}{}{}", currencyCode == "CO" ? 1 : 2, GameConstants::countDigit(amount), amount);
+  if (currencyCode == GameConstants::s_CoinCurrency || currencyCode == GameConstants::s_DiamondCurrency) {
+    const int field = currencyCode == GameConstants::s_CoinCurrency ? kCoinField : kDiamondField;
+    digits = fmt::format("{}{}{}", field, GameConstants::countDigit(amount), amount);
   }
   digits += addOrSub == GameConstants::s_AddVCKey ? '1' : '0';
   Log::Info("Encrypted key : {}", digits);

@@ -165,6 +165,12 @@ struct GameConstants {
   static constexpr const char* s_key_DailyBonusData = "DailyBonus";
   static constexpr const char* s_key_PlayfabVersion = "PF_Version";
 
+  // ---- Codes of the backend's currencies: coins, diamonds, and the friends who have joined.
+
+  static constexpr const char* s_CoinCurrency = "CO";
+  static constexpr const char* s_DiamondCurrency = "DI";
+  static constexpr const char* s_ReferralCurrency = "RE";
+
   /// The decimal digits of the magnitude; 0 has none.
   static int countDigit(std::int64_t number);
 };
