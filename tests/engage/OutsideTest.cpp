@@ -158,7 +158,7 @@ TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
     const std::string name = entry["event"].get<std::string>();
     const std::string service = entry["service"].get<std::string>();
     std::vector<std::string> parameters;
-    std::string event = service == "analytics" ? name : service + " " + name;
+    std::string event = service == "analytics" ? name : fmt::format("{} {}", service, name);
     for (const auto& [parameter, value] : entry["values"].items()) {
       parameters.push_back(parameter);
       event += " " + (value.is_string() ? value.get<std::string>() : value.dump());

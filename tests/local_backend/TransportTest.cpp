@@ -136,13 +136,13 @@ TEST(CurlHttp, NeverHoldsUpTheFrameAndAnswersOnIt) {
 TEST(BackendClient, TakesAMalformedAnswerForAFailure) {
   const ManualClock clock;
   CallbackOwner owner;
-  for (const std::string answer :
+  for (const std::string_view answer :
        {"", "<html>", "[]", "{}", R"({"code":200,"status":"OK","da)", R"({"code":"200"})", R"({"code":200})",
         R"({"code":200,"data":7})", R"({"code":200,"data":{}})",
         R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t"}})",
         R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t\r\nHost: x","InfoResultPayload":{}}})",
         R"({"code":200,"data":{"PlayFabId":"A","SessionTicket":"t","InfoResultPayload":{"UserData":[]}}})"}) {
-    SimulatedTransport transport([&](const BackendRequest&) { return answer; }, clock);
+    SimulatedTransport transport([&](const BackendRequest&) { return std::string(answer); }, clock);
     BackendClient client(transport, "title");
     int failures = 0;
     client.Login({.AndroidDeviceId = "d", .InfoRequestParameters = LoginInfoRequest{}},
