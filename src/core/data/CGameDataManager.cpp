@@ -53,14 +53,20 @@ bool IsEmpty(const T& record) {
   return ListsNothing(record) || ToJson(record) == ToJson(T{});
 }
 
+/// A file that holds nothing of its own is set aside and reads as none.
 template <class T>
-void LoadContent(DataCategories category, std::string_view builtIn, T& record) {
-  const std::string file = CacheFileOf(category);
+std::optional<T> LoadUnlessEmpty(std::string_view file) {
   std::optional<T> stored = SaveJsonFile::LoadProtected<T>(file);
   if (stored && IsEmpty(*stored)) {
     SaveJsonFile::SetAside(file, "it holds nothing of its own");
     stored.reset();
   }
+  return stored;
+}
+
+template <class T>
+void LoadContent(DataCategories category, std::string_view builtIn, T& record) {
+  std::optional<T> stored = LoadUnlessEmpty<T>(CacheFileOf(category));
   if (stored) Log::Info("Category {} Decrypted Data : {}", EnumName(category), ToJson(*stored));
   record = stored ? std::move(*stored) : Assets::Load<T>(builtIn);
 }
@@ -75,12 +81,13 @@ void SavePlayerFile(std::string_view name, const T& record, const char* label = 
 
 template <class T>
 std::optional<T> LoadPlayerFile(std::string_view name, const char* label = nullptr) {
-  std::optional<T> record = SaveJsonFile::LoadProtected<T>(name);
   // A player's record always holds the ownership of the cannons. Taken for one, a file with nothing of its own would
-  // leave the player without power-ups.
-  if (std::is_same_v<T, CPlayerData> && record && ToJson(*record) == ToJson(T{})) {
-    SaveJsonFile::SetAside(name, "it holds nothing of its own");
-    record.reset();
+  // leave the player without power-ups. Another file may well hold nothing but defaults.
+  std::optional<T> record;
+  if constexpr (std::is_same_v<T, CPlayerData>) {
+    record = LoadUnlessEmpty<T>(name);
+  } else {
+    record = SaveJsonFile::LoadProtected<T>(name);
   }
   if (record && label != nullptr) Log::Info("{}{}", label, ToJson(*record));
   return record;
