@@ -255,6 +255,7 @@ class CGameFSM final : public CFSM {
   static void SetSelectedPropImageOnMainMenu();
   /// Refreshes the menu after the profile was edited; its picture too when `a_PicID` is not the stored one.
   static void LoadMainMenuLevels(int a_PicID);
+
   // ---- The choice of avatar: store/social/CEditProfilePage.cpp
 
   /// Nothing is stored before the profile is saved.
