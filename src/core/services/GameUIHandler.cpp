@@ -71,9 +71,11 @@ void LoadingUIHandler::ShowLoader(float timeOut, RetryEvent retryCallback) {
 }
 
 Routine LoadingUIHandler::CountToTimeOut(float timeOut) {
-  for (float elapsed = 0; elapsed < timeOut; ++elapsed) {
-    textPercentage->SetNumber(static_cast<int>(elapsed * 100 / timeOut));
-    co_await Seconds{1};
+  constexpr float kStepSeconds = 1;
+  constexpr float kWholePercent = 100;
+  for (float elapsed = 0; elapsed < timeOut; elapsed += kStepSeconds) {
+    textPercentage->SetNumber(static_cast<int>(elapsed * kWholePercent / timeOut));
+    co_await Seconds{kStepSeconds};
   }
   StopLoader(true);
 }

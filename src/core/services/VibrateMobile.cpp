@@ -11,11 +11,15 @@ namespace {
 
 RoutineHandle runningPattern;
 
+constexpr float kMillisecondsPerSecond = 1000;
+
 Routine PlayPattern(std::vector<int> pattern, int repeat) {
   const int count = static_cast<int>(pattern.size());
   for (int index = 0; index >= 0 && index < count; index = index + 1 < count ? index + 1 : repeat) {
-    if (index % 2 == 1) Services::Get().device->Vibrate(pattern[index]);
-    co_await Seconds{static_cast<float>(pattern[index]) / 1000};
+    // The even entries are the rests.
+    const bool isVibration = index % 2 == 1;
+    if (isVibration) Services::Get().device->Vibrate(pattern[index]);
+    co_await Seconds{static_cast<float>(pattern[index]) / kMillisecondsPerSecond};
   }
 }
 
