@@ -7,6 +7,8 @@ namespace orbitra {
 
 class PlayfabHandler;
 
+/// The kinds of call, by which the hub finds a call object. The values are those that the kinds have always had, so 19
+/// stays unused.
 enum class BackendCallType {
   None,
   LoginWithDeviceID,
