@@ -110,6 +110,8 @@ struct GameConstants {
 
   static constexpr const char* DataIsNotLoaded = "Connecting to server!";
   static constexpr const char* noInternetMesg = "No Internet Connection!";
+  /// For a failure that the player can do nothing about.
+  static constexpr const char* somethingWentWrong = "Something went wrong!";
 
   // ---- Files of the environment's folder. "LTD" marks a copy of what the backend last gave, "OL" what was made
   // offline.

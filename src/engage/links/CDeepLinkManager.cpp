@@ -56,7 +56,7 @@ void CDeepLinkManager::GenerateDeepLink(const std::string& longLink, const std::
     GameUIHandler::instance->HideSimpleLoading();
     if (!link) {
       Log::Error("GetShortLinkAsync encountered an error: {}", link.Error());
-      if (isInvite) ShowToast("Something went wrong!");
+      if (isInvite) ShowToast(GameConstants::somethingWentWrong);
       return;
     }
     Log::Info("Generated short link {}", link->url);

@@ -1,5 +1,6 @@
 #include "engage/links/ShareHandler.h"
 
+#include "core/data/GameConstants.h"
 #include "core/services/ToastManager.h"
 #include "engage/links/RedirectManager.h"
 #include "platform/base/Log.h"
@@ -26,7 +27,7 @@ Path SharedFile(const char* name) {
 
 void TellFailure(const std::string& reason) {
   Log::Error("Sharing failed: {}", reason);
-  ShowToast("Something went wrong!");
+  ShowToast(GameConstants::somethingWentWrong);
 }
 
 }  // namespace
