@@ -4,6 +4,7 @@
 
 namespace orbitra {
 
+/// What the state machine and the page manager call on the behaviours they drive.
 class IGameUpdater {
  public:
   virtual void GameUpdate(float a_fDeltaTime) = 0;
@@ -43,6 +44,7 @@ class CObjectBehaviour : public Component, public IGameUpdater {
   GameBehaviourState m_eStateInternal = GameBehaviourState::Idle;
 };
 
+/// A behaviour with a switch of its own, which hears each change of it once.
 class CManagerBase : public CObjectBehaviour {
  public:
   bool ManagerEnabled() const { return m_bEnabled; }

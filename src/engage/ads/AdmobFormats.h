@@ -39,6 +39,7 @@ class AdmobViewHandler : public Component {
   bool isLoaded = false;
 };
 
+/// The banner: adaptive if that loads, else of the fixed size.
 class AdmobBannerHander final : public AdmobViewHandler {
  public:
   explicit AdmobBannerHander(const AdmobIds& ids)
@@ -46,6 +47,7 @@ class AdmobBannerHander final : public AdmobViewHandler {
             {{AdUnitSdk::Size::AdaptiveBanner, ids.adaptiveBanner}, {AdUnitSdk::Size::Banner, ids.banner}}) {}
 };
 
+/// The medium rectangle, of one size only.
 class AdmobRectBannerHandler final : public AdmobViewHandler {
  public:
   explicit AdmobRectBannerHandler(const AdmobIds& ids)
@@ -105,6 +107,7 @@ class AdmobRVPlacement final : public AdmobPlacement {
   void Report(AdStatus status) override;
 };
 
+/// The interstitial format.
 class AdmobInterstitialHandler final : public Component {
  public:
   explicit AdmobInterstitialHandler(const AdmobIds& ids) : placementRTB(ids.interstitial) {}
@@ -113,6 +116,7 @@ class AdmobInterstitialHandler final : public Component {
   AdmobInterstitialPlacement placementRTB;
 };
 
+/// The rewarded video, on two units that load side by side. A show takes the first unit when it has an ad.
 class AdmobNewRVHandler final : public Component {
  public:
   explicit AdmobNewRVHandler(const AdmobIds& ids) : placementRTB(ids.rewardedRTB), placementWF(ids.rewardedWF) {}

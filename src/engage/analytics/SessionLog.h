@@ -13,6 +13,7 @@ namespace orbitra {
 
 enum class LoggerLevel { Firebase, InternalServer, All };
 
+/// Keeps the id of the session: one for the whole run.
 class SessionGenerator final : public Component {
  public:
   using OnSessionId = Callback<const std::string&>;
@@ -33,6 +34,7 @@ class SessionGenerator final : public Component {
   std::string _sessionId;
 };
 
+/// Where a batch of events goes.
 class LogRecorder : public Component {
  public:
   virtual void RecordLog(const LogDataEvents& batch) = 0;
@@ -44,6 +46,7 @@ class LogRecorderFirebase final : public LogRecorder {
   void RecordLog(const LogDataEvents& batch) override;
 };
 
+/// Posts a batch to the game's own log server.
 class LogRecorderInternalServer final : public LogRecorder {
  public:
   void RecordLog(const LogDataEvents& batch) override { PostTheLogToTheServer(batch.GetJsonData()); }
