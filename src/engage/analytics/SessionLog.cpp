@@ -15,6 +15,13 @@ namespace {
 
 constexpr double kPostTimeoutSeconds = 300;
 
+/// A status of the 2xx class.
+bool IsSuccess(int httpStatus) {
+  constexpr int kStatusesPerClass = 100;
+  constexpr int kSuccessClass = 2;
+  return httpStatus / kStatusesPerClass == kSuccessClass;
+}
+
 /// A version 4 GUID.
 std::string RandomGuid() {
   return fmt::format("{}-{}-4{}-a{}-{}", RandomToken(8), RandomToken(4), RandomToken(3), RandomToken(3),
@@ -71,7 +78,7 @@ void LogRecorderInternalServer::PostTheLogToTheServer(std::string text) {
   if (serverUrl.empty()) return Log::Warning("There is no log server to post to");
   const auto onAnswer = [](const Result<HttpResponse>& response) {
     if (!response) return Log::Error("{}", response.Error());
-    if (response->status / 100 != 2) Log::Error("HTTP {}", response->status);
+    if (!IsSuccess(response->status)) Log::Error("HTTP {}", response->status);
     Log::Info("{}", response->body);
   };
   Services::Get().http->Send({.url = serverUrl,
