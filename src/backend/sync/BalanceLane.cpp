@@ -1,4 +1,3 @@
-#include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/PlayerSync.h"
 #include "backend/sync/ScriptReply.h"
@@ -11,13 +10,6 @@
 #include "platform/base/Log.h"
 
 namespace orbitra {
-
-Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
-  Log::Info("{}", result.FunctionResult);
-  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
-  if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
-  return reply;
-}
 
 namespace {
 
@@ -101,17 +93,14 @@ void PlayerSync::SendBacklog() {
 }
 
 void PlayerSync::SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score) {
-  const auto onAnswer = [this, change = std::move(change), score](const ExecuteCloudScriptResult& result) {
-    const auto reply = ReadInventoryReply(result);
-    if (!reply) return OnChangeFailed(BackendClient::Unreadable(reply.Error()));
-    Settle(change, *reply);
+  const auto onReply = [this, change = std::move(change), score](const CUserInventoryResponse& reply) {
+    Settle(change, reply);
     if (score.score > 0) SettleScore(score);
     lanes_->isBalanceBusy = false;
     lanes_->isBacklogWanted = true;
     ContinueBalances();
   };
-  Backend().ExecuteCloudScript(request, {&lanes_->requests, onAnswer},
-                               {&lanes_->requests, [this](const BackendError& error) { OnChangeFailed(error); }});
+  RunSyncScript(request, onReply, [this](const BackendError& error) { OnChangeFailed(error); });
 }
 
 void PlayerSync::Settle(OffLineData change, const CUserInventoryResponse& reply) {
@@ -171,19 +160,16 @@ void PlayerSync::CarryOver() {
   if (lanes_->isCarryOverWanted) return;
   const std::string guestId = UtilityPlayerPrefs::TempFBPlayfabId.Get();
   Log::Info("TempFBPlayfabId  :  {}", guestId);
-  const auto onAnswer = [this](const ExecuteCloudScriptResult& result) {
-    const auto reply = ReadInventoryReply(result);
-    if (!reply) return OnChangeFailed(BackendClient::Unreadable(reply.Error()));
+  const auto onReply = [this](const CUserInventoryResponse& reply) {
     GameConstants::m_IsGetPlayerStats = true;
     UtilityPlayerPrefs::TempFBPlayfabId.Set("");
-    CGameFSM::Instance().m_UserInventoryData.m_Coins = Updated(Player().m_Coins, 0, reply->coins);
+    CGameFSM::Instance().m_UserInventoryData.m_Coins = Updated(Player().m_Coins, 0, reply.coins);
     lanes_->isBalanceBusy = false;
     ReconcileCoins();
     ContinueBalances();
   };
-  Backend().ExecuteCloudScript({"SetFbtoGuestUserInventory", ToJson(TextMap{{"F_ID", guestId}})},
-                               {&lanes_->requests, onAnswer},
-                               {&lanes_->requests, [this](const BackendError& error) { OnChangeFailed(error); }});
+  RunSyncScript({"SetFbtoGuestUserInventory", ToJson(TextMap{{"F_ID", guestId}})}, onReply,
+                [this](const BackendError& error) { OnChangeFailed(error); });
 }
 
 }  // namespace orbitra

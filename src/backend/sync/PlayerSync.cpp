@@ -2,6 +2,7 @@
 
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
+#include "backend/sync/ScriptReply.h"
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
@@ -9,8 +10,16 @@
 #include "core/services/AppController.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
+#include "platform/base/Log.h"
 
 namespace orbitra {
+
+Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+  Log::Info("{}", result.FunctionResult);
+  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
+  if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
+  return reply;
+}
 
 CPlayerData& PlayerSync::Player() { return CGameFSM::Instance().m_playerData; }
 
@@ -59,6 +68,17 @@ void PlayerSync::Replay() {
   for (const DataType type : due) {
     if (!lanes_->writing.contains(type)) Write(type);
   }
+}
+
+void PlayerSync::RunSyncScript(const ExecuteCloudScriptRequest& request,
+                               std::function<void(const CUserInventoryResponse&)> onReply,
+                               std::function<void(const BackendError&)> onFailure) {
+  const auto onAnswer = [onReply = std::move(onReply), onFailure](const ExecuteCloudScriptResult& result) {
+    const auto reply = ReadInventoryReply(result);
+    if (!reply) return onFailure(BackendClient::Unreadable(reply.Error()));
+    onReply(*reply);
+  };
+  Backend().ExecuteCloudScript(request, {&lanes_->requests, onAnswer}, {&lanes_->requests, std::move(onFailure)});
 }
 
 void PlayerSync::SaveRecord() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -96,6 +97,10 @@ class PlayerSync final : public Component {
   void OnDisable() override { StopListening(); }
   void OnAllPlayfabDataLoaded();
 
+  /// Runs a script of the sync, owned by the lanes. A reply that reports no holdings fails like a refused call.
+  void RunSyncScript(const ExecuteCloudScriptRequest& request,
+                     std::function<void(const CUserInventoryResponse&)> onReply,
+                     std::function<void(const BackendError&)> onFailure);
   /// True when a balance request may go out now; otherwise the backlog is sent once it may.
   bool ClaimBalanceLane();
   void SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score = {});

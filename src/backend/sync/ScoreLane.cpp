@@ -1,4 +1,3 @@
-#include "backend/calls/BackendAccess.h"
 #include "backend/sync/PlayerSync.h"
 #include "backend/sync/ScriptReply.h"
 #include "backend/sync/UserDataHnadler.h"
@@ -23,13 +22,9 @@ void PlayerSync::UploadScores() {
     lanes_->isUploadingScore = false;
     Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
   };
-  const auto onAnswer = [this, result, onFailure](const ExecuteCloudScriptResult& answer) {
-    const auto reply = ReadInventoryReply(answer);
-    if (!reply) return onFailure(BackendClient::Unreadable(reply.Error()));
-    OnScoreUploaded(result);
-  };
-  Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)}, {&lanes_->requests, onAnswer},
-                               {&lanes_->requests, onFailure});
+  RunSyncScript(
+      {"updateNewScore", ToJson(arguments)}, [this, result](const CUserInventoryResponse&) { OnScoreUploaded(result); },
+      onFailure);
 }
 
 void PlayerSync::OnScoreUploaded(const LevelDetails& result) {
