@@ -41,7 +41,7 @@ void PlayerSync::OnScoreUploaded(const LevelDetails& result) {
 
 void PlayerSync::SettleScore(const LevelDetails& result) {
   CGameFSM::Instance().AddScoreToPlayerStatisticsData(
-      {GameConstants::preLevelName + std::to_string(result.levelNo), result.score});
+      {GameConstants::LevelStatisticName(result.levelNo), result.score});
   Store().RemoveLevel(result);
 }
 

@@ -9,11 +9,6 @@
 #include "platform/base/Log.h"
 
 namespace orbitra {
-namespace {
-
-std::string LevelStatistic(int level) { return GameConstants::preLevelName + std::to_string(level); }
-
-}  // namespace
 
 const StatisticValue* CGameFSM::FindStatistic(std::string_view name) const {
   const auto found = std::ranges::find(m_PlayerStatisticsData, name, &StatisticValue::StatisticName);
@@ -24,14 +19,14 @@ int CGameFSM::GetLevelScore(std::string_view name) const {
   const StatisticValue* acknowledged = FindStatistic(name);
   int best = acknowledged == nullptr ? 0 : std::max(acknowledged->Value, 0);
   for (const LevelDetails& waiting : m_APPController->userDataHnadler->offlineScoreData.m_ScoreData.levelDetailsList) {
-    if (LevelStatistic(waiting.levelNo) == name) best = std::max(best, waiting.score);
+    if (GameConstants::LevelStatisticName(waiting.levelNo) == name) best = std::max(best, waiting.score);
   }
   return best;
 }
 
 bool CGameFSM::IsLevelScoreAvalible(int level) const {
   Log::Info("LB Level No : {}", level);
-  return FindStatistic(LevelStatistic(level)) != nullptr;
+  return FindStatistic(GameConstants::LevelStatisticName(level)) != nullptr;
 }
 
 void CGameFSM::AddScoreToPlayerStatisticsData(const StatisticValue& entry) {

@@ -49,6 +49,8 @@ std::string& GameConstants::PRIVACY_POLICY_URL = PerRun<std::string>();
 std::string& GameConstants::ANDROID_LINK_PREFIX = PerRun<std::string>();
 std::string& GameConstants::FBShareLink = PerRun<std::string>();
 
+std::string GameConstants::LevelStatisticName(int level) { return preLevelName + std::to_string(level); }
+
 int GameConstants::countDigit(std::int64_t number) {
   int digits = 0;
   for (; number != 0; number /= 10) ++digits;

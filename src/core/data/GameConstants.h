@@ -173,6 +173,8 @@ struct GameConstants {
   static constexpr const char* s_DiamondCurrency = "DI";
   static constexpr const char* s_ReferralCurrency = "RE";
 
+  /// The statistic of a level's best score: "G_L" and the level's number.
+  static std::string LevelStatisticName(int level);
   /// The decimal digits of the magnitude; 0 has none.
   static int countDigit(std::int64_t number);
 };

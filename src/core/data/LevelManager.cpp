@@ -21,7 +21,7 @@ bool LevelManager::GetLevelData(int index) {
   }
 
   GameConstants::currLevel = index + 1;
-  GameConstants::currLevelName = GameConstants::preLevelName + std::to_string(GameConstants::currLevel);
+  GameConstants::currLevelName = GameConstants::LevelStatisticName(GameConstants::currLevel);
   Log::Info("Level Name :{}", GameConstants::currLevelName);
 
   UserDataHnadler& store = *AppController::Instance().userDataHnadler;
