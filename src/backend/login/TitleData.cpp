@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "backend/calls/PlayfabHandler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/CompressionHandler.h"
