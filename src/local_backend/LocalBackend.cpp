@@ -13,7 +13,9 @@ using namespace local_backend;
 
 namespace {
 
-std::string Success(Json data) { return DumpJson({{"code", 200}, {"status", "OK"}, {"data", std::move(data)}}); }
+constexpr int kHttpOk = 200;
+
+std::string Success(Json data) { return DumpJson({{"code", kHttpOk}, {"status", "OK"}, {"data", std::move(data)}}); }
 
 }  // namespace
 

@@ -3,9 +3,13 @@
 namespace orbitra::local_backend {
 namespace {
 
+constexpr int kHttpBadRequest = 400;
+constexpr int kHttpUnauthorized = 401;
+constexpr int kHttpServiceUnavailable = 503;
+
 BackendError Describe(int errorCode) {
   using namespace BackendErrorCode;
-  const auto badRequest = [](const char* name) { return BackendError{400, "BadRequest", name}; };
+  const auto badRequest = [](const char* name) { return BackendError{kHttpBadRequest, "BadRequest", name}; };
   switch (errorCode) {
     case kAccountNotFound:
       return badRequest("AccountNotFound");
@@ -18,11 +22,11 @@ BackendError Describe(int errorCode) {
     case kInsufficientFunds:
       return badRequest("InsufficientFunds");
     case kNotAuthenticated:
-      return {401, "Unauthorized", "NotAuthenticated"};
+      return {kHttpUnauthorized, "Unauthorized", "NotAuthenticated"};
     case kInvalidSessionTicket:
-      return {401, "Unauthorized", "InvalidSessionTicket"};
+      return {kHttpUnauthorized, "Unauthorized", "InvalidSessionTicket"};
     case kServiceUnavailable:
-      return {503, "ServiceUnavailable", "ServiceUnavailable"};
+      return {kHttpServiceUnavailable, "ServiceUnavailable", "ServiceUnavailable"};
     default:
       return badRequest("InvalidParams");
   }
