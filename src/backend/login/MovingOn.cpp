@@ -105,7 +105,7 @@ void CGameFSM::CheckForNextScene() {
   if (auto* menu = m_UIManager->GetPage<UIMenu>(EUIPageId::UIMenu)) menu->OnClickBtnPlay();
 }
 
-void CGameFSM::LoadMenuScene() { Engine::Get().LoadScene("Menu"); }
+void CGameFSM::LoadMenuScene() { Engine::Get().LoadScene(GameConstants::s_MenuScene); }
 
 void CGameFSM::LoadGameScene() {
   const int level = m_playerData.m_LevelData.m_Level;
@@ -113,7 +113,7 @@ void CGameFSM::LoadGameScene() {
   if (!isOnMap || !m_APPController->levelManager->GetLevelData(level - 1)) return LoadMenuScene();
   GameConstants::natureType = menuMapLevelList[level - 1].m_nature;
   m_APPController->scoreHandler->ResetScore();
-  Engine::Get().LoadScene("Vexmark");
+  Engine::Get().LoadScene(GameConstants::s_GameScene);
 }
 
 }  // namespace orbitra

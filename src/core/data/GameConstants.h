@@ -106,6 +106,11 @@ struct GameConstants {
   static constexpr int s_DefaultTutorialFlag = 0;
   static constexpr int s_DefaulSessionCounter = 0;
 
+  // ---- Scenes
+
+  static constexpr const char* s_MenuScene = "Menu";
+  static constexpr const char* s_GameScene = "Vexmark";
+
   // ---- Messages
 
   static constexpr const char* DataIsNotLoaded = "Connecting to server!";

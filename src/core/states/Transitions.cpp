@@ -121,7 +121,7 @@ bool CGameFSM::ISAnyPageActiveOnMainMenu() const {
          std::ranges::any_of(mainMenu->MainMenuPopup, [this](EUIPageId page) { return m_UIManager->IsPageOn(page); });
 }
 
-bool CGameFSM::IsCurrentSceneIsMenu() { return Engine::Get().ActiveScene().Name() == "Menu"; }
+bool CGameFSM::IsCurrentSceneIsMenu() { return Engine::Get().ActiveScene().Name() == GameConstants::s_MenuScene; }
 
 void CGameFSM::PlayMusic(NatureType _envirnmentType, bool isForcePlay) {
   if (_envirnmentType == GameConstants::natureType && !isForcePlay) return;
