@@ -24,6 +24,11 @@ int ChosenCannon(int stored) {
   return waiting != UtilityPlayerPrefs::kNoSelectedProp ? waiting : stored;
 }
 
+CPropData* PaddedEntry(CPlayerPurchaseData& ownership, int id) {
+  ownership.PadTo(CannonCount());
+  return ownership.Find(id);
+}
+
 bool LacksVideos(const CPlayerPurchaseData& ownership, int id) {
   const CPropData* entry = ownership.Find(id);
   const CCannonItem* cannon = CGameFSM::Instance().m_AllCannonData.Find(id);
@@ -242,12 +247,12 @@ void CPlayerData::UpdateLevel() {
   RecordInGame(m_LevelData);
 }
 
-void CPlayerData::SetPropBuyData(int id) {
-  if (CPropData* entry = PaddedEntry(m_PurchaseData, id)) entry->isBuy = true;
+void CPlayerData::SetPropBuyData(CPlayerPurchaseData& ownership, int id) {
+  if (CPropData* entry = PaddedEntry(ownership, id)) entry->isBuy = true;
 }
 
-void CPlayerData::SetVideoCounter(int id) {
-  if (CPropData* entry = PaddedEntry(m_PurchaseData, id)) ++entry->vCounter;
+void CPlayerData::SetVideoCounter(CPlayerPurchaseData& ownership, int id) {
+  if (CPropData* entry = PaddedEntry(ownership, id)) ++entry->vCounter;
 }
 
 CPlayerPurchaseData CPlayerData::DefaultPurchaseData() {
@@ -255,11 +260,6 @@ CPlayerPurchaseData CPlayerData::DefaultPurchaseData() {
   CPlayerPurchaseData ownership;
   ownership.PadTo(CannonCount());
   return ownership;
-}
-
-CPropData* CPlayerData::PaddedEntry(CPlayerPurchaseData& ownership, int id) {
-  ownership.PadTo(CannonCount());
-  return ownership.Find(id);
 }
 
 CEncryptedData CPlayerData::getEncryptPurchaseData() const {

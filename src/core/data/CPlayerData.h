@@ -73,13 +73,15 @@ struct CPlayerData {
 
   bool CheckPropBuy(int id) const { return m_PurchaseData.IsOwned(id); }
   int GetVideoCounter(int id) const { return m_PurchaseData.VideosWatched(id); }
-  /// These two first give every cannon of the catalogue an entry; any other id changes nothing.
-  void SetPropBuyData(int id);
-  void SetVideoCounter(int id);
+  /// These two first give every cannon of the catalogue an entry, so that one added since can be owned too; any other
+  /// id changes nothing.
+  void SetPropBuyData(int id) { SetPropBuyData(m_PurchaseData, id); }
+  void SetVideoCounter(int id) { SetVideoCounter(m_PurchaseData, id); }
+  /// The same in another list, such as the offline store's.
+  static void SetPropBuyData(CPlayerPurchaseData& ownership, int id);
+  static void SetVideoCounter(CPlayerPurchaseData& ownership, int id);
   /// Nothing owned and nothing watched, for each cannon of the catalogue.
   static CPlayerPurchaseData DefaultPurchaseData();
-  /// Gives every cannon of the catalogue an entry, so that one added since can be owned too, and finds that of `id`.
-  static CPropData* PaddedEntry(CPlayerPurchaseData& ownership, int id);
 
   CEncryptedData getEncryptPurchaseData() const;
   CEncryptedData getEncryptRVData() const;

@@ -7,11 +7,9 @@ namespace orbitra {
 
 void OffLineData::SetVideoCounter(int id) {
   Log::Info("Offline cannons: {}, one more video for {}", m_PurchaseData.m_propData.size(), id);
-  if (CPropData* entry = CPlayerData::PaddedEntry(m_PurchaseData, id)) ++entry->vCounter;
+  CPlayerData::SetVideoCounter(m_PurchaseData, id);
 }
 
-void OffLineData::SetPropBuyData(int id) {
-  if (CPropData* entry = CPlayerData::PaddedEntry(m_PurchaseData, id)) entry->isBuy = true;
-}
+void OffLineData::SetPropBuyData(int id) { CPlayerData::SetPropBuyData(m_PurchaseData, id); }
 
 }  // namespace orbitra
