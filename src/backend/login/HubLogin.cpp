@@ -143,7 +143,7 @@ void PlayfabHandler::UpdateCoinForNewFbUser() const {
   // The difference is counted in the totals until it is answered, so it leaves the record.
   fsm.m_playerData.m_Coins = kOpeningCoins;
   fsm.AddOrSubUserVirtualCurrency(fsm.m_VersionData.CoinCode, std::abs(difference),
-                                  difference >= 0 ? GameConstants::s_AddVCKey : GameConstants::s_SubVCKey);
+                                  GameConstants::DirectionOf(difference));
   UpdateAllPlayerStatisticsData();
 }
 

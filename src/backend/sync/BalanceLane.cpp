@@ -50,9 +50,8 @@ bool PlayerSync::ClaimBalanceLane() {
 
 void PlayerSync::SendCoins(const std::string& script, int amount) {
   if (!ClaimBalanceLane()) return;
-  const std::string digits =
-      CGameDataManager::GetEncryptedCurrencyData(CGameFSM::Instance().m_VersionData.CoinCode, std::abs(amount),
-                                                 amount >= 0 ? GameConstants::s_AddVCKey : GameConstants::s_SubVCKey);
+  const std::string digits = CGameDataManager::GetEncryptedCurrencyData(
+      CGameFSM::Instance().m_VersionData.CoinCode, std::abs(amount), GameConstants::DirectionOf(amount));
   SendChange({script, ToJson(TextMap{{"OD", digits}})}, {.coins = amount});
 }
 

@@ -25,7 +25,7 @@ void CGameFSM::UpdateCurrency(int amount, CurrencyType kind, std::string_view ad
 void CGameFSM::AddOrSubUserVirtualCurrency(const std::string& currency, int amount, std::string_view addOrSub) {
   Log::Info("***AddOrSubUserVirtualCurrency*****{}  --- {}", currency, amount);
   if (currency == m_VersionData.CoinCode) {
-    const int change = addOrSub == GameConstants::s_AddVCKey ? amount : -amount;
+    const int change = GameConstants::SignedChange(amount, addOrSub);
     m_APPController->userDataHnadler->SetOfflineData(change, Kind::COIN);
     if (Utility::IsInternetAvailable(false)) m_Sync->SendCoins(kCurrencyScript, change);
   } else if (RequireLogin()) {

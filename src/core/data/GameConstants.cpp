@@ -49,6 +49,12 @@ std::string& GameConstants::PRIVACY_POLICY_URL = PerRun<std::string>();
 std::string& GameConstants::ANDROID_LINK_PREFIX = PerRun<std::string>();
 std::string& GameConstants::FBShareLink = PerRun<std::string>();
 
+int GameConstants::SignedChange(int amount, std::string_view addOrSub) {
+  return addOrSub == s_AddVCKey ? amount : -amount;
+}
+
+const char* GameConstants::DirectionOf(int change) { return change >= 0 ? s_AddVCKey : s_SubVCKey; }
+
 std::string GameConstants::LevelStatisticName(int level) { return preLevelName + std::to_string(level); }
 
 int GameConstants::countDigit(std::int64_t number) {

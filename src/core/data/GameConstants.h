@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/records/GameTypes.h"
 #include "platform/base/Clock.h"
@@ -178,6 +179,10 @@ struct GameConstants {
   static constexpr const char* s_DiamondCurrency = "DI";
   static constexpr const char* s_ReferralCurrency = "RE";
 
+  /// `amount` added for the direction `s_AddVCKey`, and subtracted for any other.
+  static int SignedChange(int amount, std::string_view addOrSub);
+  /// The direction in which a signed change goes.
+  static const char* DirectionOf(int change);
   /// The statistic of a level's best score: "G_L" and the level's number.
   static std::string LevelStatisticName(int level);
   /// The decimal digits of the magnitude; 0 has none.

@@ -9,7 +9,7 @@ namespace orbitra {
 void InGameData::UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub) {
   Log::Info("{}  {}", EnumName(kind), amount);
   if (kind != CurrencyType::Coins) return;
-  m_Coins += addOrSub == GameConstants::s_AddVCKey ? amount : -amount;
+  m_Coins += GameConstants::SignedChange(amount, addOrSub);
 }
 
 void InGameData::UpdateScoreAndTime(int score, int time) {
