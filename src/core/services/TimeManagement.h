@@ -27,7 +27,8 @@ class TimeManagement final : public Component {
   static inline Event<> OnSyncWithServer;
 
  private:
-  static constexpr double kIstOffsetSeconds = 19800;
+  /// Five and a half hours ahead of UTC.
+  static constexpr double kIstOffsetSeconds = (5 * 60 + 30) * 60;
 
   void OnCreate() override { mIntance = this; }
   void OnDisable() override { OnSyncWithServer.Clear(); }
