@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/ui/Widgets.h"
 #include "play/levels/InGameHandler.h"
+#include "screens/results/CountUp.h"
 #include "store/catalogue/CAssetBundleManager.h"
 
 namespace orbitra {
@@ -47,10 +48,10 @@ void CHighestScorePage::OnEnablePage() {
 }
 
 Routine CHighestScorePage::CountUpTo(int total) {
-  const long steps = std::lround(kCountUpSeconds / Engine::kStepSeconds);
-  for (long step = 1; step <= steps; ++step) {
+  CountUp shown{total, kCountUpSeconds};
+  while (shown.IsRunning()) {
     co_await NextFixedStep{};
-    GetObject().At<Text>("BG/HighestScore").SetNumber(static_cast<long long>(total) * step / steps);
+    GetObject().At<Text>("BG/HighestScore").SetNumber(shown.Step(Engine::kStepSeconds));
   }
 }
 
