@@ -4,9 +4,7 @@
 #include <cstdint>
 
 #include "platform/render/Atmosphere.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/ui/Image.h"
 
 namespace orbitra {
 namespace ThemeUtility {
@@ -91,13 +89,6 @@ void ThemeManager::LoadAllMeshRendererObject() {
       if (piece->GetObject().HasTag(tag)) group.emplace_back(piece);
     }
   }
-}
-
-void RenderParticlesEffect::OnCreate() {
-  const auto texture = std::make_shared<RenderTexture>(
-      RenderTexture{static_cast<int>(imageResolution.x), static_cast<int>(imageResolution.y)});
-  GetObject().Require<Camera>().target = texture;
-  targetImage->SetSprite(Sprite::Live([texture] { return texture->glName; }, imageResolution));
 }
 
 }  // namespace orbitra

@@ -9,8 +9,6 @@
 
 namespace orbitra {
 
-class Image;
-
 enum class ThemeType { DEFAULT, DAY, NIGHT, EVENING };
 
 /// The colour tables. An index runs from 0 to 3, as `ThemeType` does.
@@ -78,19 +76,6 @@ class ThemeManager final : public Component {
 
  private:
   void OnCreate() override;
-};
-
-/// Shows what the camera on its object sees, particles above all, inside an image of the UI.
-class RenderParticlesEffect final : public Component {
- public:
-  explicit RenderParticlesEffect(Ref<Image> image) : targetImage(std::move(image)) {}
-
-  Vec2 imageResolution{256, 256};
-
- private:
-  void OnCreate() override;
-
-  Ref<Image> targetImage;
 };
 
 }  // namespace orbitra
