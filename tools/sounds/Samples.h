@@ -9,6 +9,7 @@ namespace orbitra::synth {
 
 inline constexpr int kSampleRate = 44100;
 inline constexpr double kTurn = 2 * std::numbers::pi;
+inline constexpr double kSemitonesPerOctave = 12;
 
 using Samples = std::vector<float>;
 /// One or two channels of the same length.

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Samples.h"
+
 namespace orbitra::synth {
 namespace {
 
@@ -21,7 +23,7 @@ Note ParseNote(const std::string& name, int step) {
     throw std::runtime_error("\"" + name + "\" is not a note");
   }
   const int semitonesFromA = static_cast<int>(kOctave.find(name[0])) + sharp - static_cast<int>(kOctave.find('A'));
-  return {.firstStep = step, .hz = kA4Hz * std::exp2(name.back() - '4' + semitonesFromA / 12.0)};
+  return {.firstStep = step, .hz = kA4Hz * std::exp2(name.back() - '4' + semitonesFromA / kSemitonesPerOctave)};
 }
 
 void AddStep(Score& score, const std::string& word) {

@@ -6,6 +6,7 @@
 namespace orbitra::synth {
 namespace {
 
+/// A little below half the sample rate, above which a pitch folds back as a false lower one.
 constexpr double kHighestHz = 0.45 * kSampleRate;
 
 double AlongPath(const std::vector<double>& path, double progress) {
@@ -82,7 +83,8 @@ void AddLayer(Samples& samples, const Layer& layer, double noteHz, double heldSe
     const double time = static_cast<double>(index) / kSampleRate;
     const double progress = time / layer.glide;
     const double wobble = std::sin(kTurn * layer.wobbleHz * time);
-    const double hz = baseHz * std::exp2((AlongPath(layer.bend, progress) + layer.vibrato * wobble) / 12);
+    const double hz =
+        baseHz * std::exp2((AlongPath(layer.bend, progress) + layer.vibrato * wobble) / kSemitonesPerOctave);
     const double phaseStep = std::min(hz, kHighestHz) / kSampleRate;
     const double modulation = layer.fmDepth * Decay(time, layer.fmDecay) * std::sin(kTurn * turns * layer.fmRatio);
 
