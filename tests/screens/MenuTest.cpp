@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "backend/GameFixture.h"
 #include "core/services/AudioManager.h"
@@ -371,7 +371,8 @@ TEST_F(Menu, TheBackKeyClosesTheFirstShownPopupOfTheMenuAndOnlyThat) {
   const std::vector<EUIPageId> popups = {UIExit,   FORCEUPDATE_PAGE,  ReferCoin_Page, ReferProp_Page, UIReferAndEarnFB,
                                          UIRateUs, UIBuyPropUsingAds, UIPropPath,     UIUnlockProps};
   GameConstants::currLevel = Fsm().m_AllCannonData.cannonItemList.at(1).UnlockByLevel;  // one to announce
-  for (const EUIPageId page : std::views::reverse(popups)) pages.ShowPage(page);
+  // Iterators, not std::views::reverse, which clang's tooling cannot read in libstdc++ 12.
+  std::for_each(popups.rbegin(), popups.rend(), [&](EUIPageId page) { pages.ShowPage(page); });
   Play("wait 1");
   for (std::size_t closed = 0; closed < popups.size(); ++closed) {
     Play("back\nwait 0.6");
