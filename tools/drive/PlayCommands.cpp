@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "backend/sync/UserDataHnadler.h"
@@ -33,6 +34,12 @@ constexpr float kWantedMargin = 0.06f;
 constexpr float kLeastMargin = 0.015f;
 constexpr float kImpatienceSeconds = 12;
 constexpr float kFlightSeconds = 0.35f;
+/// A shaky hand chooses its moment so many deviations ahead, which an early press seldom beats.
+constexpr float kLeadDeviations = 3;
+/// Until it grows impatient, it also wants the margin wider by so many deviations.
+constexpr float kMarginDeviations = 2;
+/// Where within the margin, in shares of it, a press is tried before the moment counts as a chance.
+constexpr std::array kTriedShares = {0.0f, 1.0f, -1.0f, 0.5f, -0.5f};
 
 /// The timing of the player's hand.
 struct Hand {
@@ -122,7 +129,7 @@ class Player {
       TapButton(driver_, "BtnKaboom");
     }
     // A hand that may be early must choose its moment ahead.
-    const float lead = 3 * hand_.deviation;
+    const float lead = kLeadDeviations * hand_.deviation;
     if (!CanFire() || !IsChance(wanted, lead)) {
       driver_.RunFrame();
       waited_ += Driver::kFrameSeconds;
@@ -134,14 +141,15 @@ class Player {
   }
 
   bool IsChance(const std::vector<Outcome>& wanted, float lead) const {
-    const float margin = Lerp(kWantedMargin + 2 * hand_.deviation, kLeastMargin, waited_ / kImpatienceSeconds);
+    const float margin =
+        Lerp(kWantedMargin + kMarginDeviations * hand_.deviation, kLeastMargin, waited_ / kImpatienceSeconds);
     // Only the perfect player knows when the rings will turn round.
     if (hand_.deviation == 0 && MayTurnRoundWithin(margin + kFlightSeconds)) return false;
     if (WillLeaveWithin(lead + margin + kFlightSeconds)) return false;
     // A colour that no tile has any more can only be fired away.
     const std::vector<Outcome> accepted = HasTarget() ? wanted : std::vector{Outcome::Wasted};
-    return std::ranges::all_of(std::array{0.0f, 1.0f, -1.0f, 0.5f, -0.5f}, [&](float side) {
-      return std::ranges::count(accepted, PredictShot(lead + side * margin)) > 0;
+    return std::ranges::all_of(kTriedShares, [&](float share) {
+      return std::ranges::count(accepted, PredictShot(lead + share * margin)) > 0;
     });
   }
 
