@@ -24,7 +24,10 @@ namespace {
 
 /// A press takes one frame to arrive, and the pool waits until the second frame after that.
 constexpr float kPressToShot = 3 * Driver::kFrameSeconds;
+/// In units along the shot: farther than any tower stands from its cannon.
 constexpr float kLongestFlight = 2.5f;
+/// In shares of the ball's radius, so that no thin segment slips between two looks.
+constexpr float kLookStep = 0.5f;
 
 /// Most of a base is hidden ring layouts and towers, which are not worth a look in every frame.
 template <class T>
@@ -60,6 +63,7 @@ struct Link {
   float degreesPerSecond = 0;
 };
 
+/// A collider of the base in play, which can be asked where a ball will meet it at a later moment.
 class Obstacle {
  public:
   Obstacle(const Collider& collider, const Object& base, Vec3 axis)
@@ -134,7 +138,7 @@ Outcome PredictShot(float delay) {
   std::set<const StaticRotateRing*> passed;
   const StaticRotateRing* crossing = nullptr;
   Colors ring;
-  for (float flown = 0; flown < kLongestFlight; flown += radius / 2) {
+  for (float flown = 0; flown < kLongestFlight; flown += radius * kLookStep) {
     const Vec3 ball = start + glm::normalize(velocity) * flown;
     if (!reach.Overlaps({ball - radius, ball + radius})) continue;
     const float seconds = delay + kPressToShot + flown / glm::length(velocity);
