@@ -19,6 +19,7 @@ constexpr float kGameOverDelay = 1.5f;
 /// Until the player has learnt to aim, a tower begins with this many tiles of one colour.
 constexpr int kBeginnersPlainTiles = 2;
 
+/// The disc widens with the rings above it, which grow with the count of colours.
 float DiscWidth(int colors) { return colors >= 4 ? 1.2f : colors == 3 ? 1.1f : 1.0f; }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kTotalLshape = 6;
 constexpr int kArmDegrees = 360 / kTotalLshape;
+/// The height of the lowest box on its arm; the others stack on it.
 constexpr float kBottomBoxHeight = 0.1476121f;
 
 float GetHeight(const MeshRenderer& renderer) { return renderer.WorldBounds().Size().y; }
