@@ -9,6 +9,7 @@
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
@@ -360,6 +361,18 @@ TEST_F(Menu, TheMenuIsPassedOverAfterARetryAndAfterAWinWhenTheServerSaysSo) {
     EXPECT_FALSE(GameConstants::isRetryGame);
     EXPECT_EQ(GameConstants::isForceFullyMainMenu, isHome);
   }
+}
+
+TEST_F(Menu, AMascotPageCutsTheIntroShortAndIdlesAfterItsOwnLength) {
+  LoadMenuAs("level=2");
+  Play("to menu");
+  CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
+  const auto& mascot = CUIManager::Instance().GetPageByID(EUIPageId::UIRateUs)->GetObject().At<Animator>("Mascot");
+  // The page's intro is over after 1.333 s, before the clip itself would hand over to the loop.
+  driver.Wait(1.2f);
+  EXPECT_EQ(mascot.CurrentClip(), "Intro");
+  driver.Wait(0.2f);
+  EXPECT_EQ(mascot.CurrentClip(), "Loop");
 }
 
 TEST_F(Menu, TheBackKeyClosesTheFirstShownPopupOfTheMenuAndOnlyThat) {

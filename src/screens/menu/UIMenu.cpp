@@ -17,6 +17,7 @@
 #include "screens/menu/CMapItem.h"
 #include "screens/menu/CoinAnimation.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/startup/MascotPage.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "store/catalogue/CannonsStore.h"
 
@@ -172,9 +173,7 @@ void UIMenu::RotateBranding(float seconds) {
 Routine UIMenu::GreetThenIdle() {
   isMascotLeaving_ = false;
   m_spinAnim->SetActive(true);
-  m_spinAnim->Play("Intro", false);
-  co_await Seconds{kMascotIntroSeconds};
-  m_spinAnim->Play("Loop", true);
+  return MascotEntrance(m_spinAnim, kMascotIntroSeconds);
 }
 
 Routine UIMenu::DismissMascot() {

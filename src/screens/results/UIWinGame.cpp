@@ -18,6 +18,7 @@
 #include "play/levels/ScoreHandler.h"
 #include "screens/menu/CoinAnimation.h"
 #include "screens/menu/UIRateUs.h"
+#include "screens/startup/MascotPage.h"
 
 namespace orbitra {
 namespace {
@@ -74,15 +75,8 @@ void UIWinGame::OnEnablePage() { UIRateUs::IsDue() ? m_UIManager().ShowPage(EUIP
 void UIWinGame::ShowAnim() {
   if (const int total = PlayerDataHandler::playerData.currTotalScore; total > 0) countUp_ = {total, kCountUpSeconds};
   StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::WinScreen));
-  StartRoutine(WaitForIntro());
+  StartRoutine(MascotEntrance(GetObject().At<Animator>("Mascot"), kIntroSeconds));
   coinAnimationParent->ShowCoinAnimation();
-}
-
-Routine UIWinGame::WaitForIntro() {
-  const Ref<Animator> m_spinAnim = GetObject().At<Animator>("Mascot");
-  m_spinAnim->Play("Intro", false);
-  co_await Seconds{kIntroSeconds};
-  m_spinAnim->Play("Loop", true);
 }
 
 void UIWinGame::OnFixedStep(float stepSeconds) {

@@ -27,7 +27,6 @@ class UIWinGame final : public LevelPage {
   void OnDisablePage() override;
 
   void ShowFireworks(bool shown);
-  Routine WaitForIntro();
   void OnClickBtnRetry();
 
   Ref<Text> txtCurrScore;

@@ -11,11 +11,14 @@ constexpr float kIntroSeconds = 1.333f;
 
 void MascotPage::OnEnablePage() { StartRoutine(WaitForIntroAnimationTOOver()); }
 
+Routine MascotEntrance(Ref<Animator> mascot, float introSeconds) {
+  mascot->Play("Intro", false);
+  co_await Seconds{introSeconds};
+  mascot->Play("Loop", true);
+}
+
 Routine MascotPage::WaitForIntroAnimationTOOver() {
-  const Ref<Animator> m_spinAnim = GetObject().At<Animator>("Mascot");
-  m_spinAnim->Play("Intro", false);
-  co_await Seconds{kIntroSeconds};
-  m_spinAnim->Play("Loop", true);
+  return MascotEntrance(GetObject().At<Animator>("Mascot"), kIntroSeconds);
 }
 
 }  // namespace orbitra
