@@ -21,11 +21,6 @@ namespace {
 
 constexpr int kAvatarCount = 10;
 
-template <class... Calls>
-void AddCalls(Object& holder) {
-  (holder.Add<Calls>(), ...);
-}
-
 }  // namespace
 
 void BuildBackendLink(CGameFSM& fsm, const Settings& settings) {
@@ -36,12 +31,12 @@ void BuildBackendLink(CGameFSM& fsm, const Settings& settings) {
   playfab.m_CustomId = settings.backend.customId;
   Object& calls = playfab.GetObject().AddChild("Calls");
   playfab.aPICloudScript = calls.Add<APICloudScript>();
-  AddCalls<APILeaderboardDataHandler, CPF_LoginWithCustomID, CPF_LinkFBAccount, CPF_AddUsernamePassword,
-           CPF_UpdateUserTitleDisplayName, CPF_UpdateAvatar, CPF_UnlinkAccount, CPF_DeleteUser, CPF_SetUserData,
-           CPF_SetDefaultData, CPF_SetNewFbUser, CPF_GetUserData, CPF_GetPlayerProfile, CPF_GetPlayerStats,
-           CPF_UpdatePlayerStats, CPF_GetTitleData, CPF_GetTitleNewsData, CPF_GetTime, CPF_GetCatlogItems,
-           CPF_GetUserInventory, CPF_PurchaseItem, CPF_AddUserVirtualCurrency, CPF_RedeemReferralCode,
-           CPF_GetFriendListFB>(calls);
+  AddEach<APILeaderboardDataHandler, CPF_LoginWithCustomID, CPF_LinkFBAccount, CPF_AddUsernamePassword,
+          CPF_UpdateUserTitleDisplayName, CPF_UpdateAvatar, CPF_UnlinkAccount, CPF_DeleteUser, CPF_SetUserData,
+          CPF_SetDefaultData, CPF_SetNewFbUser, CPF_GetUserData, CPF_GetPlayerProfile, CPF_GetPlayerStats,
+          CPF_UpdatePlayerStats, CPF_GetTitleData, CPF_GetTitleNewsData, CPF_GetTime, CPF_GetCatlogItems,
+          CPF_GetUserInventory, CPF_PurchaseItem, CPF_AddUserVirtualCurrency, CPF_RedeemReferralCode,
+          CPF_GetFriendListFB>(calls);
   hub.playfabHandler = playfab;
 
   auto& login = AddService<LoginManager>(services);

@@ -70,17 +70,12 @@ Object& BuildCommonCanvas(Object& root) {
   return canvas;
 }
 
-template <class... States>
-void AddStates(Object& holder) {
-  (holder.Add<States>(), ...);
-}
-
 void BuildStates(Object& root) {
   Object& states = root.AddChild("States");
-  AddStates<CSplashState, CLoadingState, CLoginState, CLeaderboardState, CSettingState, CProfileState, CPowerUpState,
-            CChestState, CShootingBallGameState, CStoreState, CGameOverState, CChestOpenState, CFTUEState,
-            OfflineInstuctionState, CNetworkErrorState, CHighScoreState, CForceUpdateState, CPauseGameState,
-            CPrivacyPolicyState, CGameWinState, CReferAndEarnState, AgeGettingState>(states);
+  AddEach<CSplashState, CLoadingState, CLoginState, CLeaderboardState, CSettingState, CProfileState, CPowerUpState,
+          CChestState, CShootingBallGameState, CStoreState, CGameOverState, CChestOpenState, CFTUEState,
+          OfflineInstuctionState, CNetworkErrorState, CHighScoreState, CForceUpdateState, CPauseGameState,
+          CPrivacyPolicyState, CGameWinState, CReferAndEarnState, AgeGettingState>(states);
 
   using enum EUIPageId;
   states.Add<CMainMenuState>().MainMenuPopup = {

@@ -15,6 +15,12 @@ T& AddService(Object& parent) {
   return parent.AddChild(TypeName(typeid(T))).Add<T>();
 }
 
+/// One of each component on `holder`, in order.
+template <class... Components>
+void AddEach(Object& holder) {
+  (holder.Add<Components>(), ...);
+}
+
 /// The backend hub with its call objects, the logins and the sync, under the state machine's services hub.
 void BuildBackendLink(CGameFSM& fsm, const Settings& settings);
 void AddStartUpPages(Object& canvas);
