@@ -36,6 +36,8 @@ const AllDailyBonusStatus& DailyBonusHandler::GetAllDailyBonusStatus() const {
   return claimed;
 }
 
+int DailyBonusHandler::TodayIndex() { return GameConstants::nConsecutive - 1; }
+
 bool DailyBonusHandler::CheckClaimStatus(int dayIndex) const {
   return std::ranges::count(GetAllDailyBonusStatus().dailyBonusStatuses, DailyBonusStatus{dayIndex}) > 0;
 }
@@ -67,9 +69,9 @@ void DailyBonusHandler::ResetDailyBonus() const {
 }
 
 void DailyBonusHandler::CheckStreak() const {
-  const int day = GameConstants::nConsecutive;
-  if (day == 1 && GameConstants::sameDay == 0) ResetDailyBonus();
-  if (day >= 1 && !CheckClaimStatus(day - 1)) GameConstants::isShowDailyBonus = true;
+  const int today = TodayIndex();
+  if (today == 0 && GameConstants::sameDay == 0) ResetDailyBonus();
+  if (today >= 0 && !CheckClaimStatus(today)) GameConstants::isShowDailyBonus = true;
 }
 
 }  // namespace orbitra

@@ -13,6 +13,8 @@ class DailyBonusHandler final : public Component {
   static inline Ref<DailyBonusHandler> instance;
   static inline Event<> OnClaimEvent;
 
+  /// The day of the streak that today is. The backend counts the streak from 1.
+  static int TodayIndex();
   bool CheckClaimStatus(int dayIndex) const;
   /// The claimed days, with those that the backend has not confirmed merged in.
   const AllDailyBonusStatus& GetAllDailyBonusStatus() const;

@@ -30,7 +30,7 @@ void DailyBonusTimer::CheckDailyReward() {
 Routine DailyBonusTimer::CountDown() {
   // By the device's own clock, setting it forward would bring the next day at every start.
   co_await Until([] { return GameConstants::isGetServerTime; });
-  const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(GameConstants::nConsecutive - 1);
+  const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(DailyBonusHandler::TodayIndex());
   const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
   if (!Utility::IsInternetAvailable(true) || !isTodayClaimed || !lastClaim) co_return;
 

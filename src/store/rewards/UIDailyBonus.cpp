@@ -25,8 +25,6 @@ constexpr const char* kNotAvailable = "Reward is not Available";
 constexpr float kClaimedPictureOpacity = 0.7f;
 constexpr float kClaimedTextOpacity = 0.85f;
 
-int Today() { return GameConstants::nConsecutive - 1; }
-
 }  // namespace
 
 void DailyBonus::SetData(const DailyBonusData& reward, int dayIndex) {
@@ -71,7 +69,7 @@ void UIDailyBonus::Init() {
 
   LoadData();
   const int lastIndex = static_cast<int>(allDailyBonusObjects.size()) - 1;
-  OnSelect(std::min(Today(), lastIndex));
+  OnSelect(std::min(DailyBonusHandler::TodayIndex(), lastIndex));
 }
 
 void UIDailyBonus::LoadData() {
@@ -84,10 +82,10 @@ void UIDailyBonus::LoadData() {
   for (int index = 0; index < std::ssize(schedule); ++index) {
     const bool isLast = index + 1 == std::ssize(schedule);
     DailyBonus& cell = isLast ? *lastCell : dayCell.Instantiate(grid);
-    if (isLast && Today() > index) {
+    if (isLast && DailyBonusHandler::TodayIndex() > index) {
       DailyBonusData coinsAlone = schedule[index];
       coinsAlone.rewardType = DailyBonusRewardType::Coin;
-      cell.SetData(coinsAlone, Today());
+      cell.SetData(coinsAlone, DailyBonusHandler::TodayIndex());
     } else {
       cell.SetData(schedule[index], index);
     }
@@ -98,7 +96,7 @@ void UIDailyBonus::LoadData() {
 
 void UIDailyBonus::OnTapCell(int index) {
   if (allDailyBonusObjects[index]->IsClaimed()) return;
-  if (index > Today()) return ShowToast(kNotAvailable);
+  if (index > DailyBonusHandler::TodayIndex()) return ShowToast(kNotAvailable);
   OnSelect(index);
 }
 
