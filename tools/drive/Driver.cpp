@@ -87,6 +87,8 @@ void Driver::Release() {
   DeliverInput();
 }
 
+Vec2 Driver::PixelsAt(float fromLeft, float fromTop) const { return Vec2(fromLeft, 1 - fromTop) * options.screenSize; }
+
 void Driver::Tap(Vec2 position) {
   Release();
   Press(position);

@@ -66,6 +66,8 @@ class Driver {
 
   /// Queues input for the next frame.
   void Send(InputEvent event);
+  /// The pixels of a spot as a script names it: shares of the screen from its left and from its top.
+  Vec2 PixelsAt(float fromLeft, float fromTop) const;
   /// Positions are in pixels from the bottom left. Each of these runs the frames that deliver it.
   void Press(Vec2 position);
   void Release();

@@ -8,7 +8,7 @@ void Press(Driver& driver, Arguments& arguments) {
   const float fromLeft = arguments.Number();
   const float fromTop = arguments.Number();
   if (fromLeft != Clamp01(fromLeft) || fromTop != Clamp01(fromTop)) throw ScriptFailure("X and Y run from 0 to 1");
-  driver.Press(Vec2(fromLeft, 1 - fromTop) * driver.options.screenSize);
+  driver.Press(driver.PixelsAt(fromLeft, fromTop));
 }
 
 void Swipe(Driver& driver, Arguments& arguments) {

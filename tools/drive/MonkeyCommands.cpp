@@ -140,9 +140,7 @@ class MonkeyRun {
     const float fromTop = Dice().Fraction();
     return {fromLeft, fromTop};
   }
-  Vec2 Pixels(std::pair<float, float> spot) const {
-    return Vec2(spot.first, 1 - spot.second) * driver_.options.screenSize;
-  }
+  Vec2 Pixels(std::pair<float, float> spot) const { return driver_.PixelsAt(spot.first, spot.second); }
 
   /// Taps at once where the button is now: a frame between looking and tapping could take it away.
   void TapButton() {
