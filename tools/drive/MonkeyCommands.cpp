@@ -12,6 +12,7 @@
 #include "drive/BackendLink.h"
 #include "drive/Commands.h"
 #include "drive/Menu.h"
+#include "drive/Screen.h"
 #include "drive/Script.h"
 #include "local_backend/SimulatedTransport.h"
 #include "platform/base/Random.h"
@@ -100,12 +101,7 @@ class MonkeyRun {
   }
 
   [[noreturn]] void Fail(std::string_view reason) const {
-    std::vector<std::string> tappable;
-    if (driver_.HasStarted()) {
-      for (const Interface::Control& control : Interface::Get().Controls()) {
-        if (control.CanBeTapped()) tappable.push_back(control.path);
-      }
-    }
+    const std::vector<std::string> tappable = driver_.HasStarted() ? TappablePaths() : std::vector<std::string>{};
     throw ScriptFailure(fmt::format("input {} of seed {}: {}\nthe last inputs were:\n{}\nthese could be tapped: {}",
                                     monkey_.inputs, driver_.options.seed, reason, fmt::join(monkey_.lastLines, "\n"),
                                     fmt::join(tappable, ", ")));

@@ -29,4 +29,12 @@ void TapButton(Driver& driver, std::string_view path) {
   driver.Tap(*place);
 }
 
+std::vector<std::string> TappablePaths() {
+  std::vector<std::string> paths;
+  for (const Interface::Control& control : Interface::Get().Controls()) {
+    if (control.CanBeTapped()) paths.push_back(control.path);
+  }
+  return paths;
+}
+
 }  // namespace orbitra::drive

@@ -5,7 +5,6 @@
 #include "drive/Script.h"
 #include "platform/desktop/Window.h"
 #include "platform/storage/Record.h"
-#include "platform/ui/Interface.h"
 
 namespace orbitra::drive {
 namespace {
@@ -29,11 +28,7 @@ void AddScreenCommands(Script& script) {
   script.AddCommand("shot", [&](Arguments& arguments) { Shoot(driver, arguments.Rest()); });
   script.AddCommand("widgets", [&](Arguments&) {
     driver.Start();
-    std::vector<std::string> paths;
-    for (const Interface::Control& control : Interface::Get().Controls()) {
-      if (control.CanBeTapped()) paths.push_back(control.path);
-    }
-    script.output << ToJson(paths) << std::endl;
+    script.output << ToJson(TappablePaths()) << std::endl;
   });
 }
 
