@@ -27,20 +27,14 @@ void Until(Driver& driver, Arguments& arguments) {
   }
 }
 
-void SetPaused(Driver& driver, bool paused) {
-  driver.Start();
-  Engine::Get().SetPaused(paused);
-  driver.RunFrame();
-}
-
 }  // namespace
 
 void AddAppCommands(Script& script) {
   Driver& driver = script.driver;
   script.AddCommand("wait", [&](Arguments& arguments) { driver.Wait(arguments.Number()); });
   script.AddCommand("until", [&](Arguments& arguments) { Until(driver, arguments); });
-  script.AddCommand("background", [&](Arguments&) { SetPaused(driver, true); });
-  script.AddCommand("foreground", [&](Arguments&) { SetPaused(driver, false); });
+  script.AddCommand("background", [&](Arguments&) { driver.SetInBackground(true); });
+  script.AddCommand("foreground", [&](Arguments&) { driver.SetInBackground(false); });
   script.AddCommand("clock", [&](Arguments& arguments) { driver.clock->Advance(arguments.Number()); });
   script.AddCommand("network", [&](Arguments& arguments) {
     driver.network->isOn = arguments.Choice({"on", "off"}) == "on";

@@ -118,4 +118,15 @@ void Driver::PressKey(Key key) {
   DeliverInput();
 }
 
+void Driver::Type(std::string text) {
+  Send(TextEvent{std::move(text)});
+  RunFrame();
+}
+
+void Driver::SetInBackground(bool isAway) {
+  Start();
+  Engine::Get().SetPaused(isAway);
+  RunFrame();
+}
+
 }  // namespace orbitra::drive

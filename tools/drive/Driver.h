@@ -76,6 +76,10 @@ class Driver {
   /// A drag from the middle, a quarter of the screen in `direction` (a unit step along an axis).
   void Swipe(Vec2 direction);
   void PressKey(Key key);
+  /// As typed into the focused field, in one frame.
+  void Type(std::string text);
+  /// Sends the app to the background, or brings it back, as a player's switch to another app does.
+  void SetInBackground(bool isAway);
 
   /// State that a group of commands keeps from line to line, over restarts too.
   template <class T>

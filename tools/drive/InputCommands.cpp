@@ -24,10 +24,7 @@ void AddInputCommands(Script& script) {
   script.AddCommand("release", [&](Arguments&) { driver.Release(); });
   script.AddCommand("swipe", [&](Arguments& arguments) { Swipe(driver, arguments); });
   script.AddCommand("back", [&](Arguments&) { driver.PressKey(Key::Back); });
-  script.AddCommand("type", [&](Arguments& arguments) {
-    driver.Send(TextEvent{arguments.Rest()});
-    driver.RunFrame();
-  });
+  script.AddCommand("type", [&](Arguments& arguments) { driver.Type(arguments.Rest()); });
 }
 
 }  // namespace orbitra::drive

@@ -188,10 +188,7 @@ class MonkeyRun {
 
   void Type() {
     const std::string text = kTexts[Dice().Range(0, kTexts.size())];
-    Do("type " + text, [&] {
-      driver_.Send(TextEvent{text});
-      driver_.RunFrame();
-    });
+    Do("type " + text, [&] { driver_.Type(text); });
   }
 
   /// Mostly a moment, now and then a pause.
@@ -213,8 +210,7 @@ class MonkeyRun {
 
   void SetAway(bool isAway) {
     monkey_.isAway = isAway;
-    Engine::Get().SetPaused(isAway);
-    driver_.RunFrame();
+    driver_.SetInBackground(isAway);
   }
 
   void FlipFocus() {
