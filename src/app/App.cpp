@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/DesktopServices.h"
+#include "core/data/GameConstants.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "scenes/Scenes.h"
@@ -12,8 +13,8 @@ App::App(Settings settings, Services services, std::uint64_t seed)
   Log::SetEnabled(settings_.debug);
   Log::SetMinimumLevel(Log::Level::Info);
   FillWithDesktopServices(services_, settings_);
-  engine_.DefineScene("Menu", [this](Object& root) { BuildMenuScene(root, settings_); });
-  engine_.DefineScene("Vexmark", [this](Object& root) { BuildGameScene(root, settings_); });
+  engine_.DefineScene(GameConstants::s_MenuScene, [this](Object& root) { BuildMenuScene(root, settings_); });
+  engine_.DefineScene(GameConstants::s_GameScene, [this](Object& root) { BuildGameScene(root, settings_); });
   engine_.BuildStartScene([this](Object& root) { BuildStartScene(root, settings_); });
 }
 

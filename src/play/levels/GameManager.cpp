@@ -20,7 +20,7 @@ void GameManager::OnFirstFrame() {
   GameConstants::m_IsPrevGamePlayScene = false;
   if (const Status playable = inGameHandler->CheckContent(); !playable) {
     Log::Alert("Level {} cannot be played: {}.", GameConstants::currLevel, playable.Error());
-    ShowToast("Something went wrong!");
+    ShowToast(GameConstants::somethingWentWrong);
     return LoadMenuScene();
   }
 

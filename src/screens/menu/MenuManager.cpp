@@ -49,7 +49,7 @@ bool MenuManager::GetLevelDataAndLoadScene(int a_currentLevel) {
   fsm.m_APPController->scoreHandler->ResetScore();
   Log::Info("Current Level no : {}", a_currentLevel);
   GameConstants::isWin = false;
-  Engine::Get().LoadScene("Vexmark");
+  Engine::Get().LoadScene(GameConstants::s_GameScene);
   return true;
 }
 
@@ -117,7 +117,7 @@ void MenuManager::UnloadMainMenu() {
 
 void MenuManager::LoadGameScene() {
   UnloadMainMenu();
-  CallAfter(kGameSceneDelay, [] { Engine::Get().LoadScene("Vexmark"); });
+  CallAfter(kGameSceneDelay, [] { Engine::Get().LoadScene(GameConstants::s_GameScene); });
 }
 
 void MenuManager::LoadMainMenuScene() {

@@ -59,7 +59,8 @@ void UIMenu::OnClickBtnPlay() {
   CGameFSM& fsm = m_GameFSM();
   const int index = std::min(currentLevel, ReachedLevel() - 1);
   if (index >= std::ssize(fsm.m_AllLevelData.AllLevel) || index >= RecordCount()) return ShowToast("Coming Soon");
-  if (index < 0 || !fsm.m_APPController->levelManager->GetLevelData(index)) return ShowToast("Something went wrong!");
+  if (index < 0 || !fsm.m_APPController->levelManager->GetLevelData(index))
+    return ShowToast(GameConstants::somethingWentWrong);
 
   GameConstants::natureType = menuMapLevelList[index].m_nature;
   GameConstants::isWin = false;
