@@ -127,13 +127,20 @@ TEST_F(RenderTest, ACameraSeesOnlyWhatIsShownInViewAndMeantForIt) {
 }
 
 TEST_F(RenderTest, EveryShippedModelAndEffectLoads) {
+  // A coarse copy keeps within its stray of the mesh, so its box does too.
+  const float stray = Mesh::CoarseTolerance() * 1.01f;
   for (const std::string& name : NamesIn("models")) {
     Object& model = scene.AddChild(name);
     AddModel(model, name);
     for (const MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
-      for (const Vertex& vertex : renderer->GetMesh()->vertices) {
+      const Mesh& mesh = *renderer->GetMesh();
+      for (const Vertex& vertex : mesh.vertices) {
         ASSERT_TRUE(std::isfinite(glm::dot(vertex.position, vertex.normal))) << name;
       }
+      if (!mesh.coarse) continue;
+      EXPECT_LT(mesh.coarse->indices.size(), mesh.indices.size()) << name;
+      EXPECT_LE(glm::distance(mesh.coarse->bounds.min, mesh.bounds.min), stray * std::sqrt(3.0f)) << name;
+      EXPECT_LE(glm::distance(mesh.coarse->bounds.max, mesh.bounds.max), stray * std::sqrt(3.0f)) << name;
     }
   }
   for (const std::string& name : NamesIn("effects")) EXPECT_FALSE(Effect::Named(name).emitters.empty()) << name;
@@ -149,6 +156,58 @@ TEST_F(RenderTest, AModelIsKeptWhileShownAndThroughTheSceneAfterItsLastUse) {
   EXPECT_TRUE(unshown.expired());
   ForgetOldModels();
   EXPECT_EQ(ModelMesh("ball"), shown);
+}
+
+TEST(ShapesTest, ALighterShapeLeavesOutOnlyWhatIsWithinItsTolerance) {
+  constexpr float kTolerance = 0.01f;
+  struct Case {
+    const char* name;
+    ModelPart part;
+    bool isLighter;
+  };
+  const std::vector<Case> cases{
+      {"small round", {.shape = "cylinder", .radius = 0.2f, .height = 1, .bevel = 0.005f, .sides = 32}, true},
+      {"large round", {.shape = "cylinder", .radius = 50, .height = 1, .sides = 32}, false},
+      {"wide bevel", {.shape = "box", .size = Vec3(1), .bevel = 0.05f}, false},
+      {"narrow bevel", {.shape = "box", .size = Vec3(1), .bevel = 0.005f}, true},
+      {"faceted", {.shape = "prism", .radius = 0.2f, .height = 1, .sides = 6}, false},
+      {"arc", {.shape = "arc", .radius = 0.5f, .inner = 0.4f, .height = 0.1f, .degrees = 90}, true},
+      {"rock", {.shape = "rock", .radius = 0.2f, .height = 0.2f, .sides = 32}, false},
+  };
+  for (const auto& [name, part, isLighter] : cases) {
+    const Mesh full = *part.BuildShape();
+    const Mesh light = *part.BuildShape(kTolerance);
+    EXPECT_EQ(light.indices.size() < full.indices.size(), isLighter) << name;
+    EXPECT_NEAR(Volume(light), Volume(full), Volume(full) * 0.05f) << name;
+    for (const Vec3& corner : {light.bounds.min - full.bounds.min, light.bounds.max - full.bounds.max}) {
+      EXPECT_LE(glm::length(corner), kTolerance * std::sqrt(3.0f)) << name;
+    }
+  }
+  // Only a shape with a tolerance leaves anything out.
+  EXPECT_EQ(Shapes::SidesWithin(32, 0.001f, 0), 32);
+  EXPECT_EQ(Shapes::SidesWithin(32, 0.001f, 1), 8);
+}
+
+TEST_F(RenderTest, WhatIsSmallOnScreenIsDrawnCoarse) {
+  Mesh fine = Shapes::Sphere(0.5f, 32);
+  fine.coarse = Share(Shapes::Sphere(0.5f, 8));
+  const MeshPtr mesh = Share(std::move(fine));
+  const auto meshAt = [&](Vec3 at, float scale) {
+    Object& object = scene.AddChild("Ball", at);
+    object.SetLocalScale(Vec3(scale));
+    object.Add<MeshRenderer>(mesh, MakeMaterial("", kWhite));
+    const std::vector<DrawItem> items = CollectDrawItems(camera);
+    object.SetActive(false);
+    return items.size() == 1 ? items[0].mesh->get() : nullptr;
+  };
+  // The camera stands at z = -5, and a unit a unit away spans this many pixels.
+  const float pixelsAtOne = camera.PixelSize().x / (2 * camera.HalfExtent().x);
+  const float coarseFrom = pixelsAtOne / Mesh::kCoarsePixelsPerUnit - 5;
+  EXPECT_EQ(meshAt({0, 0, coarseFrom - 1}, 1), mesh.get());
+  EXPECT_EQ(meshAt({0, 0, coarseFrom + 1}, 1), mesh->coarse.get());
+  EXPECT_EQ(meshAt({0, 0, coarseFrom + 1}, 2), mesh.get());
+  // Its nearest point decides, which is half a unit nearer than its middle.
+  EXPECT_EQ(meshAt({0, 0, coarseFrom + 0.4f}, 1), mesh.get());
 }
 
 TEST_F(RenderTest, AFaultyModelSaysWhatIsWrong) {

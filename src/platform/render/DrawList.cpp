@@ -33,11 +33,21 @@ bool IsInView(const Bounds& seen, const Camera& camera, Vec2 halfExtent) {
          seen.max.x > -reach.x && seen.min.y < reach.y && seen.max.y > -reach.y;
 }
 
+/// The mesh itself, or its coarse copy where even its nearest point is too far away for the difference to show.
+const MeshPtr& MeshAsSeen(const MeshPtr& mesh, const Mat4& matrix, const Bounds& seen, float pixelsAtOne) {
+  if (!mesh->coarse || seen.min.z <= 0) return mesh;
+  const float scale =
+      std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+  return pixelsAtOne * scale / seen.min.z <= Mesh::kCoarsePixelsPerUnit ? mesh->coarse : mesh;
+}
+
 }  // namespace
 
 std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
   const Mat4 view = camera.ViewMatrix();
   const Vec2 halfExtent = camera.HalfExtent();
+  // How many pixels a unit spans a unit away.
+  const float pixelsAtOne = camera.PixelSize().x / (2 * halfExtent.x);
   std::vector<DrawItem> items;
 
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::Members()) {
@@ -51,7 +61,8 @@ std::vector<DrawItem> CollectDrawItems(const Camera& camera) {
       if (sunk >= 1) continue;
       if (sunk > 0) matrix[3].y -= sunk * renderer->WorldBounds().Size().y;
     }
-    items.push_back({&renderer->GetMesh(), material->shading, matrix, material->color * renderer->tint, seen.max.z});
+    const MeshPtr& mesh = MeshAsSeen(renderer->GetMesh(), matrix, seen, pixelsAtOne);
+    items.push_back({&mesh, material->shading, matrix, material->color * renderer->tint, seen.max.z});
   }
 
   for (const ParticleSystem* system : Roster<ParticleSystem>::Members()) {

@@ -17,6 +17,8 @@ namespace {
 struct Node {
   ModelPart part;
   std::map<Shading, std::shared_ptr<Mesh>> meshes;
+  /// Built beside `meshes`, until they take them as their coarse copies.
+  std::map<Shading, std::shared_ptr<Mesh>> coarseMeshes;
   std::vector<Node> children;
 };
 
@@ -34,6 +36,7 @@ class ModelBuilder {
   Node Build(const std::string& name) {
     Node root;
     AddFile(name, root, {});
+    KeepLighterCopies(root);
     Complete(root);
     return root;
   }
@@ -95,14 +98,32 @@ class ModelBuilder {
 
   void AddContents(const ModelPart& part, Node& node, Placement placement) {
     if (const Mesh shape = Checked(part.BuildShape()); !shape.indices.empty()) {
-      std::shared_ptr<Mesh>& merged = node.meshes[placement.shading];
-      if (!merged) merged = std::make_shared<Mesh>();
-      merged->Append(shape, placement.transform, placement.tint);
+      const auto addTo = [&](std::map<Shading, std::shared_ptr<Mesh>>& meshes, const Mesh& added) {
+        std::shared_ptr<Mesh>& merged = meshes[placement.shading];
+        if (!merged) merged = std::make_shared<Mesh>();
+        merged->Append(added, placement.transform, placement.tint);
+      };
+      // Where the model enlarges a part, its coarse copy may stray by less of the part's own units.
+      const glm::mat3 linear(placement.transform);
+      const float enlarged = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+      addTo(node.meshes, shape);
+      addTo(node.coarseMeshes, Checked(part.BuildShape(Mesh::CoarseTolerance(enlarged))));
     } else if (part.color) {
       placement.tint = placement.tint * *part.color;
     }
     if (!part.use.empty()) AddFile(part.use, node, placement);
     for (const ModelPart& inner : part.parts) AddPart(inner, node, placement);
+  }
+
+  static void KeepLighterCopies(Node& node) {
+    for (const auto& [shading, coarse] : node.coarseMeshes) {
+      Mesh& mesh = *node.meshes.at(shading);
+      if (coarse->indices.size() >= mesh.indices.size()) continue;
+      coarse->Complete();
+      mesh.coarse = coarse;
+    }
+    node.coarseMeshes.clear();
+    for (Node& child : node.children) KeepLighterCopies(child);
   }
 
   std::vector<std::string> openFiles_;

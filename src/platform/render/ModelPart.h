@@ -51,8 +51,10 @@ struct ModelPart {
                  glow, smooth, shape, size, radius, inner, height, bevel, degrees, roughness, sides, seed, points, path,
                  use, parts)
 
-  /// The part's own shape, coloured, before it is placed. Empty for a part that has none.
-  Result<Mesh> BuildShape() const;
+  /// The part's own shape, coloured, before it is placed. Empty for a part that has none. With a tolerance, in the
+  /// part's own units, it is lighter: it leaves out the bevels and the sides by which it would differ from its full
+  /// self by no more than that.
+  Result<Mesh> BuildShape(float tolerance = 0) const;
 };
 
 /// From a material's name in a model or effect file.

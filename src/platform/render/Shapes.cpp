@@ -11,7 +11,6 @@ namespace orbitra::Shapes {
 namespace {
 
 constexpr float kTinyArea = 1e-12f;
-constexpr float kDegreesPerArcStep = 7.5f;
 constexpr float kCornerDegrees = 25;
 
 /// A closed line round a solid, running as a yaw does.
@@ -132,8 +131,8 @@ Outline Star(int points, float radius, float innerRadius) {
   return outline;
 }
 
-Outline Sector(float innerRadius, float radius, float degrees) {
-  const int steps = static_cast<int>(std::ceil(degrees / kDegreesPerArcStep));
+Outline Sector(float innerRadius, float radius, float degrees, int circleSides) {
+  const int steps = static_cast<int>(std::ceil(degrees * circleSides / 360));
   const auto angle = [&](int step) { return degrees * step / steps - degrees / 2; };
   Outline outline;
   for (int step = 0; step <= steps; ++step) outline.push_back(OnCircle(angle(step), radius));
@@ -180,8 +179,15 @@ Mesh Prism(int sides, float radius, float height, float bevel) {
   return Extrude(Polygon(sides, radius), height, bevel);
 }
 
-Mesh Arc(float innerRadius, float radius, float height, float degrees, float bevel) {
-  return Extrude(Sector(innerRadius, radius, degrees), height, bevel);
+Mesh Arc(float innerRadius, float radius, float height, float degrees, float bevel, int circleSides) {
+  return Extrude(Sector(innerRadius, radius, degrees, circleSides), height, bevel);
+}
+
+int SidesWithin(int sides, float radius, float tolerance) {
+  constexpr int kFewestSides = 6;
+  const auto strays = [&](int fewer) { return radius * (1 - std::cos(kPi / static_cast<float>(fewer))); };
+  while (sides / 2 >= kFewestSides && strays(sides / 2) <= tolerance) sides /= 2;
+  return sides;
 }
 
 Mesh Lathe(std::span<const Vec2> profile, int sides) { return Loft(Turned(profile, sides)); }

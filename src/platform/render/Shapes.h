@@ -15,8 +15,12 @@ using Outline = std::vector<Vec2>;
 /// A regular polygon with the middle of a side toward -z. `radius` reaches its corners.
 Outline Polygon(int sides, float radius);
 Outline Star(int points, float radius, float innerRadius);
-/// Part of a ring, centred on +z. With an inner radius of 0 it is a slice of a disc.
-Outline Sector(float innerRadius, float radius, float degrees);
+/// How finely an arc is cut: the sides that a whole circle of it would have.
+inline constexpr int kArcCircleSides = 48;
+
+/// Part of a ring, centred on +z, cut as finely as a whole circle of `circleSides`. With an inner radius of 0 it is a
+/// slice of a disc.
+Outline Sector(float innerRadius, float radius, float degrees, int circleSides = kArcCircleSides);
 /// Cuts every corner sharper than a bend in a curve.
 Outline Chamfered(const Outline& outline, float cut);
 
@@ -24,7 +28,12 @@ Outline Chamfered(const Outline& outline, float cut);
 Mesh Extrude(Outline outline, float height, float bevel = 0);
 Mesh Box(Vec3 size, float bevel = 0);
 Mesh Prism(int sides, float radius, float height, float bevel = 0);
-Mesh Arc(float innerRadius, float radius, float height, float degrees, float bevel = 0);
+Mesh Arc(float innerRadius, float radius, float height, float degrees, float bevel = 0,
+         int circleSides = kArcCircleSides);
+
+/// The fewest sides, halving `sides` but keeping six at least, with which a round shape of `radius` keeps within
+/// `tolerance` of its full self. It is the middles of the sides that stray, as the corners lie on the circle.
+int SidesWithin(int sides, float radius, float tolerance);
 
 /// Turns a profile of (radius, y) about the axis. The profile runs from the bottom up the outside.
 Mesh Lathe(std::span<const Vec2> profile, int sides);

@@ -37,8 +37,13 @@ MeshPtr RingSegmentMesh(float degrees) {
                         .height = Sizes::kRingHeight,
                         .bevel = kRingBevel,
                         .degrees = degrees};
-    Mesh standing;
-    standing.Append(*arc.BuildShape(), Compose(kUp * (Sizes::kRingHeight / 2), Quat(), Vec3(1)));
+    const auto stand = [](const Mesh& shape) {
+      Mesh standing;
+      standing.Append(shape, Compose(kUp * (Sizes::kRingHeight / 2), Quat(), Vec3(1)));
+      return standing;
+    };
+    Mesh standing = stand(*arc.BuildShape());
+    standing.coarse = Share(stand(*arc.BuildShape(Mesh::CoarseTolerance())));
     segment = Share(std::move(standing));
   }
   return segment;
