@@ -5,8 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace orbitra::bench {
+
+double CpuStopwatch::Now() {
+  constexpr double kMillisecondsInSecond = 1e3;
+  constexpr double kNanosecondsInMillisecond = 1e6;
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * kMillisecondsInSecond +
+         static_cast<double>(now.tv_nsec) / kNanosecondsInMillisecond;
+}
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);

@@ -37,6 +37,18 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
+/// The processor time of the whole process, every thread of the software GL driver included. Other programs on the
+/// machine move it far less than they move the time on the wall.
+class CpuStopwatch {
+ public:
+  double Milliseconds() const { return Now() - start_; }
+
+ private:
+  static double Now();
+
+  double start_ = Now();
+};
+
 /// `share` runs from 0 to 1. There must be at least one value.
 double Percentile(std::vector<double> values, double share);
 inline double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }

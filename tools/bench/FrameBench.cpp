@@ -83,6 +83,8 @@ class TimedGame {
   }
 
   std::vector<double> drawnFrames;
+  /// The processor time of the same frames.
+  std::vector<double> drawnFramesWork;
   std::vector<double> sceneLoads;
   double undrawnMilliseconds = 0;
   long undrawnFrames = 0;
@@ -95,6 +97,7 @@ class TimedGame {
     const bool isDrawn = isFirstOfScene || (Engine::Get().FrameNumber() % drawEvery_ == 0 && !IsTimedEnough());
     const Ref<Object> scene = Engine::Get().ActiveScene();
     const Stopwatch stopwatch;
+    const CpuStopwatch work;
     frame([&] {
       if (isDrawn) window_.Draw();
     });
@@ -109,6 +112,7 @@ class TimedGame {
       isLoading_ = true;
     } else if (isDrawn) {
       drawnFrames.push_back(milliseconds);
+      drawnFramesWork.push_back(work.Milliseconds());
       mostDrawCalls = std::max(mostDrawCalls, window_.DrawCalls());
     } else {
       undrawnMilliseconds += milliseconds;
@@ -153,9 +157,10 @@ Tour PlayEveryLevel() {
     tour.levels = LevelCount();
     for (int level = 1; level <= tour.levels && played < std::max(kToured, tour.levels); ++level, ++played) {
       game.Play("tap BtnPlay\nuntil page UIGame");
-      game.drawnFrames.clear();
+      game.drawnFramesWork.clear();
       game.Play("play level");
-      if (const double weight = Median(game.drawnFrames); played < tour.levels && weight > heaviest) {
+      // By the work of its frames: their time on the wall would follow whatever else the machine is doing.
+      if (const double weight = Median(game.drawnFramesWork); played < tour.levels && weight > heaviest) {
         heaviest = weight;
         tour.heaviestLevel = level;
       }
