@@ -93,8 +93,9 @@ bool UIPopupsHandler::ShowNextDuePopup() {
   // every later test of this walk.
   for (int position = 0; position < std::ssize(queue); ++position) {
     Log::Info("--------------nextIndex----------------{}", next);
+    if (position != next) continue;
     const std::optional<Popup> popup = PopupNamed(queue[position].PopupName);
-    if (position != next || !popup) continue;
+    if (!popup) continue;
     if (popup->isDue()) {
       CUIManager::Instance().ShowPage(popup->page);
       lastTimeShowPopup.Set(position);
