@@ -18,6 +18,7 @@
 #include "screens/menu/Themes.h"
 #include "screens/menu/UIMenu.h"
 #include "screens/menu/UIPopupsHandler.h"
+#include "store/PageFixture.h"
 #include "store/catalogue/CannonsStore.h"
 #include "store/catalogue/UIStore.h"
 
@@ -94,6 +95,23 @@ TEST_F(Menu, PlayStartsTheSelectedLevelButNeverOneThatIsNotReached) {
   Play("restart\nto menu");
   TapAt(Node().GetObject().Position() + kUp * 0.5f);
   Play("until page UIGame\nexpect level 2\nrestart\nto menu\nswipe up\ntap BtnPlay\nuntil page UIGame\nexpect level 1");
+}
+
+TEST_F(Menu, TheBoardBringsTheMapBackToTheLevelItWasOpenedFrom) {
+  const auto expectOnLevel = [&](int level) {
+    ExpectCameraAt(level);
+    EXPECT_EQ(TextOn(EUIPageId::UIMenu, "BottomBar/BtnPlay/TxtLevel"), fmt::format("Level {}", level));
+  };
+  Play("account level=4\nto menu\ntap BtnPlay\nplay level\ntap BtnHome\nto menu\nwait 3");
+  expectOnLevel(5);
+  // The reached level has no board yet, so the board is the one of the level just won.
+  Play("tap BtnLeaderboard\nuntil page UILeaderboard\nwait 1");
+  EXPECT_EQ(TextOn(EUIPageId::UILeaderboard, "LevelPanel/BG/LevelNo"), "4");
+  Play("back\nuntil page UIMenu\nwait 2");
+  expectOnLevel(5);
+
+  Play("swipe up\nwait 1.1\ntap BtnLeaderboard\nuntil page UILeaderboard\nback\nuntil page UIMenu\nwait 2");
+  expectOnLevel(4);
 }
 
 TEST_F(Menu, AWinPastTheLastLevelLeadsToTheMapAndNotOutOfTheList) {

@@ -129,11 +129,14 @@ void UIMenu::OnClickBtnLeaderboard() {
   }
 
   LogClick("mm_lb");
-  if (currentLevel + 1 >= ReachedLevel()) UtilityPlayerPrefs::MainMenuLevelNo.Set(ReachedLevel());
-  const int level = std::max(std::min(currentLevel + 1, ReachedLevel() - 1), 1);
+  const int selected = currentLevel + 1;
+  if (selected >= ReachedLevel()) UtilityPlayerPrefs::MainMenuLevelNo.Set(ReachedLevel());
+  const int level = std::max(std::min(selected, ReachedLevel() - 1), 1);
   if (!fsm.IsLevelScoreAvalible(level)) return ShowDataIsNotAvailable();
   GameConstants::currLevel = level;
-  UtilityPlayerPrefs::MainMenuLevelNo.Set(level);
+  // The board of the reached level would be empty, so it shows the last one won; the map comes back to the level the
+  // player was on, not to that one.
+  if (level == selected) UtilityPlayerPrefs::MainMenuLevelNo.Set(level);
   fsm.ChangeToLeaderboardState();
 }
 
