@@ -19,3 +19,5 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(VORBIS_DECODER REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBIS_ENCODER REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+# The benchmark looks at other programs' windows.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -13,13 +13,17 @@ namespace {
 using namespace orbitra;
 using namespace orbitra::bench;
 
+struct Measure {
+  std::string name;
+  std::function<Status(const BenchOptions&)> measure;
+  /// Whether it runs only when it is named, as one that installs packages does.
+  bool isOnlyWhenNamed = false;
+};
+
 /// In the order in which they run and print.
-const std::vector<std::pair<std::string, std::function<Status(const BenchOptions&)>>> kMeasures = {
-    {"levels", MeasureLevels},
-    {"start", MeasureStart},
-    {"frames", MeasureFrames},
-    {"install", MeasureInstall},
-    {"boards", MeasureBoards}};
+const std::vector<Measure> kMeasures = {{"levels", MeasureLevels}, {"start", MeasureStart},
+                                        {"frames", MeasureFrames}, {"install", MeasureInstall},
+                                        {"boards", MeasureBoards}, {"peers", MeasurePeers, true}};
 
 }  // namespace
 
@@ -30,7 +34,7 @@ int main(int argc, char** argv) try {
   std::vector<std::string> chosen;
   std::vector<std::string> names;
   names.reserve(kMeasures.size());
-  for (const auto& [name, measure] : kMeasures) names.push_back(name);
+  for (const Measure& measure : kMeasures) names.push_back(measure.name);
 
   CLI::App command(
       "Measures how hard each level of Orbitra is, how fast the game starts and draws, how much memory and disk it "
@@ -45,7 +49,8 @@ int main(int argc, char** argv) try {
   command.add_option("--jobs", options.jobs, "Processes that play levels side by side")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
-  command.add_option("measures", chosen, "What to measure (default: everything)")->check(CLI::IsMember(names));
+  command.add_option("measures", chosen, "What to measure (default: everything but peers)")
+      ->check(CLI::IsMember(names));
   try {
     command.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -54,8 +59,9 @@ int main(int argc, char** argv) try {
 
   // One measure that cannot be taken does not keep back the others.
   bool isComplete = true;
-  for (const auto& [name, measure] : kMeasures) {
-    if (!chosen.empty() && std::ranges::find(chosen, name) == chosen.end()) continue;
+  for (const auto& [name, measure, isOnlyWhenNamed] : kMeasures) {
+    const bool isNamed = std::ranges::find(chosen, name) != chosen.end();
+    if (!isNamed && (!chosen.empty() || isOnlyWhenNamed)) continue;
     fmt::print("\n== {}\n", name);
     if (const Status measured = measure(options); !measured) {
       fmt::print(stderr, "orbitra-bench: {}: {}\n", name, measured.Error());
