@@ -30,6 +30,8 @@ class CGameState;
 class CLocalNotification;
 class CUIManager;
 class PlayerSync;
+struct CUserInventoryResponse;
+struct OffLineData;
 
 /// The base of a state machine.
 class CFSM : public Component {
@@ -214,6 +216,14 @@ class CGameFSM final : public CFSM {
 
   Ref<PlayerSync> m_Sync;
 
+  // ---- The backlog in plain numbers, "UpdateOfflineData": backend/sync/OfflineDataLane.cpp
+
+  /// The backend has applied what was sent: that, and only that, leaves the offline store; the balances that it
+  /// reports, and the progress, go into the player's record.
+  void UpdateUserOfflineDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
+  /// What was sent waits for the next sync.
+  void UpdateUserOfflineDataFailure(const BackendError& error);
+
   // ---- Cannons, flags and the profile: backend/sync/Writes.cpp
 
   /// Equips a cannon.
@@ -223,6 +233,9 @@ class CGameFSM final : public CFSM {
   void CountCannonVideo(int cannonId);
   void setTutorialFlag(int flag);
   void setSessionCounter(int sessions);
+  /// Coins given without a request of their own: they wait in the offline store, like any other gain, for the next
+  /// sync. The player's record holds only what the backend has acknowledged.
+  void setPlayerCoins(int coins);
   /// These two store the value that the caller has just put in the player's record.
   void UpdateREFlag();
   void UpdateRECount();
