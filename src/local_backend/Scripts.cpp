@@ -69,6 +69,20 @@ class Scripts {
     return ReportHoldings();
   }
 
+  /// The backlog in plain numbers. The flag and the sessions only ever grow.
+  Json UpdateOfflineData() {
+    const int sessions = Argument<int>("sessionCounter");
+    const int tutorialFlag = Argument<int>("tutorialFlag");
+    if (sessions < 0 || tutorialFlag < 0) throw Refusal("a count below 0");
+    std::map<int, int> fields{{kCoinsField, Argument<int>("coin")},
+                              {kKaboomField, Argument<int>("kaboom")},
+                              {kSlowTimeField, Argument<int>("slowtime")}};
+    ApplyGains(fields);
+    caller_.AddToCount("session_counter", sessions);
+    if (tutorialFlag > 0) caller_.SetData("tutorialFlag", std::to_string(tutorialFlag));
+    return ReportHoldings();
+  }
+
   Json SyncInGameData() {
     auto fields = ReadFields(Argument<std::string>("OtherData"), "126", "345");
     ApplyGains(fields);
@@ -201,6 +215,7 @@ Json RunScript(const Context& context, Account& caller, const std::string& name,
       {"updateNewPlayerCurrency", &Scripts::ChangeCoins},
       {"SyncNewOfflineCoins", &Scripts::ChangeCoins},
       {"UpdateNewOfflineData_1", &Scripts::SyncOfflineData},
+      {"UpdateOfflineData", &Scripts::UpdateOfflineData},
       {"SyncNewInGameData", &Scripts::SyncInGameData},
       {"UpdatePowerup", &Scripts::UpdatePowerup},
       {"updateNewScore", &Scripts::UpdateScore},

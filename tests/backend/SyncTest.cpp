@@ -8,6 +8,7 @@
 #include "platform/services/Http.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
+#include "play/levels/GameManager.h"
 #include "store/rewards/DailyBonusHandler.h"
 
 namespace orbitra {
@@ -68,6 +69,70 @@ TEST_F(Sync, CoinsWaitingAtACarryOverTravelByOneRoad) {
   EXPECT_EQ(OnServer().m_Coins, 70);
   EXPECT_EQ(Store().GetTotalCoin(), 70);
   EXPECT_EQ(Store().m_offLineUserInventoryData.coins, 0);
+}
+
+TEST_F(Sync, TheOfflineUploadTakesOutWhatItSentAndNothingThatCameMeanwhile) {
+  using Kind = UserDataHnadler::OfflineDataType;
+  StartAs("coins=200");
+  const int kaboom = OnServer().m_Kaboom;
+  driver.transport->isManual = true;
+  Store().SetOfflineData(30, Kind::COIN);
+  Store().SetOfflineData(1, Kind::KABOOM);
+  Store().SetOfflineData(1, Kind::SESSION_COUNTER);
+  Store().SetOfflineData({.m_Level = 4, .m_Sublevel = {0}});
+  GameManager::UpdateOfflineData();
+  ASSERT_EQ(Pending().size(), 1u);
+  EXPECT_EQ(Pending().back().request.operation, "ExecuteCloudScript");
+  EXPECT_THAT(Pending().back().request.body,
+              testing::AllOf(testing::HasSubstr(R"("FunctionName":"UpdateOfflineData")"),
+                             testing::HasSubstr(R"("coin":30,)"), testing::HasSubstr(R"("sessionCounter":1})")));
+
+  Store().SetOfflineData(5, Kind::COIN);
+  GameManager::UpdateOfflineData();
+  EXPECT_EQ(Pending().size(), 1u) << "one balance request at a time";
+  driver.transport->isManual = false;
+  driver.Wait(0.3f);
+  EXPECT_EQ(OnServer().m_Coins, 235);
+  EXPECT_EQ(OnServer().m_Kaboom, kaboom + 1);
+  EXPECT_EQ(OnServer().m_LevelData.m_Level, 4);
+  EXPECT_EQ(Fsm().m_playerData.m_Coins, 235);
+  EXPECT_EQ(Store().GetTotalCoin(), 235);
+  const OffLineData& left = Store().offLineData;
+  EXPECT_EQ(std::tuple(left.coins, left.kaboom, left.sessionCounter), std::tuple(0, 0, 0));
+  EXPECT_EQ(left.m_LevelData, LevelData{});
+}
+
+TEST_F(Sync, ARefusedOfflineUploadKeepsEverythingForTheNextSync) {
+  StartAs("coins=200");
+  Store().SetOfflineData(30, UserDataHnadler::OfflineDataType::COIN);
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  driver.transport->isRefusing = true;
+  GameManager::UpdateOfflineData();
+  driver.Wait(0.2f);
+  Log::Redirect({});
+  EXPECT_EQ(Store().GetTotalCoin(), 230);
+  EXPECT_EQ(Store().offLineData.coins, 30);
+
+  driver.transport->isRefusing = false;
+  Fsm().SyncOfflineData();
+  driver.Wait(0.2f);
+  EXPECT_EQ(OnServer().m_Coins, 230);
+  EXPECT_EQ(Store().GetTotalCoin(), 230);
+}
+
+TEST_F(Sync, CoinsGivenWithoutARequestArriveOnce) {
+  StartAs("coins=200");
+  Play("network off");
+  Fsm().setPlayerCoins(25);
+  EXPECT_EQ(Store().GetTotalCoin(), 225);
+  EXPECT_EQ(Fsm().m_playerData.m_Coins, 200) << "the record holds what the backend has acknowledged";
+  Restart();
+  EXPECT_EQ(Store().GetTotalCoin(), 225);
+  Play("network on");
+  Restart();
+  EXPECT_EQ(OnServer().m_Coins, 225);
+  EXPECT_EQ(Store().GetTotalCoin(), 225);
 }
 
 TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {

@@ -4,13 +4,18 @@
 
 #include "app/Settings.h"
 #include "backend/GameFixture.h"
+#include "core/data/CompressionHandler.h"
+#include "core/data/MultiKeyDictionary.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SerializedSave.h"
 #include "core/services/AudioManager.h"
 #include "core/services/GameUIHandler.h"
+#include "core/services/TimeFormater.h"
 #include "core/services/TimeManagement.h"
 #include "core/services/Utility.h"
 #include "core/services/VibrateMobile.h"
+#include "core/states/CGameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/storage/Assets.h"
@@ -304,6 +309,162 @@ TEST_F(AppCore, ALaterSyncReplacesTheServersLead) {
   EXPECT_NEAR(time.GetCurrentTime(TimeManagement::TimeStandards::IST) - driver.clock->Now(), 19890.5, 1e-3);
 }
 
+TEST_F(AppCore, AServerTimeInMillisecondsGivesTheSameLead) {
+  driver.Start();
+  TimeManagement& time = TimeManagement::Instance();
+  time.SyncLocalTime(static_cast<std::int64_t>(driver.clock->Now() * 1000) + 90'500);
+  EXPECT_EQ(time.pCurrStatus(), TimeManagement::Status::SYNCED);
+  EXPECT_NEAR(time.GetCurrentTime() - driver.clock->Now(), 90.5, 1e-3);
+}
+
+TEST_F(AppCore, OnlyAnAndroidPhoneSaysSo) {
+  driver.Start();
+  EXPECT_TRUE(VibrateMobile::isAndroid());
+  phone->info.operatingSystem = "Linux 6.1.0";
+  EXPECT_FALSE(VibrateMobile::isAndroid());
+}
+
+TEST_F(AppCore, StatesAreFoundByTheirClass) {
+  StartAs();
+  EXPECT_EQ(Fsm().GetCurrentState<CMainMenuState>(), Fsm().CurrentState());
+  EXPECT_EQ(Fsm().GetCurrentState<CLoadingState>(), nullptr) << "the current state is of another class";
+  EXPECT_EQ(Fsm().GetState<CLoadingState>(StateEvents::LOADING_STATE),
+            CGameFSM::GetStateByStateEvents(StateEvents::LOADING_STATE));
+  EXPECT_EQ(Fsm().GetState<CMainMenuState>(StateEvents::LOADING_STATE), nullptr);
+  EXPECT_EQ(Fsm().GetState<CGameState>(StateEvents::GARAGE_STATE), nullptr) << "no state has that event";
+
+  CGameState& loading = *Fsm().GetState<CGameState>(StateEvents::LOADING_STATE);
+  EXPECT_EQ(loading.GetFSM(), &Fsm());
+  EXPECT_EQ(loading.ToString(), "State");
+}
+
+/// The developer log of a game in a debug build, for as long as this lives.
+struct LogLines {
+  LogLines() {
+    Log::Redirect([this](Log::Level, std::string_view line) { text += fmt::format("{}\n", line); });
+  }
+  ~LogLines() { Log::Redirect({}); }
+
+  std::string text;
+};
+
+TEST_F(AppCore, TheCipherHandsItsTextsOnAndTheMachineLogsThoseOfTheMapAndTheCannons) {
+  driver.options.settings.debug = true;
+  driver.Start();
+  std::vector<std::pair<std::string, DataCategories>> handed;
+  const CompressionHandler::ProcessDone note = [&](const std::string& text, DataCategories category) {
+    handed.emplace_back(text, category);
+  };
+
+  LogLines log;
+  CompressionHandler::GetEncryptedString(R"({"map":1})", DataCategories::MenuMap, note);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_THAT(log.text, testing::HasSubstr("Zipped Data: " + handed[0].first));
+  ASSERT_TRUE(CompressionHandler::GetDecryptedString(handed[0].first, DataCategories::CannonItem, note));
+  EXPECT_EQ(handed[1].first, R"({"map":1})");
+  EXPECT_EQ(handed[1].second, DataCategories::CannonItem);
+  EXPECT_FALSE(CompressionHandler::GetDecryptedString(handed[0].first.substr(4), DataCategories::Level, note));
+  EXPECT_EQ(handed.size(), 2u) << "nothing is handed on for a text that the cipher refuses";
+
+  // The state machine hears the event forms.
+  log.text.clear();
+  CompressionHandler::GetEncryptedString(R"({"cannons":2})", DataCategories::Level);
+  EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("\n{")));
+  ASSERT_TRUE(CompressionHandler::GetDecryptedString(handed[0].first, DataCategories::Level));
+  EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("\n{\"map\":1}\n")));
+  ASSERT_TRUE(CompressionHandler::GetDecryptedString(handed[0].first, DataCategories::MenuMap));
+  EXPECT_THAT(log.text, testing::HasSubstr("\n{\"map\":1}\n"));
+}
+
+TEST_F(AppCore, TheCipherWorkbenchZipsWithoutTheCipherAndBack) {
+  driver.options.settings.debug = true;
+  driver.Start();
+  LogLines log;
+  CompressionHandler::Workbench workbench{.stringData = "Ünïcode, and a \"quote\""};
+  const std::string encoded = workbench.Compress();
+  EXPECT_EQ(*TextCipher::Unzip(*TextCipher::FromBase64(encoded)), workbench.stringData);
+  EXPECT_EQ(*TextCipher::FromBase64(encoded), workbench.data);
+  workbench.Decompress();
+  workbench.data = "not a gzip stream";
+  workbench.Decompress();
+  EXPECT_THAT(log.text, testing::HasSubstr("Zipped Data: " + encoded + "\n"));
+  EXPECT_THAT(log.text, testing::HasSubstr("UnZipped Data: Ünïcode, and a \"quote\"\n"));
+  EXPECT_THAT(log.text, testing::HasSubstr("UnZipped Data: none"));
+}
+
+struct Keepsake {
+  int count = 0;
+  std::string label = "default";
+  bool operator==(const Keepsake&) const = default;
+  ORBITRA_RECORD(count, label)
+};
+
+TEST_F(AppCore, SerializedSavesTouchOnlyTheirOwnFiles) {
+  driver.Start();
+  const Path folder = Services::Get().dataFolder;
+  EXPECT_FALSE(SerializedSave::Update("notes", Keepsake{1, "first"})) << "only a file that exists is updated";
+  EXPECT_FALSE(SerializedSave::Exists("notes"));
+  ASSERT_TRUE(SerializedSave::Write("notes", Keepsake{2, "second"}));
+  ASSERT_TRUE(SerializedSave::Update("notes", Keepsake{3, "third"}));
+  EXPECT_EQ(SerializedSave::Read<Keepsake>("notes"), (Keepsake{3, "third"}));
+  EXPECT_EQ(SerializedSave::Read<Keepsake>("missing"), Keepsake{});
+
+  for (const char* name : {"../outside", "a/b", ""}) {
+    EXPECT_FALSE(SerializedSave::Write(name, Keepsake{})) << name;
+    EXPECT_FALSE(SerializedSave::Exists(name)) << name;
+  }
+  EXPECT_FALSE(FileExists(folder.parent_path() / "outside.save"));
+
+  ASSERT_TRUE(SerializedSave::WriteText("damaged", R"({"count": "many"})"));
+  EXPECT_EQ(SerializedSave::Read<Keepsake>("damaged"), Keepsake{}) << "a damaged file gives the defaults";
+  EXPECT_FALSE(SerializedSave::Exists("damaged"));
+  EXPECT_TRUE(FileExists(folder / "damaged.save.corrupt")) << "and is kept aside";
+
+  const std::size_t others = std::ranges::distance(std::filesystem::directory_iterator(folder));
+  SerializedSave::Delete("missing");
+  SerializedSave::Delete("notes");
+  EXPECT_FALSE(SerializedSave::Exists("notes"));
+  ASSERT_TRUE(SerializedSave::Write("one", Keepsake{}));
+  ASSERT_TRUE(SerializedSave::Write("two", Keepsake{}));
+  SerializedSave::DeleteAll();
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder)), others - 1)
+      << "the preferences, the key and the rest of the folder stay";
+
+  const std::string line = SerializedSave::ToBase64(Keepsake{7, "seven"});
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  EXPECT_EQ(*SerializedSave::FromBase64<Keepsake>(line), (Keepsake{7, "seven"}));
+  EXPECT_FALSE(SerializedSave::FromBase64<Keepsake>("not base64!"));
+}
+
+TEST(MultiKeyDictionary, MakesAnInnerDictionaryOnFirstUseAndFindsByBothKeys) {
+  MultiKeyDictionary<std::string, int, std::string> names;
+  EXPECT_FALSE(names.ContainsKey("levels"));
+  EXPECT_TRUE(names["levels"].empty());
+  EXPECT_TRUE(names.ContainsKey("levels")) << "the indexer made it";
+  names["levels"][3] = "three";
+  names["cannons"][3] = "Pacifire";
+  EXPECT_TRUE(names.ContainsKey("levels", 3));
+  EXPECT_FALSE(names.ContainsKey("levels", 4));
+  EXPECT_FALSE(names.ContainsKey("rings", 3));
+  EXPECT_FALSE(names.ContainsKey("rings")) << "a test makes nothing";
+  EXPECT_EQ(names["cannons"][3], "Pacifire");
+}
+
+TEST(TimeFormater, WritesDurationsInThreeWaysAndKeepsTheLastText) {
+  using namespace TimeFormater;
+  const std::tuple<double, std::string, std::string, std::string> cases[] = {
+      {0, "00:00:00", "00:00", "0s"},           {-5, "00:00:00", "00:00", "0s"},
+      {59.9, "00:00:59", "00:59", "59s"},       {3723, "01:02:03", "62:03", "1h 2m"},
+      {90'000, "25:00:00", "1500:00", "1d 1h"}, {172'800 + 300, "48:05:00", "2885:00", "2d"},
+  };
+  for (const auto& [seconds, clock, minutes, largest] : cases) {
+    EXPECT_EQ(HoursMinutesSeconds(seconds), clock) << seconds;
+    EXPECT_EQ(MinutesSeconds(seconds), minutes) << seconds;
+    EXPECT_EQ(Largest(seconds), largest) << seconds;
+    EXPECT_EQ(m_LastText, largest);
+  }
+}
+
 TEST_F(AppCore, OfflinePlayHidesTheNetworkOnlyFromUnforcedChecks) {
   driver.options.settings.playOffline = true;
   driver.Start();
@@ -378,6 +539,27 @@ TEST(AssetBundles, AreOpenedOnlyByAPlainName) {
     const AssetBundleData* bundle = bundles.GetAssetBundleDataByName(name);
     EXPECT_EQ(bundle != nullptr && bundle->m_sprite, loads) << name;
   }
+}
+
+TEST(AssetBundles, TheFormWithAnAssetNameRecordsEachCallAndNoPicture) {
+  const TemporaryFolder folder;
+  const std::string picture = Assets::Read("art/cannons/0.png");
+  for (const char* file : {"bundles/pair/a", "bundles/pair/b"}) ASSERT_TRUE(WriteFile(folder.path() / file, picture));
+
+  CAssetBundleManager bundles(folder.path() / "bundles");
+  for (int call = 0; call < 2; ++call) {
+    bundles.LoadLocalAssetBundle("pair", "a", CAssetBundleManager::AssetBundleType::Sprite);
+  }
+  bundles.LoadLocalAssetBundle("missing", "a", CAssetBundleManager::AssetBundleType::Sprite);
+  bundles.LoadLocalAssetBundle("../bundles/pair", "a", CAssetBundleManager::AssetBundleType::Sprite);
+  EXPECT_EQ(bundles.GetAssetBundleDataByName("missing"), nullptr);
+  EXPECT_EQ(bundles.GetAssetBundleDataByName("../bundles/pair"), nullptr);
+  const AssetBundleData* pair = bundles.GetAssetBundleDataByName("pair");
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->m_AssetName, "b") << "the last of its assets, whatever the call names";
+  EXPECT_FALSE(pair->m_sprite);
+  bundles.UnLoadAssetBundle("pair");
+  EXPECT_NE(bundles.GetAssetBundleDataByName("pair"), nullptr) << "the second call made a record of its own";
 }
 
 TEST(EventJournal, KeepsTheLatestEventsWithinItsCap) {

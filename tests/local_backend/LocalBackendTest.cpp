@@ -118,6 +118,31 @@ TEST_F(LocalBackendTest, AMalformedScriptCallChangesNothing) {
   EXPECT_EQ(ann.Sync("399999999991"), "failed") << "the balance would overflow";
 }
 
+TEST_F(LocalBackendTest, TheBacklogInPlainNumbersIsAppliedLikeTheDigitString) {
+  const auto send = [this](int coin, std::string_view level, int sessions = 1, int flag = 1) {
+    return ann.Script("UpdateOfflineData",
+                      fmt::format(R"({{"coin":{},"LevelData":{},"kaboom":2,"slowtime":-1,"tutorialFlag":{},)"
+                                  R"("sessionCounter":{}}})",
+                                  coin, ToJson(std::string(level)), flag, sessions));
+  };
+  EXPECT_EQ(send(-30, R"({"m_Level":4,"m_Sublevel":[0]})"),
+            "{messageValue:{coins:70,kaboom:2,slowtime:-1,level:{m_Level:4,m_Sublevel:[0]}}}");
+  EXPECT_THAT(send(5, R"({"m_Level":3,"m_Sublevel":[2]})", 2, 0),
+              HasSubstr("coins:75,kaboom:4,slowtime:-2,level:{m_Level:4,m_Sublevel:[0]}"));
+  const auto data = ann.Send(GetUserDataRequest{}).Data;
+  EXPECT_EQ(data.at("session_counter").Value, "3");
+  EXPECT_EQ(data.at("tutorialFlag").Value, "1");
+
+  for (const char* arguments : {R"({"coin":5})", R"({"coin":"5","LevelData":"{}","kaboom":0,"slowtime":0,)"
+                                                 R"("tutorialFlag":0,"sessionCounter":0})"}) {
+    EXPECT_EQ(ann.Script("UpdateOfflineData", arguments), "failed") << arguments;
+  }
+  EXPECT_EQ(send(5, "not JSON"), "failed");
+  EXPECT_EQ(send(5, "{}", -1), "failed") << "sessions are only ever added";
+  EXPECT_EQ(send(5, "{}", 1, -1), "failed");
+  EXPECT_EQ(ann.Coins(), 75) << "a refused call changes nothing";
+}
+
 TEST_F(LocalBackendTest, RefusesStrangers) {
   EXPECT_THAT(backend.Handle({"GetUserData", "{}"}), HasSubstr("NotAuthenticated"));
   EXPECT_THAT(backend.Handle({"GetUserData", "{}", "guess"}), HasSubstr("InvalidSessionTicket"));

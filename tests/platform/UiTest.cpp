@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/services/RectTransformExtensions.h"
 #include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
@@ -82,6 +83,21 @@ TEST_F(UiTest, WidgetsFollowTheirAnchorsToATallerScreen) {
   Run();
   EXPECT_THAT(Edges(page.At("Corner")), ElementsAre(300, 1040, 500, 1140));
   EXPECT_THAT(Edges(page.At("Bar")), ElementsAre(-520, -1010, 520, -860));
+}
+
+TEST_F(UiTest, EachSideOfAFillingWidgetCanBeMovedInOnItsOwn) {
+  Object& page = Build(R"({"name": "Panel", "size": "fill"})");
+  auto& panel = page.At<Widget>("Panel");
+  RectTransformExtensions::SetLeft(panel, 10);
+  RectTransformExtensions::SetRight(panel, 20);
+  RectTransformExtensions::SetTop(panel, 30);
+  RectTransformExtensions::SetBottom(panel, 40);
+  Run();
+  EXPECT_THAT(Edges(page.At("Panel")), ElementsAre(-530, -920, 520, 930));
+
+  RectTransformExtensions::SetLeft(panel, 0);
+  Run();
+  EXPECT_THAT(Edges(page.At("Panel")), ElementsAre(-540, -920, 520, 930)) << "the other sides stay";
 }
 
 TEST_F(UiTest, RowsColumnsAndGridsLineUpWhatIsShown) {

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include "core/data/LevelManager.h"
+#include "platform/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
+#include "play/levels/CircularModeHandler.h"
 #include "play/levels/LevelController.h"
 #include "play/rings/RingsHandler.h"
 #include "play/towers/Tile.h"
@@ -34,6 +37,18 @@ struct IslandGame : PlayedGame {
   }
   void TakeReward() { Play("until page UISublevelCompleted\nwait 2\ntap BtnNoThanks"); }
 };
+
+TEST(Island, ABasesDiscIsWidenedForTheColoursOfItsSubLevel) {
+  PlayedGame game;
+  game.Open(IslandOf({Stack(2), Stack(2)}));
+  auto& island = static_cast<CircularModeHandler&>(*InGameHandler::Get().circularModeHandler);
+  Object& disc = island.cBaseList.at(1)->baseObject->GetObject();
+  for (const auto& [colors, width] : {std::pair(3, 1.1f), {2, 1.0f}, {4, 1.2f}, {5, 1.2f}, {7, 1.2f}, {0, 1.2f}}) {
+    AppController::Instance().levelManager->currLevel.subLevels.at(1).no_of_colors = colors;
+    island.SetLevelScale(1);
+    EXPECT_EQ(disc.LocalScale(), Vec3(width, 1, width)) << colors << " colours";
+  }
+}
 
 TEST(Island, IsWonOutOfOrderAfterTenLaps) {
   for (const std::vector<int>& order : {std::vector{2, 0, 1}, {4, 1, 6, 3, 0, 5, 2}}) {

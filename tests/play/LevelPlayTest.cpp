@@ -7,6 +7,7 @@
 #include "play/balls/CannonHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
+#include "play/rings/RingsHandler.h"
 #include "play/rings/StaticRotateRing.h"
 #include "play/towers/Tile.h"
 #include "screens/hud/UIGame.h"
@@ -112,6 +113,40 @@ TEST(Rings, AreColouredByTheirLayout) {
     for (const Ref<RingCurve>& segment : ShownRings().at(0)->ringCurves) colors.push_back(segment->GetColor());
     EXPECT_EQ(Digits(colors), test.expected);
   }
+}
+
+TEST(Rings, ASetSwitchedOffWaitsAtItsOwnHeightOnEitherKindOfLevel) {
+  for (const auto& [level, sunk] : {std::pair(PathOf({Stack(4)}), -0.05f), {IslandOf({Stack(4), Stack(4)}), -0.25f}}) {
+    PlayedGame game;
+    game.Open(level);
+    Object& rings = PlayedGame::CurrentBase().ringsHandler->GetObject();
+    rings.SetActive(false);
+    EXPECT_FLOAT_EQ(rings.LocalPosition().y, -0.1f);
+    rings.SetActive(true);
+    EXPECT_FLOAT_EQ(rings.LocalPosition().y, sunk) << "switched on again, at the rest height of its kind";
+  }
+}
+
+TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(4)}), "cannon=0");
+  CannonHandler& rig = *InGameHandler::Get().cannonHandler;
+  const std::size_t catalogue = Game::Fsm().m_AllCannonData.cannonItemList.size();
+  Game::Fsm().CreateCannonOnBothArea();
+  Game::Fsm().CreateCannonOnBothArea();
+  const auto models = rig.modelHolder->GetAllInChildren<Cannon>();
+  ASSERT_EQ(models.size(), catalogue) << "one model a cannon, however often it is asked for";
+  EXPECT_EQ(std::ranges::count_if(models, [](const Cannon* model) { return model->GetObject().IsActive(); }), 1);
+  EXPECT_TRUE(rig.selectedCannon->GetObject().IsActive());
+
+  Cannon* const madeAhead = *std::ranges::find_if(models, [](const Cannon* model) { return model->ID == 3; });
+  Game::Fsm().m_playerData.m_propID = 3;
+  rig.SetActive(false);
+  rig.SetActive(true);
+  EXPECT_EQ(rig.selectedCannon.Get(), madeAhead);
+  EXPECT_TRUE(madeAhead->GetObject().IsActive());
+  game.driver.RunFrame();
+  EXPECT_EQ(rig.modelHolder->GetAllInChildren<Cannon>().size(), catalogue - 1) << "the one given up is gone";
 }
 
 TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {

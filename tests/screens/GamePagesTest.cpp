@@ -8,6 +8,8 @@
 #include "play/PlayFixture.h"
 #include "screens/hud/UIGame.h"
 #include "screens/menu/UIRateUs.h"
+#include "screens/results/UIGameOver.h"
+#include "screens/results/UIWinGame.h"
 
 namespace orbitra {
 namespace {
@@ -122,6 +124,38 @@ TEST_F(GamePagesTest, TheWinPageNamesTheWonLevelAfterTheRatingDialog) {
   EXPECT_EQ(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"),
             std::to_string(PlayerDataHandler::playerData.currTotalScore));
   EXPECT_TRUE(Page(EUIPageId::UIWinGame).At("FireworksLeft").IsShown());
+}
+
+TEST_F(GamePagesTest, TheFireworksCanBeSetOffAgainAfterAPause) {
+  Open(PathOf({Stack(2)}));
+  Play("play stage\ntap BtnNoThanks\nuntil page UIWinGame\nwait 2");
+  Object& page = Page(EUIPageId::UIWinGame);
+  ASSERT_TRUE(page.At("FireworksLeft").IsShown());
+  page.Require<UIWinGame>().StartRoutine(page.Require<UIWinGame>().ShowFireworks());
+  const auto fireworksShown = [&] {
+    return std::pair(page.At("FireworksLeft").IsShown(), page.At("FireworksRight").IsShown());
+  };
+  EXPECT_EQ(fireworksShown(), std::pair(false, false));
+  driver.Wait(0.9f);
+  EXPECT_EQ(fireworksShown(), std::pair(false, false));
+  driver.Wait(0.2f);
+  EXPECT_EQ(fireworksShown(), std::pair(true, true));
+}
+
+TEST_F(GamePagesTest, TheKaboomButtonShowsItsVideoOfferOrItsCount) {
+  StartLevel("kaboom=2");
+  const Object& button = Page(EUIPageId::UIGame).At("Powerup/BtnKaboom");
+  for (const bool isEmpty : {true, false, true}) {
+    UIGame::Find()->CheckKaboomEmpty(isEmpty);
+    EXPECT_EQ(button.At("VIdeoIcon").IsActive(), isEmpty);
+    EXPECT_EQ(button.At("TxtPUBG").IsActive(), !isEmpty);
+  }
+}
+
+TEST(GameOverPage, AValueTypedInIsReadAsAWholeNumberOrRefused) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"12", 12}, {" 7 ", 7}, {"-3", -3}, {"x", std::nullopt}, {"", std::nullopt}, {"99999999999", std::nullopt}};
+  for (const auto& [input, value] : cases) EXPECT_EQ(UIGameOver::SubmitValue(input), value) << input;
 }
 
 TEST_F(GamePagesTest, EveryCoinLandsOnceAndStartsItsNextFlightAtFullSize) {

@@ -7,9 +7,11 @@
 #include "play/PlayFixture.h"
 #include "play/balls/Cannon.h"
 #include "play/balls/CannonHandler.h"
+#include "screens/menu/MenuManager.h"
 #include "screens/menu/Themes.h"
 #include "store/PageFixture.h"
 #include "store/catalogue/CAssetBundleManager.h"
+#include "store/catalogue/CannonsStore.h"
 
 namespace orbitra {
 namespace {
@@ -208,6 +210,37 @@ TEST_F(CannonStore, SellsAfterAnOfflineStartButNotWhileTheDataIsOnItsWay) {
           expect cannon 2
           expect server.coins 0)");
   EXPECT_TRUE(OnServer().CheckPropBuy(2));
+}
+
+TEST_F(CannonStore, ModelsMadeAheadWaitHiddenAndTurningUntilTheShowcaseTakesOne) {
+  Play("account level=3\nto menu");
+  // Leaving out the specimens that the templates build from.
+  const auto models = [] {
+    std::vector<Cannon*> shown = Engine::Get().ActiveScene().GetAllInChildren<Cannon>();
+    std::erase_if(shown, [](const Cannon* model) { return model->GetObject().Parent()->Name() == "Specimens"; });
+    return shown;
+  };
+  const std::vector<Cannon*> before = models();
+  Fsm().CreateCannonOnBothArea();
+  Fsm().CreateCannonOnBothArea();
+  const std::vector<Cannon*> after = models();
+  std::vector<int> ids;
+  for (const Cannon* model : after) ids.push_back(model->ID);
+  std::ranges::sort(ids);
+  std::vector<int> catalogue;
+  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) catalogue.push_back(cannon.ID);
+  std::ranges::sort(catalogue);
+  EXPECT_EQ(ids, catalogue) << "one model a cannon, however often it is asked for";
+  for (const Cannon* model : after) {
+    if (std::ranges::find(before, model) != before.end()) continue;
+    EXPECT_FALSE(model->GetObject().IsActive()) << model->ID;
+    EXPECT_TRUE(model->isRotate) << model->ID;
+  }
+
+  Cannon* const madeAhead = *std::ranges::find_if(after, [](const Cannon* model) { return model->ID == 6; });
+  Play("tap BtnGarage\nwait 0.5\ntap Cannon6\nwait 0.5");
+  EXPECT_TRUE(madeAhead->GetObject().IsShown()) << "the showcase took the model made ahead";
+  EXPECT_EQ(models().size(), after.size());
 }
 
 TEST_F(CannonStore, BorrowsTheCameraAndTheMusicAndGivesThemBack) {

@@ -1,9 +1,13 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/PlayerData.h"
 #include "drive/Screen.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/services/Services.h"
 #include "platform/ui/TextField.h"
 #include "store/PageFixture.h"
+#include "store/social/CHighestScorePage.h"
 #include "store/social/PlayerDetails.h"
+#include "store/social/UISettings.h"
 #include "support/BackendServer.h"
 
 namespace orbitra {
@@ -201,6 +205,17 @@ TEST(Profile, TheSwitchesTheNameAndTheAvatarSurviveARestartOnlineAndOffline) {
     EXPECT_EQ(PlayerDataHandler::playerData.PlayerProfileID, avatar);
     game.Play("expect server.name Zoë <b>星</b>");
   }
+}
+
+TEST(Profile, TheSettingsHomeLeadsToTheMenuWithoutASound) {
+  Game game;
+  game.Play("account level=3\nto menu\ntap BtnSetting\nwait 0.5");
+  const auto& audio = dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio);
+  const int clicks = audio.TimesPlayed("button_click");
+  UISettings::OnClickHome();
+  EXPECT_EQ(Game::Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE);
+  game.Play("wait 0.5\nexpect pages UIMenu");
+  EXPECT_EQ(audio.TimesPlayed("button_click"), clicks);
 }
 
 TEST(Profile, OpenedFromTheMenuItIsHiddenByEveryWayOut) {

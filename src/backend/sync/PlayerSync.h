@@ -51,6 +51,12 @@ class PlayerSync final : public Component {
   void SendLevel(const InGameData& gains);
   /// All the deltas and the progress in the store, as one request.
   void SendBacklog();
+  /// The same, as the plain numbers of "UpdateOfflineData". The state machine hears the answer.
+  void SendOfflineData();
+  /// The two ends of a balance request whose answer another hears first: a reply settles exactly what was sent, a
+  /// failure leaves it waiting, and either frees the lane.
+  void OnBalanceReply(const OffLineData& sent, const CUserInventoryResponse& reply);
+  void OnBalanceFailure(const BackendError& error);
   /// A purchase is not stored: one that cannot be made now is not made.
   void Purchase(PurchaseItemRequest request);
   /// False for the answer to a purchase of an account since closed.

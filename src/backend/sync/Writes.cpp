@@ -68,6 +68,12 @@ void CGameFSM::setSessionCounter(int sessions) {
   if (Utility::IsInternetAvailable(false)) m_Sync->SendBacklog();
 }
 
+void CGameFSM::setPlayerCoins(int coins) {
+  // Added to the record itself they would be lost at the next balance that the backend reports, and in the store they
+  // are sent with the rest of the backlog.
+  Store().SetOfflineData(coins, Kind::COIN);
+}
+
 void CGameFSM::setRVData() { m_Sync->Write(DataType::RVData); }
 
 void CGameFSM::UpdateREFlag() {

@@ -44,6 +44,10 @@ void CObjectBehaviour::DoStop() {
   m_eStateInternal = GameBehaviourState::Idle;
 }
 
+void CObjectBehaviour::Log(std::string_view a_message) const { Log::Info("{}", a_message); }
+
+void CObjectBehaviour::LogWarning(std::string_view a_warning) const { Log::Info("{}", a_warning); }
+
 void CManagerBase::SetManagerEnabled(bool enabled) {
   if (enabled == m_bEnabled) return;
   m_bEnabled = enabled;

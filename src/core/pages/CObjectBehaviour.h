@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/scene/Component.h"
 
 namespace orbitra {
@@ -28,6 +30,10 @@ class CObjectBehaviour : public Component, public IGameUpdater {
   void DoStart() final;
   void DoStop() final;
   virtual bool IsValid() { return true; }
+
+  /// Both write to the developer log at its ordinary level.
+  void Log(std::string_view a_message) const;
+  void LogWarning(std::string_view a_warning) const;
 
  protected:
   virtual void OnGameUpdate(float /*a_fDeltaTime*/) {}

@@ -12,6 +12,10 @@ void TimeManagement::SyncLocalTime(UnixTime serverTime) {
   OnSyncWithServer.Raise();
 }
 
+void TimeManagement::SyncLocalTime(std::int64_t millisecondsSince1970) {
+  SyncLocalTime(GetTimeDoubleToUTC(static_cast<double>(millisecondsSince1970)));
+}
+
 UnixTime TimeManagement::GetCurrentTime(TimeStandards standard) const {
   const UnixTime utc = GetDeviceTime() + mTimeDiff;
   return standard == TimeStandards::IST ? ConvertUTCtoIST(utc) : utc;

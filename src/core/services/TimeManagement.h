@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/Clock.h"
 #include "platform/scene/Component.h"
 
@@ -15,6 +17,8 @@ class TimeManagement final : public Component {
   static TimeManagement& Instance() { return *mIntance; }
 
   void SyncLocalTime(UnixTime serverTime);
+  /// The same for a server time given in milliseconds since 1970-01-01 00:00 UTC.
+  void SyncLocalTime(std::int64_t millisecondsSince1970);
   /// For `IST` the result is that zone's wall-clock reading.
   UnixTime GetCurrentTime(TimeStandards standard = TimeStandards::UTC) const;
   Status pCurrStatus() const { return mCurrStatus; }

@@ -41,4 +41,6 @@ void Cancel() {
   Services::Get().device->Vibrate(0);
 }
 
+bool isAndroid() { return Services::Get().device->Info().operatingSystem.starts_with("Android"); }
+
 }  // namespace orbitra::VibrateMobile

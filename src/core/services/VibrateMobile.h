@@ -12,5 +12,7 @@ void Vibrate();
 /// the index `repeat`, or stops when that is -1.
 void Vibrate(std::vector<int> pattern, int repeat);
 void Cancel();
+/// Whether the vibrator is an Android phone's, by what the device says of its operating system.
+bool isAndroid();
 
 }  // namespace orbitra::VibrateMobile

@@ -30,6 +30,8 @@ class CGameState;
 class CLocalNotification;
 class CUIManager;
 class PlayerSync;
+struct CUserInventoryResponse;
+struct OffLineData;
 
 /// The base of a state machine.
 class CFSM : public Component {
@@ -88,6 +90,12 @@ class CGameFSM final : public CFSM {
   void setBrandImages();
   /// Selects cannon 0 when the catalogue lacks the selected one.
   void CheckCurrentPropIdInAllCannonData();
+  /// Makes every catalogue cannon's model ahead of its first showing, hidden, in each place that shows cannons and
+  /// that the scene of the moment has: the menu's store, and the game's rig. The models come from the scene's own
+  /// templates, by cannon id: there are no object bundles, and only one of the two scenes is ever loaded at a time.
+  void CreateCannonOnBothArea() const;
+  /// Hears the cipher's texts while the machine is enabled, and logs those of the menu map and the cannons.
+  void ParseData(const std::string& text, DataCategories category) const;
 
   CGameDataManager& GameDataManager() const { return *m_GameDataManager; }
   /// The impulse of the selected cannon's shots on this kind of level; 0 when the catalogue lacks that cannon.
@@ -214,6 +222,14 @@ class CGameFSM final : public CFSM {
 
   Ref<PlayerSync> m_Sync;
 
+  // ---- The backlog in plain numbers, "UpdateOfflineData": backend/sync/OfflineDataLane.cpp
+
+  /// The backend has applied what was sent: that, and only that, leaves the offline store; the balances that it
+  /// reports, and the progress, go into the player's record.
+  void UpdateUserOfflineDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
+  /// What was sent waits for the next sync.
+  void UpdateUserOfflineDataFailure(const BackendError& error);
+
   // ---- Cannons, flags and the profile: backend/sync/Writes.cpp
 
   /// Equips a cannon.
@@ -223,6 +239,9 @@ class CGameFSM final : public CFSM {
   void CountCannonVideo(int cannonId);
   void setTutorialFlag(int flag);
   void setSessionCounter(int sessions);
+  /// Coins given without a request of their own: they wait in the offline store, like any other gain, for the next
+  /// sync. The player's record holds only what the backend has acknowledged.
+  void setPlayerCoins(int coins);
   /// These two store the value that the caller has just put in the player's record.
   void UpdateREFlag();
   void UpdateRECount();
@@ -274,6 +293,17 @@ class CGameFSM final : public CFSM {
   void AddTransition(CGameState& a_state, StateEvents a_stateEvent);
 
   CGameState* CurrentState() const { return m_currentState.Get(); }
+  /// The current state as a state of its own class; none when there is none, or when it is of another class.
+  template <class T>
+  T* GetCurrentState() const {
+    return dynamic_cast<T*>(m_currentState.Get());
+  }
+  /// The registered state of an event as a state of its own class; none when there is none, or another class.
+  template <class T>
+  T* GetState(StateEvents a_stateEvent) const {
+    const auto state = m_DictGameStates.find(a_stateEvent);
+    return state != m_DictGameStates.end() ? dynamic_cast<T*>(state->second.Get()) : nullptr;
+  }
   /// `NONE_STATE` when there is none.
   StateEvents CurrentStateEvent() const;
   StateEvents PreviousStateEvent() const;
@@ -331,6 +361,8 @@ class CGameFSM final : public CFSM {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
   void OnFixedStep(float stepSeconds) override;
   void OnFrame(float frameSeconds) override;

@@ -18,6 +18,10 @@ void CGameState::Init(CGameFSM& a_fsm, StateEvents a_event) {
   a_fsm.AddTransition(*this, a_event);
 }
 
+void CGameState::SetFSM(CGameFSM& a_fsm) { m_fsm = a_fsm; }
+
+CGameFSM* CGameState::GetFSM() const { return m_fsm.Get(); }
+
 void CGameState::OnEnter() { CUIManager::Instance().ShowPage(m_CurrentPageID); }
 
 void CGameState::OnExit() { CUIManager::Instance().HidePage(m_CurrentPageID); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/pages/EUIPageId.h"
@@ -13,6 +14,7 @@ class CGameFSM;
 /// A state of a state machine, which calls its hooks.
 class CState : public Component {
  public:
+  virtual std::string ToString() const { return "State"; }
   virtual void OnEnter() {}
   virtual void GameUpdate(float /*a_fDeltaTime*/) {}
   virtual void LateGameUpdate(float /*a_fDeltaTime*/) {}
@@ -29,6 +31,9 @@ class CGameState : public CState {
   void Init(CGameFSM& a_fsm, StateEvents a_event);
   void OnEnter() override;
   void OnExit() override;
+
+  void SetFSM(CGameFSM& a_fsm);
+  CGameFSM* GetFSM() const;
 
   bool HasParent() const { return static_cast<bool>(m_parentState); }
   /// Enters the parent state, if there is one, and returns it.

@@ -1,12 +1,18 @@
 #include <algorithm>
 
 #include "core/data/CGameDataManager.h"
+#include "core/data/CompressionHandler.h"
 #include "core/data/GameConstants.h"
 #include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "engage/ads/AdMasterSettings.h"
 #include "platform/base/Log.h"
+#include "play/balls/CannonHandler.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/InGameHandler.h"
+#include "screens/menu/MenuManager.h"
+#include "store/catalogue/CannonsStore.h"
 
 namespace orbitra {
 
@@ -25,6 +31,23 @@ void CGameFSM::SetOfflineTitleData() {
   m_AllCannonData.getLocalAssetbundle();
   AdMasterSettings::instance->InitInterstitialTimer();
   AdMasterSettings::instance->InitRVTimer();
+}
+
+void CGameFSM::CreateCannonOnBothArea() const {
+  CannonsStore* store = MenuManager::instance ? MenuManager::instance->cannonsStore.Get() : nullptr;
+  CannonHandler* rig = GameManager::instance ? InGameHandler::Get().cannonHandler.Get() : nullptr;
+  for (const CCannonItem& cannon : m_AllCannonData.cannonItemList) {
+    if (store != nullptr) store->AddCannon(cannon.ID);
+    if (rig != nullptr) rig->AddCannon(cannon.ID);
+  }
+}
+
+void CGameFSM::OnEnable() { Listen(CompressionHandler::onProcessDone, &CGameFSM::ParseData); }
+
+void CGameFSM::OnDisable() { StopListening(); }
+
+void CGameFSM::ParseData(const std::string& text, DataCategories category) const {
+  if (category == DataCategories::MenuMap || category == DataCategories::CannonItem) Log::Info("{}", text);
 }
 
 void CGameFSM::DeleteLTDFiles() {

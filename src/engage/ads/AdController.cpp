@@ -18,6 +18,8 @@ constexpr float kFirstNetworkSeconds = 3;
 
 void AdController::SetLogText(std::string_view text) { Log::Info("<color=purple>{}</color>", text); }
 
+void AdController::AnalyticsEvent(std::string_view evtParam) { Log::Info("AnalyticsEvent : {}", evtParam); }
+
 void AdController::LoadReferences() {
   adPrioritySlot = AdPriorities::GetPriorities();
   adHandlers.clear();

@@ -15,6 +15,7 @@ namespace orbitra {
 class AdController final : public Component {
  public:
   void LoadReferences();
+  void Init() { LoadReferences(); }
 
   /// Banners and rectangles report to nobody.
   void LoadAd(AdType adType, const AdListener& callback = {}) const;
@@ -50,6 +51,8 @@ class AdController final : public Component {
   void UnRegisterCallBackRI(const RIStatusEvent& rIStatusEvent) const;
 
   static void SetLogText(std::string_view text);
+  /// Only notes the event in the developer log: the networks' own reports are what counts.
+  static void AnalyticsEvent(std::string_view evtParam);
 
   std::vector<AdNetworks> adNetwroks;
   float checkRate = 4;

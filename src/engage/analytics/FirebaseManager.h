@@ -14,8 +14,8 @@ namespace orbitra {
 enum class CurrencyType;
 
 /// These are sent by name.
-enum class CurrencyPlacement { coin_free_rewards, coin_refer_and_earn };
-enum class CurrencySource { free_gift, refer };
+enum class CurrencyPlacement { coin_free_rewards = 0, coin_refer_and_earn = 2, coin_prop_, coin_continue_sublevel };
+enum class CurrencySource { rv_ad = 0, free_gift = 2, win, promo, refer };
 enum class CurrencySpentItem { coin_prop_, coin_continue_sublevel };
 
 /// Sends the analytics events. Until the service has started, and in a run in which it cannot, they are dropped.

@@ -10,6 +10,11 @@ void Widget::SetSize(Vec2 size) {
   Interface::Get().RequestArrange();
 }
 
+void Widget::SetMargin(Insets margin) {
+  placement_.margin = margin;
+  Interface::Get().RequestArrange();
+}
+
 void Widget::Place(Vec2 anchorPoint, Vec2 size) {
   size_ = size;
   if (anchorPoint == anchorPoint_) return;

@@ -92,6 +92,8 @@ class Widget final : public Component, public Fadeable {
   void SetAlpha(float alpha) override { alpha_ = alpha; }
 
   const Placement& GetPlacement() const { return placement_; }
+  /// How far the widget keeps from each side of the room it is placed in.
+  void SetMargin(Insets margin);
   const Flow& GetFlow() const { return flow_; }
   /// For whoever arranges the parent. Keeps the anchored position.
   void Place(Vec2 anchorPoint, Vec2 size);

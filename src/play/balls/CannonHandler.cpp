@@ -88,7 +88,24 @@ void CannonHandler::SelecedCannon() {
   if (id < 0 || id >= std::ssize(cannonModels)) id = 0;
   if (selectedCannon && selectedCannon->ID == id) return selectedCannon->SetActive(true);
   if (selectedCannon) selectedCannon->GetObject().Destroy();
-  selectedCannon = cannonModels.at(id).Instantiate(*modelHolder);
+  const auto made =
+      std::ranges::find_if(cannonList, [id](const Ref<Cannon>& cannon) { return cannon && cannon->ID == id; });
+  if (made == cannonList.end()) {
+    selectedCannon = cannonModels.at(id).Instantiate(*modelHolder);
+    return;
+  }
+  selectedCannon = *made;
+  cannonList.erase(made);
+  selectedCannon->SetActive(true);
+}
+
+void CannonHandler::AddCannon(int id) {
+  if (id < 0 || id >= std::ssize(cannonModels)) return;
+  const auto isMade = [id](const Ref<Cannon>& cannon) { return cannon && cannon->ID == id; };
+  if ((selectedCannon && selectedCannon->ID == id) || std::ranges::any_of(cannonList, isMade)) return;
+  Cannon& model = cannonModels.at(id).Instantiate(*modelHolder);
+  model.SetActive(false);
+  cannonList.emplace_back(model);
 }
 
 void CannonHandler::SetCannonPowerUpData() const {

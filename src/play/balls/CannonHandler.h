@@ -16,6 +16,8 @@ class CannonHandler final : public Component {
   Vec3 GetBallStartPosition() const;
   /// Walks to the base of `currSubLevel` and starts it. The first base needs no walk, and its play opens at once.
   void SetPath();
+  /// Makes a cannon's model ahead of its first use, hidden in the holder, from where the rig takes it when equipped.
+  void AddCannon(int id);
 
   Ref<Cannon> selectedCannon;
   /// By cannon id. A cannon that has no model of its own takes the first.
@@ -37,6 +39,8 @@ class CannonHandler final : public Component {
   Routine WalkTo(Vec3 destination);
 
   RoutineHandle walk_;
+  /// Made ahead, and not taken yet.
+  std::vector<Ref<Cannon>> cannonList;
 };
 
 /// The game camera. On a path it flies in from afar, and play opens when it has arrived.

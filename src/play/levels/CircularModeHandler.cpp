@@ -1,5 +1,7 @@
 #include "play/levels/CircularModeHandler.h"
 
+#include <optional>
+
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
 #include "core/services/AppController.h"
@@ -26,6 +28,21 @@ constexpr float kGameOverDelay = 2;
 /// What the HUD's markers are told.
 constexpr int kAllRunning = 0;
 constexpr int kCurrentCompleted = 1;
+
+/// Across, as on a path; none for a count of colours that a sub-level should not have.
+std::optional<float> DiscWidth(int colors) {
+  switch (colors) {
+    case 2:
+      return 1.0f;
+    case 3:
+      return 1.1f;
+    case 4:
+    case 5:
+      return 1.2f;
+    default:
+      return std::nullopt;
+  }
+}
 
 BallPool& CentralPool() { return *InGameHandler::Get().cannonHandler->cBallHandler; }
 
@@ -115,6 +132,14 @@ void CircularModeHandler::SetCurrentSubLevel(int index) const {
   Log::Info("====Current level : {}=====tower type : {}", index, EnumName(GameConstants::towerType));
   UIGame::Find()->DisplayKaboom();
   UIGame::Find()->StopSlowTimer();
+}
+
+void CircularModeHandler::SetLevelScale(int index) const {
+  const int colors = SubLevelAt(index).no_of_colors;
+  Log::Info("noof color : {}", colors);
+  if (const std::optional<float> width = DiscWidth(colors)) {
+    cBaseList.at(index)->baseObject->GetObject().SetLocalScale({*width, 1, *width});
+  }
 }
 
 bool CircularModeHandler::IsTileCollisionCompleted(int index) const {

@@ -37,6 +37,8 @@ class CircularModeHandler final : public LevelController {
   /// Hands the central pool the colours that the base still needs.
   void SetCurrentSubLevel(int index) const;
   bool IsTileCollisionCompleted(int index) const;
+  /// Widens a base's disc for the colours of its sub-level, as the path's bases are; other counts leave it as it is.
+  void SetLevelScale(int index) const;
   int GetCompletedLevelNo() const { return collectCoinCounter; }
 
   /// By sub-level.

@@ -1,5 +1,6 @@
 #include "play/levels/GameManager.h"
 
+#include "backend/sync/PlayerSync.h"
 #include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/ToastManager.h"
@@ -31,6 +32,8 @@ void GameManager::OnFirstFrame() {
   inGameHandler->SetActive(true);
   AdMasterSettings::instance->RequestAllAds();
 }
+
+void GameManager::UpdateOfflineData() { CGameFSM::Instance().m_Sync->SendOfflineData(); }
 
 void GameManager::LoadMenuScene() {
   isLeaving_ = true;

@@ -18,6 +18,8 @@ class GameManager final : public Component {
   static inline Ref<GameManager> instance;
 
   void LoadMenuScene();
+  /// Sends what waits in the offline store to the backend in one request, if it may go now.
+  static void UpdateOfflineData();
   bool IsLeaving() const { return isLeaving_; }
   /// For the discs and the island, by the level's nature.
   MaterialPtr GroundMaterial() const;

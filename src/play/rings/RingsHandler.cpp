@@ -18,6 +18,8 @@ struct Heights {
   float raised;
 };
 
+constexpr float kSwitchedOffHeight = -0.1f;
+
 Heights RingHeights() { return IsCircularLevel() ? Heights{-0.25f, -0.12f} : Heights{-0.05f, 0.07f}; }
 
 }  // namespace
@@ -34,6 +36,13 @@ void RingsHandler::OnEnable() {
     CountTiles(ball.isPowerUps ? removed : 0);
   });
 }
+
+void RingsHandler::OnDisable() {
+  StopListening();
+  ResetPosition();
+}
+
+void RingsHandler::ResetPosition() const { GetObject().SetLocalY(kSwitchedOffHeight); }
 
 void RingsHandler::CountTiles(int removed) {
   counter += removed;

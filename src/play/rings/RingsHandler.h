@@ -17,6 +17,8 @@ class RingsHandler final : public BasePart {
   /// After a continue the rings are up already, and play goes on at once.
   void MoveUp(bool isContinue);
   void MoveDown();
+  /// The height at which a switched-off ring set waits, on either kind of level.
+  void ResetPosition() const;
 
   /// The step of each frame, by the seconds since the move began.
   Curve animationCurve;
@@ -25,7 +27,7 @@ class RingsHandler final : public BasePart {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { StopListening(); }
+  void OnDisable() override;
 
   void CountTiles(int removed);
   Routine Rise();

@@ -25,11 +25,12 @@ void Spend(int& fromCannon, int& ownChange, UserDataHnadler& userData) {
 
 }  // namespace
 
-void UIGame::PowerUpButton::Find(Object& object, std::string_view countBox) {
+void UIGame::PowerUpButton::Find(Object& object, std::string_view countBoxPath) {
   button = object.Require<Button>();
   art = object.At<Widget>("Icon");
   videoIcon = object.At("VIdeoIcon");
-  txtCount = object.At(countBox).At<Text>("Text");
+  countBox = object.At(countBoxPath);
+  txtCount = countBox->At<Text>("Text");
   videosLeft = Rules().Rv_Powerup_Max_Count;
 }
 
@@ -42,6 +43,11 @@ void UIGame::PowerUpButton::Display(int total) const {
 }
 
 void UIGame::PowerUpButton::SetDimmed(bool dimmed) const { art->SetAlpha(dimmed ? kDimmedAlpha : 1); }
+
+void UIGame::CheckKaboomEmpty(bool b) const {
+  kaboom_.videoIcon->SetActive(b);
+  kaboom_.countBox->SetActive(!b);
+}
 
 void UIGame::FindPowerUps() {
   Object& bar = GetObject().At("Powerup");

@@ -54,6 +54,8 @@ class UIGame final : public LevelPage {
   void DisplayKaboom();
   void DisplaySlowTimer();
   void StopSlowTimer();
+  /// Shows the kaboom button's video offer in place of its count (true), or its count in place of the offer.
+  void CheckKaboomEmpty(bool b) const;
 
   // ---- The tutorial: Tutorial.cpp
 
@@ -63,13 +65,15 @@ class UIGame final : public LevelPage {
  private:
   /// A power-up's button and what is left of its video grants in this scene.
   struct PowerUpButton {
-    void Find(Object& object, std::string_view countBox);
+    void Find(Object& object, std::string_view countBoxPath);
     void Display(int total) const;
     void SetDimmed(bool dimmed) const;
 
     Ref<Button> button;
     Ref<Widget> art;
     Ref<Object> videoIcon;
+    /// The box of the count.
+    Ref<Object> countBox;
     Ref<Text> txtCount;
     int videosLeft = 0;
   };

@@ -34,6 +34,8 @@ class UIMenu final : public CUIPage {
   /// Opens the reward page when a friend has joined, and sets the picture on the invite button.
   void CheckReferAndSetImage() const;
   void ShowCoinAnimation() const;
+  /// Only notes that the menu's entrance would play: the page comes in by its own motions.
+  static void playEntryAnimation();
   /// Lifts the version label above the banner.
   void SetVersionNo(bool _isAdAvailble) const;
   void MakeRoomForAd() override { SetVersionNo(true); }

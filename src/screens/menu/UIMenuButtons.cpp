@@ -150,6 +150,8 @@ void UIMenu::OnBrandImageClick() {
   }
 }
 
+void UIMenu::playEntryAnimation() { Log::Info("play Entry Animation "); }
+
 void UIMenu::SubmitValue(const std::string& input) {
   const std::optional<int> level = ParseInt(input);
   if (!level || *level < 1) return;

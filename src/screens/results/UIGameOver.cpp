@@ -17,6 +17,7 @@
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Widgets.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/LevelController.h"
@@ -171,6 +172,18 @@ Routine UIGameOver::CountDownToAd() {
 
 void UIGameOver::ShowSecondsToAd(int seconds) {
   GetObject().At<Text>("AdsPopup/Panel/VideoStartsIn").SetText(fmt::format("VIDEO STARTING IN {} SEC..", seconds));
+}
+
+void UIGameOver::OnClickBtnBack() { PlayClickSound(); }
+
+std::optional<int> UIGameOver::SubmitValue(std::string_view input) {
+  const std::optional<int> value = ParseInt(input);
+  if (!value) {
+    Log::Info("Not a whole number : {}", input);
+    return std::nullopt;
+  }
+  Log::Info("{}", *value);
+  return value;
 }
 
 void UIGameOver::OnClickBtnShowRI() {

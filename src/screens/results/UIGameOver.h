@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "screens/hud/LevelPage.h"
@@ -26,6 +28,12 @@ class UIGameOver final : public LevelPage {
   void StopTimer();
   /// Asks for the ad if none is ready.
   void OnClickBtnShowRI();
+
+  // ---- Handlers that a layout may bind
+
+  static void OnClickBtnBack();
+  /// Reads a whole number from a text field, and logs it.
+  static std::optional<int> SubmitValue(std::string_view input);
 
  private:
   void OnStart() override;

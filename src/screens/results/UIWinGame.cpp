@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kCountUpSeconds = 1;
 constexpr float kIntroSeconds = 0.667f;
+constexpr float kFireworksPause = 1;
 
 void OnClickBtnHome() {
   GameConstants::isForceFullyMainMenu = true;
@@ -87,6 +88,12 @@ void UIWinGame::OnFixedStep(float stepSeconds) {
 
 void UIWinGame::ShowFireworks(bool shown) {
   for (const Ref<Object>& fireworks : fireworksEffect) fireworks->SetActive(shown);
+}
+
+Routine UIWinGame::ShowFireworks() {
+  ShowFireworks(false);
+  co_await Seconds{kFireworksPause};
+  ShowFireworks(true);
 }
 
 void UIWinGame::OnDisablePage() {

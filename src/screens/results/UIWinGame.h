@@ -15,6 +15,8 @@ class UIWinGame final : public LevelPage {
  public:
   /// Once for each show: at once, or when the rating dialog closes over this page.
   void ShowAnim();
+  /// Sets the fireworks off again: both go out, and a second later both burst anew.
+  Routine ShowFireworks();
 
   Ref<CoinAnimationParent> coinAnimationParent;
   /// Shown when the score has been counted.

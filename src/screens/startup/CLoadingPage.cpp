@@ -37,6 +37,8 @@ void CLoadingPage::OnAllPlayfabDataLoaded() {
   }
 }
 
+void CLoadingPage::UpdateLoader(int /*a_loadingammount*/) const { Log::Info("{} --------- {}", startvalue, lastvalue); }
+
 void CLoadingPage::OnBackKey() { ShowToast(kBackKeyRefusal); }
 
 }  // namespace orbitra

@@ -44,6 +44,15 @@ void CAssetBundleManager::LoadLocalAssetBundle(const std::string& bundleName, As
       std::make_unique<AssetBundleData>(AssetBundleData{bundleName, assets.back().filename(), *picture, a_type}));
 }
 
+void CAssetBundleManager::LoadLocalAssetBundle(const std::string& bundleName, const std::string& /*assetName*/,
+                                               AssetBundleType a_type) {
+  const std::vector<Path> assets = IsPlainFileName(bundleName) ? AssetsOf(folder_ / bundleName) : std::vector<Path>();
+  if (assets.empty()) return Log::Error("Failed to load AssetBundle!");
+  for (const Path& asset : assets) Log::Info("{} {}", bundleName, asset.filename().string());
+  m_lstOfAssetBundleData.push_back(
+      std::make_unique<AssetBundleData>(AssetBundleData{bundleName, assets.back().filename(), Sprite(), a_type}));
+}
+
 const AssetBundleData* CAssetBundleManager::GetAssetBundleDataByName(std::string_view a_assetBundleName) const {
   for (const auto& bundle : m_lstOfAssetBundleData) {
     if (bundle->m_BundleName == a_assetBundleName) return bundle.get();

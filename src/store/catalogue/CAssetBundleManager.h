@@ -22,6 +22,9 @@ class CAssetBundleManager final : public Component {
 
   /// Once a run for each name. The name comes from the catalogue, so only a plain file name is accepted.
   void LoadLocalAssetBundle(const std::string& bundleName, AssetBundleType a_type);
+  /// Records the bundle again at every call, and loads no picture. The record names its last asset, whichever
+  /// `assetName` says.
+  void LoadLocalAssetBundle(const std::string& bundleName, const std::string& assetName, AssetBundleType a_type);
   const AssetBundleData* GetAssetBundleDataByName(std::string_view a_assetBundleName) const;
   void UnLoadAssetBundle(std::string_view name);
 

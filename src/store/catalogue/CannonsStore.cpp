@@ -73,6 +73,14 @@ void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
   if (!isForShowcase) a_CannonParent->m_CannonObj = model;
 }
 
+void CannonsStore::AddCannon(int id) {
+  if (std::ranges::any_of(cannonList, [id](const Ref<Cannon>& cannon) { return cannon && cannon->ID == id; })) return;
+  Cannon* model = ModelOf(id);
+  if (model == nullptr) return;
+  model->isRotate = true;
+  PutAway(*model);
+}
+
 Cannon* CannonsStore::ModelOf(int id) {
   const auto hasId = [id](const auto& cannon) { return cannon->ID == id; };
   if (const auto made = std::ranges::find_if(cannonList, hasId); made != cannonList.end()) return made->Get();

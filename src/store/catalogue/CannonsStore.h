@@ -29,6 +29,8 @@ class CannonsStore final : public Component {
   /// Shows a model on a node, or without one alone in the showcase.
   void SelectCannon(int m_cannonID, CMapItem* a_CannonParent = nullptr);
   void ResetAllCannons() const;
+  /// Makes a cannon's model ahead of its first showing, hidden and turning. One that is made already is left as it is.
+  void AddCannon(int id);
 
   static SoundType GetPropSoundType(int ID);
 

@@ -57,4 +57,11 @@ Routine CHighestScorePage::CountUpTo(int total) {
 
 void CHighestScorePage::OnDisablePage() { AudioManager::instance().StopSound(SoundType::HighScore); }
 
+void CHighestScorePage::OnFacebookLoginClick() {
+  Log::Info("OnFacebookLoginClick Called");
+  CGameFSM::Instance().OnFacebookLoginClick();
+}
+
+void CHighestScorePage::OnGuestClick() { Log::Info("OnGuestClick Called"); }
+
 }  // namespace orbitra

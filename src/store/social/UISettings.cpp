@@ -34,6 +34,8 @@ void OnClickCompose() {
 
 }  // namespace
 
+void UISettings::OnClickHome() { CGameFSM::Instance().ChangeToMainMenuState(); }
+
 void UISettings::Init() {
   Bind("ImageBG/BlueBG/BtnClose", OnClickClose);
   Bind(OnCard("BtnMusic"), &UISettings::OnClickMusic);

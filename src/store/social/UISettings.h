@@ -6,6 +6,10 @@ namespace orbitra {
 
 /// The four switches, each saved as it changes, and the ways to the profile, the account and the game's makers.
 class UISettings final : public AccountPage {
+ public:
+  /// Back to the main menu without a sound, for a layout that binds it.
+  static void OnClickHome();
+
  private:
   void Init() override;
   void ShowAccount() override;
