@@ -27,6 +27,8 @@ using testing::IsEmpty;
 constexpr int kWaterLevels = 25;
 constexpr int kDesertLevels = 25;
 constexpr int kFewestSubLevels = 3;
+/// The first levels teach one thing at a time, and a ring that may turn back is none of them.
+constexpr int kTeachingLevels = 5;
 constexpr int kPathSceneries = 3;
 /// Three water sceneries, three desert ones and the island's, in the order in which the game picks them.
 constexpr int kLayouts = 2 * kPathSceneries + 1;
@@ -156,6 +158,18 @@ const std::vector<Rule> kRules = {
          return "";
        });
      }},
+    {"no ring of the first five levels turns back",
+     [](const Content& content) {
+       Faults faults;
+       for (int index = 0; index < std::min<int>(kTeachingLevels, std::ssize(content.levels.AllLevel)); ++index) {
+         for (int number = 1; const SubLevels& sub : content.levels.AllLevel[index].subLevels) {
+           if (!sub.ringOff && !sub.ClockwiseDirection)
+             faults.push_back(fmt::format("{}, sub-level {}: its ring may turn back", NameOf(content, index), number));
+           ++number;
+         }
+       }
+       return faults;
+     }},
     {"the map has a node for each level and one for those to come: 25 on water, then 25 in the desert",
      [](const Content& content) {
        Faults faults;
@@ -242,6 +256,7 @@ TEST(ShippedContent, RulesNameTheLevelAndSubLevelOfAFault) {
   Level& second = content.levels.AllLevel.at(1);
   second.subLevels.at(1).tower_type = TowerType::TOWER5;
   second.mapNo = 4;
+  second.subLevels.at(0).ClockwiseDirection = false;
   SubLevels& ringed = content.levels.AllLevel.at(2).subLevels.at(0);
   ringed.ringOff = false, ringed.ClockwiseDirection = true, ringed.outer_ring_Speed = 45;
   ringed.tower_type = TowerType::TOWER4, ringed.tower_rotation_speed = 45, ringed.no_of_tiles = 6;
@@ -255,6 +270,7 @@ TEST(ShippedContent, RulesNameTheLevelAndSubLevelOfAFault) {
   for (const std::string& expected :
        {fmt::format("level 2 ({}): sub-level 2: there is no tower of kind 5", second.LevelName),
         fmt::format("level 2 ({}): there is no scenery 4", second.LevelName),
+        fmt::format("level 2 ({}), sub-level 1: its ring may turn back", second.LevelName),
         fmt::format("level 3 ({}), sub-level 1: a ring at 45 and a tower at 45 turn in step",
                     content.levels.AllLevel[2].LevelName),
         std::string("there are 6 layouts"), fmt::format("day 7 gives cannon {}, which does not exist", kCannonCount)}) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/data/LevelManager.h"
+#include "drive/IslandWatch.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
@@ -138,6 +139,52 @@ TEST(Island, AClearedTowerStaysClearedAndKeepsItsCoinInReach) {
     game.Hold(5 * 0.2f);
     game.Play("until page UISublevelCompleted\nexpect subLevel 0");
   }
+}
+
+TEST(Island, APlayerWithJitterLearnsTheStayOnlyFromOneThatItSawWhole) {
+  Level level = IslandOf(std::vector(3, WithoutRings(Stack(1))));
+  level.cBaseWaitingTime = 4;
+  level.cBaseRotationSpeed = 1;
+  const float stay = level.cBaseWaitingTime;
+  {
+    IslandGame game;
+    game.Play("jitter 0.06");
+    game.Open(level);
+    const drive::IslandWatch& watch = game.driver.Kept<drive::IslandWatch>();
+    EXPECT_FALSE(watch.ExpectsTurnWithin(stay));
+
+    // However long the reward takes, a stay that ends in a coin says nothing of the pause.
+    game.Play("jitter 0\nplay stage\nwait 3");
+    game.TakeReward();
+    game.AwaitNextBase();
+    EXPECT_FALSE(watch.Stay().has_value());
+
+    game.AwaitNextBase();
+    ASSERT_TRUE(watch.Stay().has_value());
+    EXPECT_NEAR(*watch.Stay(), stay, 2 * drive::Driver::kFrameSeconds);
+    // A person's sense of time is a little off, so it expects the turn early.
+    EXPECT_FALSE(watch.ExpectsTurnWithin(0.85f * stay));
+    EXPECT_TRUE(watch.ExpectsTurnWithin(0.95f * stay));
+    game.driver.Wait(stay / 2);
+    EXPECT_FALSE(watch.ExpectsTurnWithin(0.35f * stay));
+    EXPECT_TRUE(watch.ExpectsTurnWithin(0.45f * stay));
+
+    // The island stays at the last base, and a person sees it stay on past the pause.
+    game.Play("play stage");
+    game.TakeReward();
+    game.AwaitBase(1);
+    game.driver.Wait(stay);
+    EXPECT_TRUE(watch.ExpectsTurnWithin(0));
+    game.driver.Wait(stay / 4);
+    EXPECT_FALSE(watch.ExpectsTurnWithin(stay));
+  }
+  // Eyes that open in mid-stay have not seen it begin.
+  IslandGame late;
+  late.Open(level);
+  late.driver.Wait(1);
+  late.Play("jitter 0.06");
+  late.AwaitNextBase();
+  EXPECT_FALSE(late.driver.Kept<drive::IslandWatch>().Stay().has_value());
 }
 
 TEST(Island, OpensOnceWhenAllItsTowersStandAndFiresFiveBallsASecond) {

@@ -52,6 +52,7 @@ void Driver::RunFrame(const std::function<void()>& draw) {
   ++framesRun_;
   const auto frame = [&](const std::function<void()>& drawing) { app_->RunFrame(kFrameSeconds, drawing); };
   aroundFrame ? aroundFrame(frame) : frame(draw);
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(float seconds) {

@@ -92,6 +92,8 @@ class Driver {
   /// When set, it is handed each frame to run, with whatever it wants drawn.
   using Frame = std::function<void(const std::function<void()>& draw)>;
   std::function<void(const Frame&)> aroundFrame;
+  /// When set, it is called after every frame, as by eyes that follow the game.
+  std::function<void()> afterFrame;
 
   DriverOptions options;
   const std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();

@@ -9,6 +9,7 @@
 #include "core/states/CGameFSM.h"
 #include "drive/Aim.h"
 #include "drive/Commands.h"
+#include "drive/IslandWatch.h"
 #include "drive/Screen.h"
 #include "drive/Script.h"
 #include "platform/desktop/HouseAds.h"
@@ -36,6 +37,8 @@ constexpr float kImpatienceSeconds = 12;
 constexpr float kFlightSeconds = 0.35f;
 /// A shaky hand chooses its moment so many deviations ahead, which an early press seldom beats.
 constexpr float kLeadDeviations = 3;
+/// A person's finger follows what the eye has seen this much later, so nothing that happens in between changes a shot.
+constexpr float kReactionSeconds = 0.25f;
 /// Until it grows impatient, it also wants the margin wider by so many deviations.
 constexpr float kMarginDeviations = 2;
 /// Where within the margin, in shares of it, a press is tried before the moment counts as a chance.
@@ -52,7 +55,8 @@ bool IsShown(EUIPageId page) { return CUIManager::Instance().IsPageOn(page); }
 /// Plays with single taps, one ball in the air at a time.
 class Player {
  public:
-  explicit Player(Driver& driver) : driver_(driver), hand_(driver.Kept<Hand>()) {}
+  explicit Player(Driver& driver)
+      : driver_(driver), hand_(driver.Kept<Hand>()), islandWatch_(driver.Kept<IslandWatch>()) {}
 
   void PlayStage() {
     while (!IsShown(EUIPageId::UISublevelCompleted)) {
@@ -128,8 +132,8 @@ class Player {
     if (CanFire() && IsKaboomLesson() && !InGameHandler::Get().IsKaboomArmed() && CanTap("BtnKaboom")) {
       TapButton(driver_, "BtnKaboom");
     }
-    // A hand that may be early must choose its moment ahead.
-    const float lead = kLeadDeviations * hand_.deviation;
+    // A hand that may be early must choose its moment ahead, and a person's at least as far as a reaction takes.
+    const float lead = hand_.deviation > 0 ? std::max(kReactionSeconds, kLeadDeviations * hand_.deviation) : 0;
     if (!CanFire() || !IsChance(wanted, lead)) {
       driver_.RunFrame();
       waited_ += Driver::kFrameSeconds;
@@ -145,7 +149,9 @@ class Player {
         Lerp(kWantedMargin + kMarginDeviations * hand_.deviation, kLeastMargin, waited_ / kImpatienceSeconds);
     // Only the perfect player knows when the rings will turn round.
     if (hand_.deviation == 0 && MayTurnRoundWithin(margin + kFlightSeconds)) return false;
-    if (WillLeaveWithin(lead + margin + kFlightSeconds)) return false;
+    // Only the perfect player reads the island's timer; a person goes by the stays it has watched.
+    const float untilLanded = lead + margin + kFlightSeconds;
+    if (hand_.deviation == 0 ? WillLeaveWithin(untilLanded) : islandWatch_.ExpectsTurnWithin(untilLanded)) return false;
     // A colour that no tile has any more can only be fired away.
     const std::vector<Outcome> accepted = HasTarget() ? wanted : std::vector{Outcome::Wasted};
     return std::ranges::all_of(kTriedShares, [&](float share) {
@@ -166,6 +172,7 @@ class Player {
 
   Driver& driver_;
   Hand& hand_;
+  const IslandWatch& islandWatch_;
   float waited_ = 0;
 };
 
@@ -184,6 +191,9 @@ void SetJitter(Driver& driver, Arguments& arguments) {
   Hand& hand = driver.Kept<Hand>();
   hand.deviation = std::max(0.0f, arguments.Number());
   hand.random.emplace(driver.options.seed);
+  driver.afterFrame = [&driver] {
+    driver.Kept<IslandWatch>().Look(static_cast<double>(driver.FramesRun()) * Driver::kFrameSeconds);
+  };
 }
 
 void ReportPlay(Json& status) {
