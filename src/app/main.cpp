@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/App.h"
@@ -22,7 +23,8 @@ struct Options {
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;
   std::string backendUrl;
-  std::string size = "540x960";
+  /// None for the largest window that fits on the screen.
+  std::optional<std::string> size;
   std::string link;
 };
 
@@ -33,14 +35,17 @@ Result<Settings> SettingsFrom(const std::string& chosenFile) {
 }
 
 Status Play(const Options& options) {
-  const std::optional<Vec2> size = ParseWindowSize(options.size);
-  if (!size) return Failure{fmt::format("--size: \"{}\" is not a size such as 540x960", options.size)};
+  std::optional<Vec2> size;
+  if (options.size) {
+    size = ParseWindowSize(*options.size);
+    if (!size) return Failure{fmt::format("--size: \"{}\" is not a size such as 540x960", *options.size)};
+  }
   Result<Settings> settings = SettingsFrom(options.settingsFile);
   if (!settings) return Failure{settings.Error()};
   if (!options.backendUrl.empty()) settings->backend.url = options.backendUrl;
   const Result<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder);
   if (!lock) return Failure{lock.Error()};
-  Result<Window> window = Window::Open("Orbitra", *size);
+  Result<Window> window = size ? Window::Open("Orbitra", *size) : Window::Open("Orbitra");
   if (!window) return Failure{window.Error()};
 
   Services services;
@@ -85,7 +90,9 @@ int main(int argc, char** argv) try {
   commandLine.add_option("--data-dir", options.dataFolder, "Where progress is kept")->capture_default_str();
   commandLine.add_option("--settings", options.settingsFile, "A settings file")->default_str(DefaultSettingsFile());
   commandLine.add_option("--backend", options.backendUrl, "A backend's address, in place of the local backend");
-  commandLine.add_option("--size", options.size, "The window's first size")->capture_default_str();
+  commandLine.add_option_function<std::string>(
+      "--size", [&options](const std::string& size) { options.size = size; },
+      "The window's first size, such as 540x960; by default the largest that fits on the screen");
   commandLine.add_option("--link", options.link, "An invitation link to start from");
 
   try {

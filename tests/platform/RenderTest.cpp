@@ -92,6 +92,30 @@ TEST(FrameTest, TheFrameIsCentredAndKeepsAPortraitShape) {
   }
 }
 
+TEST(FrameTest, TheFirstWindowIsTheLargestOfTheGamesShapeWhoseFrameFitsTheUsableArea) {
+  const WindowBorders titled{20, 1, 5, 1};
+  struct Case {
+    const char* screen;
+    DesktopArea usable;
+    WindowBorders borders;
+    DesktopArea window;
+  };
+  const Case cases[] = {
+      {"bare", {{0, 0}, {1280, 720}}, {}, {{437, 0}, {405, 720}}},
+      {"titled", {{0, 0}, {1280, 720}}, titled, {{445, 20}, {390, 695}}},
+      {"under a top panel", {{0, 32}, {1366, 736}}, titled, {{483, 52}, {399, 711}}},
+      {"second display", {{1920, 0}, {3840, 2160}}, titled, {{3240, 20}, {1200, 2135}}},
+      {"tall", {{0, 0}, {1080, 1920}}, titled, {{7, 20}, {1065, 1895}}},
+      {"narrow", {{0, 0}, {720, 1600}}, {}, {{0, 160}, {720, 1280}}},
+      {"too small", {{0, 0}, {160, 200}}, titled, {{1, 20}, {180, 320}}},
+  };
+  for (const auto& [screen, usable, borders, window] : cases) {
+    const DesktopArea fitted = FitWindow(usable, borders);
+    EXPECT_EQ(fitted.corner, window.corner) << screen;
+    EXPECT_EQ(fitted.size, window.size) << screen;
+  }
+}
+
 TEST_F(RenderTest, RaysAndScreenPointsAgreeAndATallScreenKeepsItsWidth) {
   camera.GetObject().SetEuler({20, 30, 0});
   const Ray ray = camera.RayThrough({100, 700});

@@ -46,6 +46,27 @@ TEST(Firing, AHeldFingerClearsAStackOfMoreTilesThanAreMadeWithEveryCannonSpeed) 
   }
 }
 
+TEST(Firing, EveryTapFiresOneBallHoweverShortAndHoweverQuickTheNext) {
+  constexpr int kTaps = 5;
+  constexpr int kTiles = kTaps + 2;
+  Level island = IslandOf({WithoutRings(Stack(kTiles))});
+  island.cBaseWaitingTime = 30;
+  for (const Level& level : {PathOf({WithoutRings(Stack(kTiles))}), island}) {
+    SCOPED_TRACE(level.level_type == LevelType::CIRCULAR_LEVEL ? "island" : "path");
+    PlayedGame game;
+    game.Open(level);
+    // As a trackpad or a synthetic click brings them: each press with its release, and the next tap at once.
+    Input& input = Engine::Get().input;
+    const Vec2 middle = Engine::Get().screenSize / 2.0f;
+    for (int tap = 0; tap < kTaps; ++tap) {
+      input.Push(PointerEvent{PointerEvent::Kind::Press, middle});
+      input.Push(PointerEvent{PointerEvent::Kind::Release, middle});
+    }
+    // Long enough for a held finger's second shot, which a tap must not bring.
+    game.Play(fmt::format("wait 1\nexpect tiles {}", kTiles - kTaps));
+  }
+}
+
 TEST(Firing, OnlyTheHopperHopsFromBaseToBase) {
   constexpr float kHop = 0.1f;
   for (const int id : {0, 5}) {

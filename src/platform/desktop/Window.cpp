@@ -5,12 +5,16 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/desktop/Frame.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/render/Gl.h"
@@ -33,6 +37,15 @@ namespace {
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 constexpr Vec2 kSmallestWindow{180, 320};
+/// Width by height of the window that is fitted to the display.
+constexpr float kShape = 9.0f / 16;
+/// For a display that cannot say how large it is: fits on any screen the game is played on, frame and taskbar too.
+constexpr Vec2 kFallbackWindow{360, 640};
+/// Where `SDL_WINDOWPOS_CENTERED` opens a window.
+constexpr int kFirstDisplay = 0;
+/// The desktop frames a window once it is shown, and tells how thickly a moment later; a busy one may take long.
+/// Without a window manager it never does, and the window stays as it opened.
+constexpr Uint64 kFrameWaitMs = 10000;
 constexpr Color kMarginColor = Color::Hex(0x14244B);
 constexpr int kIconSize = 128;
 /// The first frame is shown before the icon is rasterised.
@@ -61,6 +74,37 @@ void ChooseVideoDrivers(bool isOffscreen) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : onScreen,
                           isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+}
+
+/// One of the display's own rectangles, unless it cannot hold the smallest window: such a reading is a fault of the
+/// display's report, and `instead` says what is done about it.
+std::optional<DesktopArea> ReadDisplayArea(int (*read)(int, SDL_Rect*), std::string_view what,
+                                           std::string_view instead) {
+  SDL_Rect rect{};
+  if (read(kFirstDisplay, &rect) != 0) {
+    Log::Warning("The display's {} could not be read ({}): {}", what, SDL_GetError(), instead);
+    return std::nullopt;
+  }
+  if (rect.w < kSmallestWindow.x || rect.h < kSmallestWindow.y) {
+    Log::Warning("The display's {} reads {}x{}, too small for the game: {}", what, rect.w, rect.h, instead);
+    return std::nullopt;
+  }
+  return DesktopArea{Vec2(rect.x, rect.y), Vec2(rect.w, rect.h)};
+}
+
+/// Where windows may go on the display, taskbars and panels left out; none when the display cannot tell.
+std::optional<DesktopArea> UsableArea() {
+  if (auto usable = ReadDisplayArea(SDL_GetDisplayUsableBounds, "usable area", "the whole display is used instead")) {
+    return usable;
+  }
+  return ReadDisplayArea(SDL_GetDisplayBounds, "size",
+                         fmt::format("the window opens at {}x{}", static_cast<int>(kFallbackWindow.x),
+                                     static_cast<int>(kFallbackWindow.y)));
+}
+
+void Place(SDL_Window* window, const DesktopArea& place) {
+  SDL_SetWindowSize(window, static_cast<int>(place.size.x), static_cast<int>(place.size.y));
+  SDL_SetWindowPosition(window, static_cast<int>(place.corner.x), static_cast<int>(place.corner.y));
 }
 
 void SetIcon(SDL_Window* window) {
@@ -111,6 +155,15 @@ std::optional<Vec2> ParseWindowSize(std::string_view text) {
   return Vec2(*width, *height);
 }
 
+DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders) {
+  const Vec2 nearFrame(borders.left, borders.top);
+  const Vec2 room = usable.size - nearFrame - Vec2(borders.right, borders.bottom);
+  const float height = std::floor(std::min(room.y, room.x / kShape));
+  const Vec2 size = glm::max(Vec2(std::floor(height * kShape), height), kSmallestWindow);
+  const Vec2 firstCorner = usable.corner + nearFrame;
+  return {glm::max(glm::floor(firstCorner + (room - size) / 2.0f), firstCorner), size};
+}
+
 /// Each member needs the ones before it.
 struct Window::Parts {
   Video video;
@@ -123,6 +176,25 @@ struct Window::Parts {
   int drawCalls = 0;
   Ref<Object> sceneDrawn;
   Ref<Object> sceneSettled;
+  /// Where the window is fitted, frame and all, once the desktop tells how thick the frame is; until when that is
+  /// awaited.
+  std::optional<DesktopArea> areaToFit;
+  Uint64 fitDeadlineMs = 0;
+
+  /// Checked as the events come, so that the game starts without waiting for the desktop.
+  void FitToFrame() {
+    if (!areaToFit) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right) != 0) return areaToFit.reset();
+    if (top + left + bottom + right > 0) {
+      const WindowBorders borders{static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
+                                  static_cast<float>(right)};
+      Place(window.get(), FitWindow(*areaToFit, borders));
+      areaToFit.reset();
+    } else if (SDL_GetTicks64() >= fitDeadlineMs) {
+      areaToFit.reset();
+    }
+  }
 
   /// A frame of nothing but pages may go straight to a window of the screen's size. Starting so saves the first frame
   /// the buffers of the scene and the driver's compiling of the copy.
@@ -149,9 +221,11 @@ Window::~Window() = default;
 
 Result<Window> Window::Open(const std::string& title, Vec2 size) { return Create(title, size, false); }
 
+Result<Window> Window::Open(const std::string& title) { return Create(title, std::nullopt, false); }
+
 Result<Window> Window::OpenOffscreen() { return Create("", kSmallestWindow, true); }
 
-Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscreen) {
+Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size, bool isOffscreen) {
   mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlockBytes);
   ChooseVideoDrivers(isOffscreen);
@@ -168,10 +242,18 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  // Until the desktop has framed it, the window takes the whole usable area.
+  const std::optional<DesktopArea> usable = size ? std::nullopt : UsableArea();
+  const DesktopArea first = usable ? FitWindow(*usable, {}) : DesktopArea{{}, size.value_or(kFallbackWindow)};
+  const int x = usable ? static_cast<int>(first.corner.x) : SDL_WINDOWPOS_CENTERED;
+  const int y = usable ? static_cast<int>(first.corner.y) : SDL_WINDOWPOS_CENTERED;
+  parts->window.reset(SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(first.size.x),
+                                       static_cast<int>(first.size.y),
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (parts->window) parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
   if (!parts->context) return SdlFailure("OpenGL ES 3 is not available");
+  parts->areaToFit = usable;
+  parts->fitDeadlineMs = SDL_GetTicks64() + kFrameWaitMs;
 
   if (!isOffscreen) {
     SDL_SetWindowMinimumSize(parts->window.get(), kSmallestWindow.x, kSmallestWindow.y);
@@ -185,7 +267,10 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
   return Window(std::move(parts));
 }
 
-void Window::DeliverEvents() { DeliverWindowEvents(*parts_->window); }
+void Window::DeliverEvents() {
+  DeliverWindowEvents(*parts_->window);
+  parts_->FitToFrame();
+}
 
 void Window::Draw() {
   if ((SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) {

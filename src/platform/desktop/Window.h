@@ -14,12 +14,32 @@ namespace orbitra {
 /// From "540x960"; none for anything else, or for a size that no screen has.
 std::optional<Vec2> ParseWindowSize(std::string_view text);
 
+/// A rectangle of the desktop, in the desktop's units from its top left corner.
+struct DesktopArea {
+  Vec2 corner;
+  Vec2 size;
+};
+
+/// How far a window's frame reaches out from what the game draws, in the desktop's units.
+struct WindowBorders {
+  float top = 0;
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+};
+
+/// Where the game draws in the largest window of its shape whose frame lies within `usable`, centred there. An area
+/// too small for the smallest window still gets that one, with its title bar in reach.
+DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders);
+
 /// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
 /// the next. One exists at a time.
 class Window {
  public:
   /// Fails with a one-line reason when there is no display or no OpenGL ES 3.
   static Result<Window> Open(const std::string& title, Vec2 size);
+  /// As large as fits on the display, frame and all.
+  static Result<Window> Open(const std::string& title);
   /// Needs no display. It draws at `Engine::screenSize`, for `SavePng`.
   static Result<Window> OpenOffscreen();
 
@@ -43,7 +63,7 @@ class Window {
   struct Parts;
 
   explicit Window(std::unique_ptr<Parts> parts);
-  static Result<Window> Create(const std::string& title, Vec2 size, bool isOffscreen);
+  static Result<Window> Create(const std::string& title, std::optional<Vec2> size, bool isOffscreen);
 
   std::unique_ptr<Parts> parts_;
 };

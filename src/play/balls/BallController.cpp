@@ -62,7 +62,7 @@ void BallController::OnEnable() {
 
 void BallController::ListenAsFiringPool() {
   Listen(UIGame::OnClickDown, &BallController::OnClickMouseDown);
-  Listen(UIGame::OnClickUp, [this] { CancelInvoking(); });
+  Listen(UIGame::OnClickUp, &BallController::OnClickMouseUp);
   Listen(UIGame::OnPowerupEnable, [this] { OnPowerupEnable(); });
   Listen(UIGameOver::OnContinue, &BallController::OnContinue);
   Listen(LevelController::OnSubLevelCompleted, [this] { Close(); });

@@ -65,7 +65,32 @@ void BallPool::CreateBalls() {
 }
 
 void BallPool::OnClickHit(float repeatRate) {
-  if (!autoFire_.IsRunning()) autoFire_ = CallEvery(kStartingTime, repeatRate, [this] { OnHitBall(); });
+  // Taps come faster than the first shot of each: the last tap's ball goes now, so that this press has one of its own.
+  if (isTapped_) {
+    CancelInvoking();
+    OnHitBall();
+  }
+  if (autoFire_.IsRunning()) return;
+  isFirstShotDue_ = true;
+  autoFire_ = CallEvery(kStartingTime, repeatRate, [this] {
+    isFirstShotDue_ = false;
+    OnHitBall();
+    if (isTapped_) CancelInvoking();
+  });
+}
+
+void BallPool::OnClickMouseUp() {
+  if (isFirstShotDue_ && autoFire_.IsRunning()) {
+    isTapped_ = true;
+  } else {
+    CancelInvoking();
+  }
+}
+
+void BallPool::CancelInvoking() {
+  autoFire_.Stop();
+  isFirstShotDue_ = false;
+  isTapped_ = false;
 }
 
 void BallPool::Fire() {

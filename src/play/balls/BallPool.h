@@ -59,7 +59,9 @@ class BallPool : public Component {
   void CreateBalls();
   /// Starts calling `OnHitBall` every `repeatRate` seconds, unless that is going on.
   void OnClickHit(float repeatRate);
-  void CancelInvoking() { autoFire_.Stop(); }
+  /// Stops firing as the finger lifts, but a press is never too short for its first shot: a tap fires one ball.
+  void OnClickMouseUp();
+  void CancelInvoking();
   void Fire();
   /// The next shot is a kaboom ball, whatever happens to the queue until then.
   void OnPowerupEnable();
@@ -78,6 +80,10 @@ class BallPool : public Component {
   std::vector<Ref<Ball>> balls;
   bool isKaboomLoaded_ = false;
   TaskHandle autoFire_;
+  /// The press has yet to fire its first ball.
+  bool isFirstShotDue_ = false;
+  /// The finger is up again, and the first shot ends the firing.
+  bool isTapped_ = false;
 };
 
 }  // namespace orbitra

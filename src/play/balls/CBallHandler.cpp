@@ -28,7 +28,7 @@ void CBallHandler::OnEnable() {
   Listen(UIGame::OnClickDown, [this] {
     if (isBallEnable) OnClickHit(kRepeatRate);
   });
-  Listen(UIGame::OnClickUp, [this] { CancelInvoking(); });
+  Listen(UIGame::OnClickUp, &CBallHandler::OnClickMouseUp);
   Listen(Ball::OnCollideRing, [this] { Close(); });
   Listen(Tile::OnGameOver, [this] { Close(); });
   Listen(Tile::OnCollideBall, [this](Ball& ball, Tile&, int removed) { OnCollideBall(ball, removed); });
