@@ -8,6 +8,7 @@
 #include "app/DataFolderLock.h"
 #include "backend/GameFixture.h"
 #include "core/services/ToastManager.h"
+#include "platform/storage/Secrets.h"
 #include "support/ChildProcess.h"
 
 namespace orbitra {
@@ -53,6 +54,13 @@ std::map<Path, std::string> FilesIn(const Path& folder) {
     files[entry.path()] = content ? *content : "";
   }
   return files;
+}
+
+/// The same, short enough to show when it differs.
+std::map<Path, std::string> DigestsOf(const Path& folder) {
+  std::map<Path, std::string> digests;
+  for (const auto& [file, content] : FilesIn(folder)) digests[file] = Sha256Hex(content).substr(0, 12);
+  return digests;
 }
 
 constexpr const char* kStageAndBack = "to menu\ntap BtnPlay\nplay stage\nto menu";
@@ -108,6 +116,64 @@ TEST(DataFolder, WhenItCannotBeWrittenThePlayerHearsAndTheOldFilesStayWhole) {
       }
     }
   }
+}
+
+/// A key that opens none of the saved files is what is wrong, not the files: the game names where the key came from
+/// and leaves before it changes anything. With the key back, the player is as they were.
+TEST(DataFolder, AKeyThatOpensNoneOfTheSavedFilesStopsTheStartAndTheyStayAsTheyAre) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  PlayAStage(data);
+  const Path keyFile = data / "content-key";
+  const std::string playersKey = *ReadFile(keyFile);
+  const std::string otherKey(32, 'o');
+  const Path settings = folder.path() / "settings.json";
+  ASSERT_TRUE(WriteFile(settings, fmt::format(R"({{"contentKey": "{}"}})", otherKey)));
+  const Path noSettings = folder.path() / "none.json";
+  ASSERT_TRUE(WriteFile(noSettings, "{}"));
+  // It is there as soon as the game has run once from the desktop.
+  ASSERT_TRUE(WriteFile(data / DataFolderLock::kFileName, ""));
+
+  struct Case {
+    std::string environment;
+    Path settingsFile;
+    std::optional<std::string> keyFileHolds;
+    std::string reason;
+  };
+  const std::string opensNone = "opens none of the ";
+  const Case cases[] = {
+      {"ORBITRA_CONTENT_KEY=" + otherKey, noSettings, playersKey, "the key in ORBITRA_CONTENT_KEY " + opensNone},
+      {"", settings, playersKey, R"(the key of the setting "contentKey" )" + opensNone},
+      {"", noSettings, otherKey, fmt::format("the key in {} {}", keyFile.string(), opensNone)},
+      {"", noSettings, "short\n",
+       keyFile.string() + " is damaged (the key must be 32 characters long, not 5), and the "},
+      {"", noSettings, std::nullopt, keyFile.string() + " is missing, and the "},
+  };
+  for (const auto& [environment, settingsFile, keyFileHolds, reason] : cases) {
+    SCOPED_TRACE(reason);
+    ASSERT_TRUE(keyFileHolds ? WriteFile(keyFile, *keyFileHolds) : RemoveFile(keyFile));
+    const std::map<Path, std::string> before = DigestsOf(data);
+    ChildProcess game({"-u", "ORBITRA_CONTENT_KEY", environment.empty() ? "KEPT=1" : environment,
+                       "DISPLAY=", "XDG_CONFIG_HOME=" + folder.path().string(), BuiltProgram("orbitra").string(),
+                       "--data-dir", data.string(), "--settings", settingsFile.string()},
+                      ChildProcess::Stream::Errors);
+    const std::string line = game.ReadLine();
+    EXPECT_THAT(line, HasSubstr("orbitra: " + reason));
+    EXPECT_THAT(line, HasSubstr(fmt::format("saved files in {}, which are kept as they are", data.string())));
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_EQ(DigestsOf(data), before);
+  }
+
+  ASSERT_TRUE(WriteFile(keyFile, playersKey));
+  const std::map<Path, std::string> before = DigestsOf(data);
+  Game withAnotherKey({.dataFolder = data, .settings = {.contentKey = otherKey}});
+  EXPECT_THAT([&] { withAnotherKey.driver.Start(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(R"(the key of the setting "contentKey" )")));
+  EXPECT_EQ(DigestsOf(data), before);
+
+  const CapturedLog log;
+  PlayAStage(data);
+  EXPECT_THAT(log.text, testing::Not(HasSubstr("File is corrupt.")));
 }
 
 /// The first copy holds the folder; the second says which folder, and leaves before it opens a window.

@@ -14,6 +14,10 @@ namespace orbitra {
 /// From "540x960"; none for anything else, or for a size that no screen has.
 std::optional<Vec2> ParseWindowSize(std::string_view text);
 
+/// For a player who started the game from the desktop, with no terminal to read: a message box that says why the game
+/// cannot start, and waits to be closed. Nothing shows without a display.
+void ShowStartFailure(const std::string& title, const std::string& reason);
+
 /// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
 /// the next. One exists at a time.
 class Window {

@@ -14,6 +14,26 @@ std::set<Path>& Unread() {
   return files;
 }
 
+struct UnkeptKey {
+  Path file;
+  std::string key;
+};
+
+std::optional<UnkeptKey>& Unkept() {
+  static std::optional<UnkeptKey>& key = PerRun<std::optional<UnkeptKey>>();
+  return key;
+}
+
+/// A failure counts as a failed write, which the player hears of.
+bool IsKept(std::string_view key) {
+  std::optional<UnkeptKey>& unkept = Unkept();
+  if (!unkept || unkept->key != key) return true;
+  if (!WriteFile(unkept->file, unkept->key)) return false;
+  Log::Info("The content key is kept in {} now", unkept->file.string());
+  unkept.reset();
+  return true;
+}
+
 /// Refuses to touch a file that this run could not read: its content would be lost for nothing.
 bool MayChange(const Path& file) {
   if (!IsLeftUnread(file)) return true;
@@ -24,7 +44,7 @@ bool MayChange(const Path& file) {
 }  // namespace
 
 bool Write(const Path& file, std::string_view text, std::string_view key) {
-  return WriteWhole(file, TextCipher::Seal(text, key));
+  return IsKept(key) && WriteWhole(file, TextCipher::Seal(text, key));
 }
 
 bool Read(const Path& file, std::string_view key, const std::function<Status(const std::string&)>& accept) {
@@ -62,6 +82,8 @@ bool Remove(const Path& file) {
 }
 
 bool IsLeftUnread(const Path& file) { return Unread().contains(file.lexically_normal()); }
+
+void SealNothingUntilKept(const Path& keyFile, std::string key) { Unkept() = UnkeptKey{keyFile, std::move(key)}; }
 
 void SetAside(const Path& file, std::string_view fault) {
   if (fault == TextCipher::kCipherFailure) fault = "cut short, or written with another key";
