@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "app/DataFolderLock.h"
 #include "backend/GameFixture.h"
@@ -115,6 +116,54 @@ TEST(DataFolder, WhenItCannotBeWrittenThePlayerHearsAndTheOldFilesStayWhole) {
         EXPECT_EQ(*now, content) << file << " is not as it was";
       }
     }
+  }
+}
+
+/// A folder that cannot be written costs the player no wait and no window: a new player gets a key for the run, a
+/// returning one plays on what is there, and both are told that progress is not saved where they look, at the menu.
+TEST(DataFolder, WhenItIsReadOnlyThePlayerPlaysAtOnceAndHearsOfItAtTheMenu) {
+  constexpr float kStartSeconds = 4;
+  constexpr float kNoticeSeconds = 1;
+  for (const bool isReturning : {false, true}) {
+    SCOPED_TRACE(isReturning ? "a returning player" : "a new player");
+    const SmallMount mounted;
+    if (!mounted.Reason().empty()) GTEST_SKIP() << "cannot mount a small file system here: " << mounted.Reason();
+    std::string playerId;
+    if (isReturning) {
+      PlayAStage(mounted.Data());
+      const Result<Json> login = ParseJson(*ReadFile(mounted.Data() / "Production/DeviceLoginResult"));
+      playerId = login->at("PlayFabId").get<std::string>();
+    } else {
+      std::filesystem::create_directories(mounted.Data());
+    }
+    ASSERT_TRUE(mounted.MakeReadOnly()) << std::strerror(errno);
+    const std::map<Path, std::string> before = DigestsOf(mounted.Data());
+
+    Game game({.dataFolder = mounted.Data()});
+    // For each arrival at the main menu: the seconds since the start, and whether the notice showed soon after.
+    std::vector<std::pair<float, bool>> arrivals;
+    float seconds = 0;
+    float secondsInMenu = -1;
+    game.driver.aroundFrame = [&](const drive::Driver::Frame& frame) {
+      frame({});
+      seconds += drive::Driver::kFrameSeconds;
+      const bool isInMenu = Game::Fsm().CurrentStateEvent() == StateEvents::MAINMENU_STATE;
+      if (isInMenu && secondsInMenu < 0) arrivals.emplace_back(seconds, false);
+      secondsInMenu = isInMenu ? std::max(secondsInMenu, 0.0f) + drive::Driver::kFrameSeconds : -1;
+      const std::string& notice = AppController::Instance().toastManager->Message();
+      if (isInMenu && secondsInMenu < kNoticeSeconds && notice.starts_with("Progress not saved")) {
+        arrivals.back().second = true;
+      }
+    };
+    game.Play(kStageAndBack);
+
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_LT(arrivals[0].first, kStartSeconds);
+    for (const auto& [second, isTold] : arrivals) EXPECT_TRUE(isTold) << "at the menu after " << second << " s";
+    if (isReturning) {
+      EXPECT_EQ(game.driver.backend->ReadAccount().value().login.PlayFabId, playerId);
+    }
+    EXPECT_EQ(DigestsOf(mounted.Data()), before);
   }
 }
 

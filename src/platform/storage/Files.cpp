@@ -104,6 +104,14 @@ Status AppendToFile(const Path& path, std::string_view content) {
 
 const WriteTrouble& WriteTroubleSoFar() { return Trouble(); }
 
+bool CanWriteIn(const Path& folder) {
+  Path existing = folder;
+  while (!FileExists(existing) && existing.has_parent_path() && existing != existing.parent_path()) {
+    existing = existing.parent_path();
+  }
+  return access(existing.c_str(), W_OK) == 0;
+}
+
 Status RemoveFile(const Path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
