@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "backend/GameFixture.h"
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
@@ -87,22 +89,29 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
+  // Only the presence of a login counts, and the offline login and the copies of the power-ups and the catalogue are
+  // not read at a start.
+  const std::set<std::string> unread = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_PowerUpData",
+                                        "LTD_CatlogItemData"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  // Each of these is a fault in every file; an empty object is one only where something must be listed.
-  const std::vector<const char*> everyChecked = {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"};
-  const std::pair<std::string, std::vector<const char*>> damages[] = {
-      {"", everyChecked},
-      {whole.substr(0, whole.size() / 2), everyChecked},
-      {std::string("\xff\0garbage", 9), everyChecked},
-      {"[1,2]", everyChecked},
-      {R"({"data":7})", everyChecked},
-      {R"({"data":"AAAA"})", everyChecked},
-      {TextCipher::Seal("[1,2]", kKey), everyChecked},
-      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey), everyChecked},
-      {TextCipher::Seal("{}", kKey), {"LTD_PlayerData", "LTD_LevelData"}},
+  // Each damage is a fault in every file that is read, except in those named.
+  const std::pair<std::string, std::set<std::string>> damages[] = {
+      {"", {}},
+      {whole.substr(0, whole.size() / 2), {}},
+      {std::string("\xff\0garbage", 9), {}},
+      {"[1,2]", {}},
+      {R"({"data":7})", {}},
+      {R"({"data":"AAAA"})", {}},
+      {TextCipher::Seal("[1,2]", kKey), {}},
+      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey),
+       {"OfflinePurchaseData", "OfflineScoreData", "DailyBonusClaimStatus"}},
+      // An empty object is a fault only where something must be listed or differ from the defaults.
+      {TextCipher::Seal("{}", kKey),
+       {"InGameData", "OfflineData", "OfflinePurchaseData", "OfflineScoreData", "OfflineUserInventoryData",
+        "DailyBonusClaimStatus", "../preferences"}},
   };
 
-  for (const auto& [damage, setAside] : damages) {
+  for (const auto& [damage, noFaultIn] : damages) {
     for (const bool isOnline : {true, false}) {
       SCOPED_TRACE(fmt::format("{} online: {}", damage, isOnline));
       const CapturedLog log;
@@ -113,9 +122,17 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
 
       game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
-      for (const char* name : setAside) {
-        const Result<std::string> kept = ReadFile(folder / (name + std::string(".corrupt")));
-        EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
+      for (const std::string& name : names) {
+        bool isFault = !unread.contains(name) && !noFaultIn.contains(name);
+        // Offline, the offline copy of the record stands in for the lost one only beside changes that wait.
+        if (name == "OL_PlayerData" && !isOnline && !noFaultIn.contains("OfflineData")) isFault = false;
+        const Path aside = folder / (name + ".corrupt");
+        if (isFault) {
+          const Result<std::string> kept = ReadFile(aside);
+          EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
+        } else {
+          EXPECT_FALSE(FileExists(aside)) << name << " was moved aside";
+        }
       }
     }
   }
