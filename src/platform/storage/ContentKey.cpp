@@ -67,7 +67,8 @@ SealedFiles FindSealedFiles(const Path& dataFolder, std::string_view key = {}) {
 }
 
 /// A key that opens none of the saved files is what is wrong, not the files: taking it would set them all aside.
-Result<std::string> OpeningTheSavedFiles(std::string key, std::string_view source, const Path& dataFolder) {
+Result<std::string> OpeningTheSavedFiles(std::string key, std::string_view source, const Path& dataFolder, KeyUse use) {
+  if (use != KeyUse::SavedFiles) return key;
   const SealedFiles sealed = FindSealedFiles(dataFolder, key);
   if (sealed.count > 0 && !sealed.isOneOpened) {
     return Failure{fmt::format("{} opens none of the {} saved files in {}, which are kept as they are: {}", source,
@@ -76,7 +77,7 @@ Result<std::string> OpeningTheSavedFiles(std::string key, std::string_view sourc
   return key;
 }
 
-Result<std::string> KeptKey(const Path& file, const Path& dataFolder) {
+Result<std::string> KeptKey(const Path& file, const Path& dataFolder, KeyUse use) {
   std::string fault;
   if (FileExists(file)) {
     Result<std::string> text = ReadFile(file);
@@ -84,7 +85,7 @@ Result<std::string> KeptKey(const Path& file, const Path& dataFolder) {
     if (!text) return text;
     if (text->ends_with('\n')) text->pop_back();
     Result<std::string> key = Checked(*text, "the key");
-    if (key) return OpeningTheSavedFiles(std::move(*key), "the key in " + file.string(), dataFolder);
+    if (key) return OpeningTheSavedFiles(std::move(*key), "the key in " + file.string(), dataFolder, use);
     fault = key.Error();
   }
   // A new key would open none of the files that the lost one sealed, and that one may still be found.
@@ -107,20 +108,20 @@ Result<std::string> KeptKey(const Path& file, const Path& dataFolder) {
 
 }  // namespace
 
-Result<std::string> FindContentKey(std::string_view configured, const Path& dataFolder) {
+Result<std::string> FindContentKey(std::string_view configured, const Path& dataFolder, KeyUse use) {
   const char* chosen = std::getenv(kContentKeyVariable);
   if (chosen != nullptr && *chosen != '\0') {
     Result<std::string> key = Checked(chosen, kContentKeyVariable);
     if (!key) return key;
-    return OpeningTheSavedFiles(std::move(*key), fmt::format("the key in {}", kContentKeyVariable), dataFolder);
+    return OpeningTheSavedFiles(std::move(*key), fmt::format("the key in {}", kContentKeyVariable), dataFolder, use);
   }
   if (!configured.empty()) {
     constexpr const char* kSetting = "the setting \"contentKey\"";
     Result<std::string> key = Checked(configured, kSetting);
     if (!key) return key;
-    return OpeningTheSavedFiles(std::move(*key), fmt::format("the key of {}", kSetting), dataFolder);
+    return OpeningTheSavedFiles(std::move(*key), fmt::format("the key of {}", kSetting), dataFolder, use);
   }
-  return KeptKey(dataFolder / kKeyFileName, dataFolder);
+  return KeptKey(dataFolder / kKeyFileName, dataFolder, use);
 }
 
 }  // namespace orbitra
