@@ -34,9 +34,9 @@ bool IsKept(std::string_view key) {
   return true;
 }
 
-/// Refuses to touch a file that this run could not read: its content would be lost for nothing.
+/// Refuses to touch a file that was there but that this run could not read: what it holds would be lost for nothing.
 bool MayChange(const Path& file) {
-  if (!IsLeftUnread(file)) return true;
+  if (!Unread().contains(file.lexically_normal())) return true;
   Log::Info("{} could not be read in this run, so it is left as it is", file.string());
   return false;
 }
@@ -80,8 +80,6 @@ bool Remove(const Path& file) {
   if (!removed) Log::Alert("{}", removed.Error());
   return static_cast<bool>(removed);
 }
-
-bool IsLeftUnread(const Path& file) { return Unread().contains(file.lexically_normal()); }
 
 void SealNothingUntilKept(const Path& keyFile, std::string key) { Unkept() = UnkeptKey{keyFile, std::move(key)}; }
 

@@ -41,9 +41,6 @@ bool WriteWhole(const Path& file, std::string_view text);
 /// Returns whether the file is gone.
 bool Remove(const Path& file);
 
-/// True for a file that was there but that this run could not read: nothing of this run replaces or removes it.
-bool IsLeftUnread(const Path& file);
-
 /// For a key that could not be written to `keyFile`: nothing is sealed with it until the file holds it, since a file
 /// that no kept key opens would be lost to the next start. Each write of a sealed file tries to keep it again.
 void SealNothingUntilKept(const Path& keyFile, std::string key);
