@@ -52,7 +52,7 @@ class AppController final : public Component {
   /// The debug keys, and word of files that could not be written.
   void OnFrame(float frameSeconds) override;
   /// A toast, and a line in the log, when a write has failed since the last one told; the toast again on each arrival
-  /// at the main menu while nothing can be written.
+  /// in the menu scene while nothing can be written.
   void TellOfWriteTrouble(float frameSeconds);
 
   static void ParseVersion();
@@ -60,7 +60,7 @@ class AppController final : public Component {
 
   std::uint64_t writeTroublesTold_ = 0;
   float secondsSinceWriteNotice_ = std::numeric_limits<float>::infinity();
-  bool wasInMainMenu_ = false;
+  Ref<Object> sceneOfMainMenu_;
 };
 
 }  // namespace orbitra
