@@ -139,6 +139,7 @@ TEST(DataFolder, WhenItIsReadOnlyThePlayerPlaysAtOnceAndHearsOfItAtTheMenu) {
     ASSERT_TRUE(mounted.MakeReadOnly()) << std::strerror(errno);
     const std::map<Path, std::string> before = DigestsOf(mounted.Data());
 
+    const CapturedLog log;
     Game game({.dataFolder = mounted.Data()});
     // For each arrival at the main menu: the seconds since the start, and whether the notice showed soon after.
     std::vector<std::pair<float, bool>> arrivals;
@@ -164,6 +165,7 @@ TEST(DataFolder, WhenItIsReadOnlyThePlayerPlaysAtOnceAndHearsOfItAtTheMenu) {
       EXPECT_EQ(game.driver.backend->ReadAccount().value().login.PlayFabId, playerId);
     }
     EXPECT_EQ(DigestsOf(mounted.Data()), before);
+    EXPECT_THAT(log.text, testing::Not(HasSubstr("cannot remove"))) << "of a file that is not there";
   }
 }
 

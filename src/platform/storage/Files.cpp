@@ -115,7 +115,10 @@ bool CanWriteIn(const Path& folder) {
 Status RemoveFile(const Path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
-  if (error) return Cannot("remove", path, error);
+  // A read-only file system refuses even to remove what is not there.
+  std::error_code unseen;
+  const bool isGone = std::filesystem::symlink_status(path, unseen).type() == std::filesystem::file_type::not_found;
+  if (error && !isGone) return Cannot("remove", path, error);
   return kOk;
 }
 
