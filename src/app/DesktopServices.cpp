@@ -31,7 +31,7 @@ std::unique_ptr<LocalBackend> MakeLocalBackend(const Services& services, const S
                                       .key = services.contentKey,
                                       .appVersion = version.substr(0, version.find('.') + 2)};
   return std::make_unique<LocalBackend>(services.dataFolder / "backend" / (settings.connectionType + ".sqlite"),
-                                        std::move(content), *services.clock);
+                                        std::move(content), *services.clock, services.dataFolder);
 }
 
 void FillWithDesktopServices(Services& services, const Settings& settings) {

@@ -15,6 +15,7 @@
 #include "platform/desktop/MixerAudioDevice.h"
 #include "platform/desktop/PlainLinks.h"
 #include "platform/desktop/Window.h"
+#include "platform/storage/ContentKey.h"
 
 namespace orbitra {
 namespace {
@@ -45,11 +46,18 @@ Status Play(const Options& options) {
   if (!options.backendUrl.empty()) settings->backend.url = options.backendUrl;
   const Result<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder);
   if (!lock) return Failure{lock.Error()};
+  // A key that would lose the player their progress stops the start before anything opens.
+  const Result<std::string> key = FindContentKey(settings->contentKey, options.dataFolder);
+  if (!key) {
+    ShowStartFailure(ThisApp().productName, fmt::format("{} cannot start: {}.", ThisApp().productName, key.Error()));
+    return Failure{key.Error()};
+  }
   Result<Window> window = size ? Window::Open("Orbitra", *size) : Window::Open("Orbitra");
   if (!window) return Failure{window.Error()};
 
   Services services;
   services.dataFolder = options.dataFolder;
+  services.contentKey = *key;
   services.audio = OpenAudioDevice();
   services.shell = std::make_shared<DesktopShell>(*window, ThisApp().productName);
   const auto links = std::make_shared<PlainLinks>();

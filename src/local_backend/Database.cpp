@@ -1,5 +1,6 @@
 #include "local_backend/Database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace orbitra::local_backend {
@@ -9,6 +10,26 @@ constexpr int kBusyWaitMilliseconds = 5000;
 
 void Check(int outcome) {
   if (outcome != SQLITE_OK) throw DatabaseError(sqlite3_errstr(outcome));
+}
+
+/// The file's name as SQLite reads it in a URI.
+std::string FileUri(const Path& file, std::string_view parameters) {
+  std::string uri = "file:";
+  for (const char letter : file.string()) {
+    uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+  }
+  return fmt::format("{}?{}", uri, parameters);
+}
+
+int CopyInto(sqlite3* copy, const std::string& sourceUri) {
+  sqlite3* opened = nullptr;
+  const int outcome = sqlite3_open_v2(sourceUri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> source(opened, sqlite3_close);
+  if (outcome != SQLITE_OK) return outcome;
+  sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source.get(), "main");
+  if (backup == nullptr) return sqlite3_errcode(copy);
+  sqlite3_backup_step(backup, -1);
+  return sqlite3_backup_finish(backup);
 }
 
 }  // namespace
@@ -57,6 +78,17 @@ Database::Database(const Path& file) : connection_(nullptr, sqlite3_close) {
   sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
   // The game drops its own copy of a change once it is answered, so a commit has to outlast a power cut.
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+}
+
+std::unique_ptr<Database> Database::CopyInMemory(const Path& file) {
+  auto copy = std::make_unique<Database>(Path());
+  if (!FileExists(file)) return copy;
+  // A read that needs nothing written beside the file sees the changes still in its journal; where even that cannot
+  // be had, the file alone is read.
+  if (CopyInto(copy->connection_.get(), FileUri(file, "mode=ro")) != SQLITE_OK) {
+    Check(CopyInto(copy->connection_.get(), FileUri(file, "immutable=1")));
+  }
+  return copy;
 }
 
 void Database::RunScript(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

@@ -45,6 +45,9 @@ class Database {
  public:
   /// Makes the file, readable by its owner alone, when it is missing. An empty path means a database in memory.
   explicit Database(const Path& file);
+  /// For a run that cannot write `file`: a database in memory that starts as a copy of it, or empty when there is
+  /// none. Nothing done to it outlasts the run.
+  static std::unique_ptr<Database> CopyInMemory(const Path& file);
 
   template <class... Values>
   [[nodiscard]] Rows Query(const char* sql, const Values&... values) {

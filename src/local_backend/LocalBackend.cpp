@@ -17,10 +17,20 @@ constexpr int kHttpOk = 200;
 
 std::string Success(Json data) { return DumpJson({{"code", kHttpOk}, {"status", "OK"}, {"data", std::move(data)}}); }
 
+std::unique_ptr<Database> WithTables(std::unique_ptr<Database> database) {
+  Transaction transaction(*database);
+  Account::CreateTables(*database);
+  transaction.Commit();
+  return database;
+}
+
 }  // namespace
 
-LocalBackend::LocalBackend(Path databaseFile, TitleContent content, const Clock& clock)
-    : databaseFile_(std::move(databaseFile)), content_(std::move(content)), clock_(clock) {}
+LocalBackend::LocalBackend(Path databaseFile, TitleContent content, const Clock& clock, Path gameFolder)
+    : databaseFile_(std::move(databaseFile)),
+      gameFolder_(std::move(gameFolder)),
+      content_(std::move(content)),
+      clock_(clock) {}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -48,12 +58,14 @@ std::string LocalBackend::Handle(const BackendRequest& request) {
 }
 
 Database& LocalBackend::OpenDatabase() {
-  if (!database_) {
-    auto database = std::make_unique<Database>(databaseFile_);
-    Transaction transaction(*database);
-    Account::CreateTables(*database);
-    transaction.Commit();
-    database_ = std::move(database);
+  if (database_) return *database_;
+  try {
+    database_ = WithTables(std::make_unique<Database>(databaseFile_));
+  } catch (const DatabaseError& error) {
+    if (gameFolder_.empty() || CanWriteIn(gameFolder_)) throw;
+    Log::Alert("The local backend cannot use {} ({}): this run works on a copy that is not kept",
+               databaseFile_.string(), error.what());
+    database_ = WithTables(Database::CopyInMemory(databaseFile_));
   }
   return *database_;
 }

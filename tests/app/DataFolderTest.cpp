@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "app/DataFolderLock.h"
 #include "backend/GameFixture.h"
 #include "core/services/ToastManager.h"
+#include "platform/storage/Secrets.h"
 #include "support/ChildProcess.h"
 
 namespace orbitra {
@@ -53,6 +55,13 @@ std::map<Path, std::string> FilesIn(const Path& folder) {
     files[entry.path()] = content ? *content : "";
   }
   return files;
+}
+
+/// The same, short enough to show when it differs.
+std::map<Path, std::string> DigestsOf(const Path& folder) {
+  std::map<Path, std::string> digests;
+  for (const auto& [file, content] : FilesIn(folder)) digests[file] = Sha256Hex(content).substr(0, 12);
+  return digests;
 }
 
 constexpr const char* kStageAndBack = "to menu\ntap BtnPlay\nplay stage\nto menu";
@@ -108,6 +117,114 @@ TEST(DataFolder, WhenItCannotBeWrittenThePlayerHearsAndTheOldFilesStayWhole) {
       }
     }
   }
+}
+
+/// A folder that cannot be written costs the player no wait and no window: a new player gets a key for the run, a
+/// returning one plays on what is there, and both are told that progress is not saved where they look, at the menu.
+TEST(DataFolder, WhenItIsReadOnlyThePlayerPlaysAtOnceAndHearsOfItAtTheMenu) {
+  constexpr float kStartSeconds = 4;
+  constexpr float kNoticeSeconds = 1;
+  for (const bool isReturning : {false, true}) {
+    SCOPED_TRACE(isReturning ? "a returning player" : "a new player");
+    const SmallMount mounted;
+    if (!mounted.Reason().empty()) GTEST_SKIP() << "cannot mount a small file system here: " << mounted.Reason();
+    std::string playerId;
+    if (isReturning) {
+      PlayAStage(mounted.Data());
+      const Result<Json> login = ParseJson(*ReadFile(mounted.Data() / "Production/DeviceLoginResult"));
+      playerId = login->at("PlayFabId").get<std::string>();
+    } else {
+      std::filesystem::create_directories(mounted.Data());
+    }
+    ASSERT_TRUE(mounted.MakeReadOnly()) << std::strerror(errno);
+    const std::map<Path, std::string> before = DigestsOf(mounted.Data());
+
+    const CapturedLog log;
+    Game game({.dataFolder = mounted.Data()});
+    // For each arrival at the main menu: the seconds since the start, and whether the notice showed soon after.
+    std::vector<std::pair<float, bool>> arrivals;
+    float seconds = 0;
+    float secondsInMenu = -1;
+    game.driver.aroundFrame = [&](const drive::Driver::Frame& frame) {
+      frame({});
+      seconds += drive::Driver::kFrameSeconds;
+      const bool isInMenu = Game::Fsm().CurrentStateEvent() == StateEvents::MAINMENU_STATE;
+      if (isInMenu && secondsInMenu < 0) arrivals.emplace_back(seconds, false);
+      secondsInMenu = isInMenu ? std::max(secondsInMenu, 0.0f) + drive::Driver::kFrameSeconds : -1;
+      const std::string& notice = AppController::Instance().toastManager->Message();
+      if (isInMenu && secondsInMenu < kNoticeSeconds && notice.starts_with("Progress not saved")) {
+        arrivals.back().second = true;
+      }
+    };
+    game.Play(kStageAndBack);
+
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_LT(arrivals[0].first, kStartSeconds);
+    for (const auto& [second, isTold] : arrivals) EXPECT_TRUE(isTold) << "at the menu after " << second << " s";
+    if (isReturning) {
+      EXPECT_EQ(game.driver.backend->ReadAccount().value().login.PlayFabId, playerId);
+    }
+    EXPECT_EQ(DigestsOf(mounted.Data()), before);
+    EXPECT_THAT(log.text, testing::Not(HasSubstr("cannot remove"))) << "of a file that is not there";
+  }
+}
+
+/// A key that opens none of the saved files is what is wrong, not the files: the game names where the key came from
+/// and leaves before it changes anything. With the key back, the player is as they were.
+TEST(DataFolder, AKeyThatOpensNoneOfTheSavedFilesStopsTheStartAndTheyStayAsTheyAre) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  PlayAStage(data);
+  const Path keyFile = data / "content-key";
+  const std::string playersKey = *ReadFile(keyFile);
+  const std::string otherKey(32, 'o');
+  const Path settings = folder.path() / "settings.json";
+  ASSERT_TRUE(WriteFile(settings, fmt::format(R"({{"contentKey": "{}"}})", otherKey)));
+  const Path noSettings = folder.path() / "none.json";
+  ASSERT_TRUE(WriteFile(noSettings, "{}"));
+  // It is there as soon as the game has run once from the desktop.
+  ASSERT_TRUE(WriteFile(data / DataFolderLock::kFileName, ""));
+
+  struct Case {
+    std::string environment;
+    Path settingsFile;
+    std::optional<std::string> keyFileHolds;
+    std::string reason;
+  };
+  const std::string opensNone = "opens none of the ";
+  const Case cases[] = {
+      {"ORBITRA_CONTENT_KEY=" + otherKey, noSettings, playersKey, "the key in ORBITRA_CONTENT_KEY " + opensNone},
+      {"", settings, playersKey, R"(the key of the setting "contentKey" )" + opensNone},
+      {"", noSettings, otherKey, fmt::format("the key in {} {}", keyFile.string(), opensNone)},
+      {"", noSettings, "short\n",
+       keyFile.string() + " is damaged (the key must be 32 characters long, not 5), and the "},
+      {"", noSettings, std::nullopt, keyFile.string() + " is missing, and the "},
+  };
+  for (const auto& [environment, settingsFile, keyFileHolds, reason] : cases) {
+    SCOPED_TRACE(reason);
+    ASSERT_TRUE(keyFileHolds ? WriteFile(keyFile, *keyFileHolds) : RemoveFile(keyFile));
+    const std::map<Path, std::string> before = DigestsOf(data);
+    ChildProcess game({"-u", "ORBITRA_CONTENT_KEY", environment.empty() ? "KEPT=1" : environment,
+                       "DISPLAY=", "XDG_CONFIG_HOME=" + folder.path().string(), BuiltProgram("orbitra").string(),
+                       "--data-dir", data.string(), "--settings", settingsFile.string()},
+                      ChildProcess::Stream::Errors);
+    const std::string line = game.ReadLine();
+    EXPECT_THAT(line, HasSubstr("orbitra: " + reason));
+    EXPECT_THAT(line, HasSubstr(fmt::format("saved files in {}, which are kept as they are", data.string())));
+    EXPECT_EQ(game.Wait(), EXIT_FAILURE);
+    EXPECT_EQ(DigestsOf(data), before);
+  }
+
+  ASSERT_TRUE(WriteFile(keyFile, playersKey));
+  const std::map<Path, std::string> before = DigestsOf(data);
+  Game withAnotherKey({.dataFolder = data, .settings = {.contentKey = otherKey}});
+  EXPECT_THAT([&] { withAnotherKey.driver.Start(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(R"(the key of the setting "contentKey" )")));
+  EXPECT_EQ(DigestsOf(data), before);
+
+  const CapturedLog log;
+  PlayAStage(data);
+  EXPECT_THAT(log.text, testing::Not(HasSubstr("File is corrupt.")));
 }
 
 /// The first copy holds the folder; the second says which folder, and leaves before it opens a window.

@@ -1,8 +1,15 @@
 #include <fmt/core.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "backend/GameFixture.h"
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
+#include "core/data/SaveJsonFile.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
 
@@ -82,22 +89,29 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
+  // Only the presence of a login counts, and the offline login and the copies of the power-ups and the catalogue are
+  // not read at a start.
+  const std::set<std::string> unread = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_PowerUpData",
+                                        "LTD_CatlogItemData"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
-  // Each of these is a fault in every file; an empty object is one only where something must be listed.
-  const std::vector<const char*> everyChecked = {"LTD_PlayerData", "OfflineData", "LTD_LevelData", "../preferences"};
-  const std::pair<std::string, std::vector<const char*>> damages[] = {
-      {"", everyChecked},
-      {whole.substr(0, whole.size() / 2), everyChecked},
-      {std::string("\xff\0garbage", 9), everyChecked},
-      {"[1,2]", everyChecked},
-      {R"({"data":7})", everyChecked},
-      {R"({"data":"AAAA"})", everyChecked},
-      {TextCipher::Seal("[1,2]", kKey), everyChecked},
-      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey), everyChecked},
-      {TextCipher::Seal("{}", kKey), {"LTD_PlayerData", "LTD_LevelData"}},
+  // Each damage is a fault in every file that is read, except in those named.
+  const std::pair<std::string, std::set<std::string>> damages[] = {
+      {"", {}},
+      {whole.substr(0, whole.size() / 2), {}},
+      {std::string("\xff\0garbage", 9), {}},
+      {"[1,2]", {}},
+      {R"({"data":7})", {}},
+      {R"({"data":"AAAA"})", {}},
+      {TextCipher::Seal("[1,2]", kKey), {}},
+      {TextCipher::Seal(R"({"m_Coins":"many","m_LevelData":7,"AllLevel":{},"coins":[]})", kKey),
+       {"OfflinePurchaseData", "OfflineScoreData", "DailyBonusClaimStatus"}},
+      // An empty object is a fault only where something must be listed or differ from the defaults.
+      {TextCipher::Seal("{}", kKey),
+       {"InGameData", "OfflineData", "OfflinePurchaseData", "OfflineScoreData", "OfflineUserInventoryData",
+        "DailyBonusClaimStatus", "../preferences"}},
   };
 
-  for (const auto& [damage, setAside] : damages) {
+  for (const auto& [damage, noFaultIn] : damages) {
     for (const bool isOnline : {true, false}) {
       SCOPED_TRACE(fmt::format("{} online: {}", damage, isOnline));
       const CapturedLog log;
@@ -108,12 +122,100 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
 
       game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
-      for (const char* name : setAside) {
-        const Result<std::string> kept = ReadFile(folder / (name + std::string(".corrupt")));
-        EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
+      for (const std::string& name : names) {
+        bool isFault = !unread.contains(name) && !noFaultIn.contains(name);
+        // Offline, the offline copy of the record stands in for the lost one only beside changes that wait.
+        if (name == "OL_PlayerData" && !isOnline && !noFaultIn.contains("OfflineData")) isFault = false;
+        const Path aside = folder / (name + ".corrupt");
+        if (isFault) {
+          const Result<std::string> kept = ReadFile(aside);
+          EXPECT_TRUE(kept && *kept == damage) << name << " was not moved aside";
+        } else {
+          EXPECT_FALSE(FileExists(aside)) << name << " was moved aside";
+        }
       }
     }
   }
+}
+
+/// Files that this thread cannot open, as a player cannot open a file that is not theirs. Root reads any file, so it
+/// gives up that power on this thread, the one the game runs on, for as long as this lives.
+class UnreadableFiles {
+ public:
+  explicit UnreadableFiles(std::vector<Path> files) : files_(std::move(files)) {
+    if (geteuid() == 0) {
+      isRoot_ = syscall(SYS_capget, &header_, kept_) == 0;
+      __user_cap_data_struct lessened[2] = {kept_[0], kept_[1]};
+      lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+      if (!isRoot_ || syscall(SYS_capset, &header_, lessened) != 0)
+        throw std::runtime_error("cannot drop root's reach");
+    }
+    for (const Path& file : files_) chmod(file.c_str(), 0);
+  }
+  UnreadableFiles(const UnreadableFiles&) = delete;
+  UnreadableFiles& operator=(const UnreadableFiles&) = delete;
+  ~UnreadableFiles() {
+    for (const Path& file : files_) chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    if (isRoot_) syscall(SYS_capset, &header_, kept_);
+  }
+
+ private:
+  std::vector<Path> files_;
+  bool isRoot_ = false;
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct kept_[2]{};
+};
+
+/// A file that cannot be opened now is no damaged file: the changes that wait in it reach the backend in a later run.
+TEST(StoredFiles, OneThatCannotBeReadForTheMomentIsLeftAsItIsForALaterRun) {
+  Game game;
+  game.StartAs("coins=5");
+  game.Play("network off");
+  Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+  Game::Store().ScoreUpdate({.levelNo = 1, .score = 300});
+  const Path folder = SaveJsonFile::ConnectionTypeFolder();
+  const std::string plainFile = "PlainNote";
+  SaveJsonFile::Save(plainFile, "kept");
+  std::vector<Path> files;
+  std::map<Path, std::string> before;
+  for (const Path& file : {folder / GameConstants::s_OfflineData, folder / GameConstants::s_OfflineScoreData,
+                           folder / plainFile, game.driver.options.dataFolder / "preferences"}) {
+    files.push_back(file);
+    before[file] = *ReadFile(file);
+  }
+
+  game.Play("network on");
+  {
+    const UnreadableFiles unreadable(files);
+    const CapturedLog log;
+    game.driver.Restart();
+    game.Play("to menu");
+    EXPECT_FALSE(SaveJsonFile::Load(plainFile));
+    SaveJsonFile::Save(plainFile, "replaced");
+    // Syncing, the run would empty the files that it could not read.
+    Game::Fsm().UpdateCurrency(3, CurrencyType::Coins, "Add");
+    Game::Store().ScoreUpdate({.levelNo = 2, .score = 100});
+    game.Play("wait 1\nexpect server.coins 8");
+    game.driver.Kill();
+    for (const Path& file : files) {
+      EXPECT_THAT(log.text, HasSubstr(fmt::format("cannot read {}: Permission denied: the file is left as it is, and "
+                                                  "this run goes on without it",
+                                                  file.string())));
+    }
+  }
+  for (const auto& [file, content] : before) {
+    EXPECT_EQ(*ReadFile(file), content) << file;
+    EXPECT_FALSE(FileExists(file.string() + ".corrupt")) << file;
+  }
+
+  game.Restart();
+  game.Play("expect server.coins 10");
+  const drive::ServerAccount account = game.driver.backend->ReadAccount().value();
+  std::map<std::string, int> scores;
+  for (const StatisticValue& score : account.login.InfoResultPayload->PlayerStatistics) {
+    scores[score.StatisticName] = score.Value;
+  }
+  EXPECT_EQ(scores["G_L1"], 300);
 }
 
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {

@@ -29,7 +29,7 @@ int Fail(std::string_view reason) {
 }
 
 int Serve(const Options& options) {
-  const Result<std::string> key = FindContentKey("", options.dataFolder);
+  const Result<std::string> key = FindContentKey("", options.dataFolder, KeyUse::OtherTexts);
   if (!key) return Fail(key.Error());
   if (std::getenv(kContentKeyVariable) == nullptr) {
     fmt::print(stderr, "orbitra-backend: {} is not set, so the players' games need the key kept in {}\n",

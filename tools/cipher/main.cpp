@@ -18,7 +18,7 @@ int main(int argc, char** argv) try {
       ->capture_default_str();
   CLI11_PARSE(command, argc, argv);
 
-  Result<std::string> outcome = FindContentKey("", dataFolder);
+  Result<std::string> outcome = FindContentKey("", dataFolder, KeyUse::OtherTexts);
   if (outcome) {
     const std::string key = *outcome;
     const std::string input(std::istreambuf_iterator<char>(std::cin), {});

@@ -16,7 +16,7 @@ Status Author(bool isMenu, const Path& sceneFile, const Path& project, const Pat
   if (!text) return Failure{text.Error()};
   const Result<SceneNode> scene = FromJson<SceneNode>(*text, UnknownKeys::Refuse);
   if (!scene) return Failure{sceneFile.string() + ": " + scene.Error()};
-  const Result<std::string> key = FindContentKey("", dataFolder);
+  const Result<std::string> key = FindContentKey("", dataFolder, KeyUse::OtherTexts);
   if (!key) return Failure{key.Error()};
 
   if (isMenu) return SaveDataInJson(project, "MenuMapData", ToJson(setMenuMapData(*scene)), *key);

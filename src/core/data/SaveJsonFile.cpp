@@ -20,20 +20,18 @@ Path ConnectionTypeFolder() { return Services::Get().dataFolder / EnumName(CGame
 bool FileExist(std::string_view name) { return FileExists(ConnectionTypeFolder() / name); }
 
 std::optional<std::string> Load(std::string_view name) {
-  if (!FileExist(name)) return std::nullopt;
-  Result<std::string> text = ReadFile(ConnectionTypeFolder() / name);
-  if (text) return std::move(*text);
-  SetAside(name, text.Error());
-  return std::nullopt;
+  return ProtectedFile::ReadWhole(ConnectionTypeFolder() / name);
 }
 
-void Save(std::string_view name, std::string_view text) { Report(WriteFile(ConnectionTypeFolder() / name, text)); }
+void Save(std::string_view name, std::string_view text) {
+  ProtectedFile::WriteWhole(ConnectionTypeFolder() / name, text);
+}
 
 void SetAside(std::string_view name, std::string_view fault) {
   ProtectedFile::SetAside(ConnectionTypeFolder() / name, fault);
 }
 
-void DeleteFile(std::string_view name) { Report(RemoveFile(ConnectionTypeFolder() / name)); }
+void DeleteFile(std::string_view name) { ProtectedFile::Remove(ConnectionTypeFolder() / name); }
 
 void DeleteAllFile() {
   const Path folder = ConnectionTypeFolder();

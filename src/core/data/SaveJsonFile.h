@@ -8,7 +8,8 @@
 #include "platform/storage/ProtectedFile.h"
 
 /// Whole texts in the folder of the backend environment in use, so that the environments' files never mix. Saves are
-/// atomic and readable by their owner only. A damaged file is moved aside and reads as missing.
+/// atomic and readable by their owner only. A damaged file is moved aside and reads as missing; one that cannot be read
+/// for the moment reads as missing too, and is left as it is for the rest of the run.
 namespace orbitra::SaveJsonFile {
 
 Path ConnectionTypeFolder();

@@ -96,7 +96,13 @@ void AppController::TellOfWriteTrouble(float frameSeconds) {
   secondsSinceWriteNotice_ += frameSeconds;
   const WriteTrouble& trouble = WriteTroubleSoFar();
   const bool isNew = trouble.count != writeTroublesTold_;
-  if (!(isNew || trouble.isLasting) || secondsSinceWriteNotice_ < kRepeatSeconds) return;
+  // The first failures come while the start's pages flash by: the menu, where the player settles after the start and
+  // after each level, tells it again.
+  const bool isInMainMenu = CGameFSM::Instance().CurrentStateEvent() == StateEvents::MAINMENU_STATE;
+  const bool hasReachedMainMenu = isInMainMenu && sceneOfMainMenu_ != &Engine::Get().ActiveScene();
+  if (isInMainMenu) sceneOfMainMenu_ = Engine::Get().ActiveScene();
+  const bool isDue = (isNew || trouble.isLasting) && secondsSinceWriteNotice_ >= kRepeatSeconds;
+  if (!isDue && !(hasReachedMainMenu && trouble.isLasting)) return;
   writeTroublesTold_ = trouble.count;
   secondsSinceWriteNotice_ = 0;
   const int error = trouble.error.value();

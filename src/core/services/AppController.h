@@ -51,7 +51,8 @@ class AppController final : public Component {
   void OnCreate() override;
   /// The debug keys, and word of files that could not be written.
   void OnFrame(float frameSeconds) override;
-  /// A toast, and a line in the log, when a write has failed since the last one told.
+  /// A toast, and a line in the log, when a write has failed since the last one told; the toast again on each arrival
+  /// in the menu scene while nothing can be written.
   void TellOfWriteTrouble(float frameSeconds);
 
   static void ParseVersion();
@@ -59,6 +60,7 @@ class AppController final : public Component {
 
   std::uint64_t writeTroublesTold_ = 0;
   float secondsSinceWriteNotice_ = std::numeric_limits<float>::infinity();
+  Ref<Object> sceneOfMainMenu_;
 };
 
 }  // namespace orbitra

@@ -164,6 +164,24 @@ DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders) {
   return {glm::max(glm::floor(firstCorner + (room - size) / 2.0f), firstCorner), size};
 }
 
+void ShowStartFailure(const std::string& title, const std::string& reason) {
+  // The box is as wide as its longest line.
+  constexpr std::size_t kLineLength = 64;
+  std::string text;
+  std::size_t lineStart = 0;
+  for (std::size_t wordStart = 0; wordStart < reason.size();) {
+    const std::size_t wordEnd = std::min(reason.find(' ', wordStart), reason.size());
+    if (wordStart > lineStart && wordEnd - lineStart > kLineLength) {
+      text.back() = '\n';
+      lineStart = wordStart;
+    }
+    text.append(reason, wordStart, wordEnd + 1 - wordStart);
+    wordStart = wordEnd + 1;
+  }
+  ChooseVideoDrivers(false);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 /// Each member needs the ones before it.
 struct Window::Parts {
   Video video;

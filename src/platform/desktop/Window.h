@@ -32,6 +32,10 @@ struct WindowBorders {
 /// too small for the smallest window still gets that one, with its title bar in reach.
 DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders);
 
+/// For a player who started the game from the desktop, with no terminal to read: a message box that says why the game
+/// cannot start, and waits to be closed. Nothing shows without a display.
+void ShowStartFailure(const std::string& title, const std::string& reason);
+
 /// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
 /// the next. One exists at a time.
 class Window {

@@ -104,10 +104,21 @@ Status AppendToFile(const Path& path, std::string_view content) {
 
 const WriteTrouble& WriteTroubleSoFar() { return Trouble(); }
 
+bool CanWriteIn(const Path& folder) {
+  Path existing = folder;
+  while (!FileExists(existing) && existing.has_parent_path() && existing != existing.parent_path()) {
+    existing = existing.parent_path();
+  }
+  return access(existing.c_str(), W_OK) == 0;
+}
+
 Status RemoveFile(const Path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
-  if (error) return Cannot("remove", path, error);
+  // A read-only file system refuses even to remove what is not there.
+  std::error_code unseen;
+  const bool isGone = std::filesystem::symlink_status(path, unseen).type() == std::filesystem::file_type::not_found;
+  if (error && !isGone) return Cannot("remove", path, error);
   return kOk;
 }
 

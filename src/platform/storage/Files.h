@@ -32,6 +32,10 @@ struct WriteTrouble {
 };
 const WriteTrouble& WriteTroubleSoFar();
 
+/// Whether this process may make files in `folder`, or in the nearest folder above it that exists. A read-only file
+/// system refuses even root.
+bool CanWriteIn(const Path& folder);
+
 /// A file that is already gone counts as removed.
 Status RemoveFile(const Path& path);
 

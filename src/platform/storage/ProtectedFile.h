@@ -8,8 +8,11 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Record.h"
 
-/// Files that hold one sealed text. Trouble with them never stops the game and never destroys anything: a damaged file
-/// is reported, moved aside and from then on counts as missing; a failed write is reported and leaves the old content.
+/// Files that hold one whole text, most of them sealed. Trouble with them never stops the game and never destroys
+/// anything: a damaged file is reported, moved aside and from then on counts as missing; a file that cannot be read
+/// for the moment (too many open files, no permission) is reported and left as it is, and the run neither replaces
+/// nor removes it, so that what it holds counts again in a later run; a failed write is reported and leaves the old
+/// content.
 namespace orbitra::ProtectedFile {
 
 /// Returns whether the text is now on disk.
@@ -30,6 +33,17 @@ std::optional<T> Load(const Path& file, std::string_view key) {
   });
   return record;
 }
+
+/// The same for a text that is not sealed. None when the file is missing or cannot be read.
+std::optional<std::string> ReadWhole(const Path& file);
+bool WriteWhole(const Path& file, std::string_view text);
+
+/// Returns whether the file is gone.
+bool Remove(const Path& file);
+
+/// For a key that could not be written to `keyFile`: nothing is sealed with it until the file holds it, since a file
+/// that no kept key opens would be lost to the next start. Each write of a sealed file tries to keep it again.
+void SealNothingUntilKept(const Path& keyFile, std::string key);
 
 /// Reports a damaged file, protected or not, and moves it aside.
 void SetAside(const Path& file, std::string_view fault);

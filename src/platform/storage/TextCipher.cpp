@@ -65,6 +65,12 @@ Result<std::string> Unseal(std::string_view wrapper, std::string_view key) {
   return Unprotect(*read->data, key);
 }
 
+bool LooksSealed(std::string_view wrapper) {
+  const auto read = FromJson<Wrapper>(wrapper);
+  const auto enciphered = read && read->data ? FromBase64(*read->data) : Result<std::string>(Failure{});
+  return enciphered && !enciphered->empty() && enciphered->size() % kBlockSize == 0;
+}
+
 std::string Zip(std::string_view bytes) {
   z_stream stream{};
   if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDefaultMemoryLevel,

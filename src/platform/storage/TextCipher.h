@@ -24,6 +24,8 @@ Result<std::string> Unprotect(std::string_view protectedText, std::string_view k
 /// The same two for the stored and sent form, the JSON object {"data": protected text}.
 std::string Seal(std::string_view text, std::string_view key);
 Result<std::string> Unseal(std::string_view wrapper, std::string_view key);
+/// Whether a text has the form of a sealed one, whatever its key: a wrapper of whole cipher blocks.
+bool LooksSealed(std::string_view wrapper);
 
 std::string Zip(std::string_view bytes);
 /// Accepts any gzip stream, also one of several members.
