@@ -6,6 +6,7 @@
 
 #include "core/data/SaveJsonFile.h"
 #include "platform/services/Http.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
 #include "store/rewards/DailyBonusHandler.h"
@@ -147,6 +148,109 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
   Play("expect server.coins 210\nexpect server.owned 5,6");
   EXPECT_EQ(GameConstants::nConsecutive, 1);
   EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0));
+}
+
+/// The files as a kill after any number of the changes watched would leave them.
+class FileChanges {
+ public:
+  FileChanges() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Services::Get().dataFolder)) {
+      if (entry.is_regular_file()) before_[entry.path()] = Read(entry.path());
+    }
+    WatchFileChanges([this](const Path& path) { changes_.emplace_back(path, Read(path)); });
+  }
+  FileChanges(const FileChanges&) = delete;
+  FileChanges& operator=(const FileChanges&) = delete;
+  ~FileChanges() { WatchFileChanges({}); }
+
+  std::size_t Count() const { return changes_.size(); }
+
+  /// Puts every file changed as it was after the first `count` changes.
+  void PutBack(std::size_t count) const {
+    std::map<Path, std::optional<std::string>> contents;
+    for (const auto& [path, content] : changes_) contents.emplace(path, Before(path));
+    for (std::size_t change = 0; change < count; ++change) contents[changes_[change].first] = changes_[change].second;
+    for (const auto& [path, content] : contents) {
+      ASSERT_TRUE(content ? WriteFile(path, *content) : RemoveFile(path)) << path;
+    }
+  }
+
+ private:
+  static std::optional<std::string> Read(const Path& path) {
+    Result<std::string> text = ReadFile(path);
+    return text ? std::optional(std::move(*text)) : std::nullopt;
+  }
+  std::optional<std::string> Before(const Path& path) const {
+    const auto found = before_.find(path);
+    return found != before_.end() ? found->second : std::nullopt;
+  }
+
+  std::map<Path, std::optional<std::string>> before_;
+  std::vector<std::pair<Path, std::optional<std::string>>> changes_;
+};
+
+TEST(KilledWhileSettling, AnAnswerCountsOnceWhereverTheKillFallsBetweenItsSaves) {
+  struct Held {
+    int coins = 0;
+    int kaboom = 0;
+    int level = 0;
+    bool ownsCannon = false;
+    int cannonVideos = 0;
+    int kaboomVideos = 0;
+  };
+  const auto onDevice = [] {
+    const CPlayerData& player = Game::Fsm().m_playerData;
+    const OffLineData& waiting = Game::Store().offLineData;
+    return Held{Game::Store().GetTotalCoin(),     player.m_Kaboom + waiting.kaboom,
+                player.m_LevelData.m_Level,       Game::Store().CheckPropBuy(2),
+                Game::Store().GetVideoCounter(7), player.m_RVData.rvk + waiting.m_RVData.rvk};
+  };
+  constexpr Held kEarned{
+      .coins = 130, .kaboom = 2, .level = 2, .ownsCannon = true, .cannonVideos = 2, .kaboomVideos = 2};
+  const auto expectEarned = [&](const Held& held, const char* where) {
+    EXPECT_EQ(held.coins, kEarned.coins) << where;
+    EXPECT_EQ(held.kaboom, kEarned.kaboom) << where;
+    EXPECT_EQ(held.level, kEarned.level) << where;
+    EXPECT_EQ(held.ownsCannon, kEarned.ownsCannon) << where;
+    EXPECT_EQ(held.cannonVideos, kEarned.cannonVideos) << where;
+    EXPECT_EQ(held.kaboomVideos, kEarned.kaboomVideos) << where;
+  };
+
+  // The same answers each time, heard until the kill, which falls after one more change to the files each time. What
+  // was not answered by then is lost on the way.
+  for (std::size_t kept = 0;; ++kept) {
+    SCOPED_TRACE(fmt::format("killed after {} changes", kept));
+    Game game;
+    game.StartAs("coins=100 kaboom=3");
+    game.driver.transport->isManual = true;
+    InGameData& level = Game::Store().m_InGameData;
+    level.m_Coins = 30;
+    level.m_Kaboom = -1;
+    level.m_LevelData = {.m_Level = 2};
+    level.m_RvData = {.rvk = kEarned.kaboomVideos};
+    Game::Fsm().SendInGameDataToServer();
+    Game::Fsm().GrantCannon(2);
+    for (int video = 0; video < kEarned.cannonVideos; ++video) Game::Fsm().CountCannonVideo(7);
+    {
+      const FileChanges watched;
+      while (watched.Count() < kept && !game.Pending().empty()) game.driver.transport->Deliver(0);
+      if (watched.Count() < kept) break;
+      game.driver.Kill();
+      watched.PutBack(kept);
+    }
+    game.driver.transport->isManual = false;
+
+    game.Play("network off");
+    game.Restart();
+    expectEarned(onDevice(), "offline");
+    game.Play("network on");
+    game.Restart();
+    expectEarned(onDevice(), "online");
+    const CPlayerData server = game.OnServer();
+    expectEarned({server.m_Coins, server.m_Kaboom, server.m_LevelData.m_Level, server.CheckPropBuy(2),
+                  server.GetVideoCounter(7), server.m_RVData.rvk},
+                 "on the backend");
+  }
 }
 
 /// Keeps the requests for the test to answer.

@@ -24,6 +24,15 @@ WriteTrouble& Trouble() {
   return trouble;
 }
 
+std::function<void(const Path&)>& Watcher() {
+  static std::function<void(const Path&)> watcher;
+  return watcher;
+}
+
+void Tell(const Path& path) {
+  if (Watcher()) Watcher()(path);
+}
+
 Failure CannotWrite(const Path& path, std::error_code error) {
   ++Trouble().count;
   Trouble().error = error;
@@ -91,6 +100,7 @@ Status WriteFile(const Path& path, std::string_view content) {
   if (!error) std::filesystem::rename(draft, path, error);
   if (!error) {
     Trouble().isLasting = false;
+    Tell(path);
     return kOk;
   }
   unlink(draft.c_str());
@@ -108,8 +118,11 @@ Status RemoveFile(const Path& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
   if (error) return Cannot("remove", path, error);
+  Tell(path);
   return kOk;
 }
+
+void WatchFileChanges(std::function<void(const Path&)> watcher) { Watcher() = std::move(watcher); }
 
 Result<Path> MoveAside(const Path& path) {
   Path aside = path.string() + ".corrupt";
