@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/GameFixture.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/social/APILeaderboardDataHandler.h"
@@ -27,18 +29,54 @@ TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
   }
   EXPECT_EQ(Store().GetTotalCoin(), 140);
 
-  Store().ScoreUpdate({.levelNo = 1, .score = 300});
-  ASSERT_TRUE(Mentions(Pending().back(), "updateNewScore"));
-  Pending().back().answer = std::string(R"({"code":200,"data":{"FunctionResult":{"messageValue":"{}"}}})");
-  driver.transport->Deliver(Pending().size() - 1);
-  EXPECT_FALSE(Fsm().IsLevelScoreAvalible(1));
-  EXPECT_EQ(Fsm().GetLevelScore("G_L1"), 300) << "it still waits";
-
   driver.transport->isManual = false;
   Fsm().SyncOfflineData();
   Play("wait 0.2\nexpect server.coins 140");
-  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(1));
-  EXPECT_EQ(driver.backend->ReadAccount()->login.InfoResultPayload->PlayerStatistics.at(0).Value, 300);
+}
+
+TEST_F(Sync, AScoreUploadCountsWhateverTheScriptAnswersUnlessItFails) {
+  StartAs("level=2");
+  // The score script changes no holdings, and a hosted one need not report any.
+  const auto answerScoresWith = [](const char* key, const Json& value) {
+    return [key, value](SimulatedTransport::Exchange& exchange) {
+      if (!Mentions(exchange, "updateNewScore")) return;
+      Json answer = Json::parse(**exchange.answer);
+      answer["data"][key] = value;
+      *exchange.answer = answer.dump();
+    };
+  };
+  const Json failure = {{"Error", "JavascriptException"}, {"Message", "the script stopped"}};
+  struct Case {
+    const char* key;
+    Json value;
+    bool isTaken;
+  };
+  const Case cases[] = {{"FunctionResult", Json::object(), true},
+                        {"FunctionResult", nullptr, true},
+                        {"FunctionResult", {{"messageValue", "{}"}}, true},
+                        {"FunctionResult", {{"messageValue", R"({"coins":"many"})"}}, false},
+                        {"Error", failure, false}};
+  for (int level = 1; const auto& [key, value, isTaken] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", key, value.dump()));
+    Store().ScoreUpdate({.levelNo = level, .score = 300});
+    int uploads = 0;
+    Intercept(
+        [&](SimulatedTransport::Exchange& exchange) {
+          uploads += Mentions(exchange, "updateNewScore");
+          answerScoresWith(key, value)(exchange);
+        },
+        [&] { return uploads == 1 && Pending().empty(); });
+    EXPECT_EQ(Fsm().IsLevelScoreAvalible(level), isTaken);
+    EXPECT_EQ(Store().offlineScoreData.m_ScoreData.levelDetailsList.empty(), isTaken);
+    ++level;
+  }
+
+  // The scores that failed keep the board shut until they are in, and answers with nothing in them let them in.
+  Play("to menu\ntap BtnLeaderboard");
+  Intercept(answerScoresWith("FunctionResult", Json::object()),
+            [] { return Fsm().CurrentStateEvent() == StateEvents::LEADERBOARD_STATE; });
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(4));
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(5));
 }
 
 TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {

@@ -14,9 +14,17 @@
 
 namespace orbitra {
 
-Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+Result<CUserInventoryResponse> ReadScriptReply(const ExecuteCloudScriptResult& result) {
   Log::Info("{}", result.FunctionResult);
-  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
+  if (result.FunctionResult.empty()) return CUserInventoryResponse{};
+  const auto response = FromJson<CServerCloudResponse>(result.FunctionResult);
+  if (!response) return Failure{response.Error()};
+  if (!response->messageValue) return CUserInventoryResponse{};
+  return FromJson<CUserInventoryResponse>(*response->messageValue);
+}
+
+Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+  auto reply = ReadScriptReply(result);
   if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
   return reply;
 }
