@@ -188,6 +188,29 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
   EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0));
 }
 
+TEST_F(Sync, AClaimWhoseWriteFailedGoesOutAfterARestartAndKeepsTheStreak) {
+  const auto comeBackAfter = [&](int hours) {
+    driver.Wait(0.2f);
+    driver.clock->Advance(hours * 3600);
+    Restart();
+  };
+  StartAs("coins=0");
+  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+  comeBackAfter(25);
+  ASSERT_EQ(GameConstants::nConsecutive, 2);
+  Play("backend failing");
+  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
+  Play("wait 0.2\nbackend ok");
+
+  comeBackAfter(1);
+  EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
+              testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
+  EXPECT_FALSE(DailyBonusHandler::instance->OnClaim(1));
+  comeBackAfter(23);
+  EXPECT_EQ(GameConstants::nConsecutive, 3) << "the day claimed the day before counts";
+  EXPECT_TRUE(GameConstants::isShowDailyBonus);
+}
+
 /// The files as a kill after any number of the changes watched would leave them.
 class FileChanges {
  public:

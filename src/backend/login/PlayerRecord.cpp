@@ -102,6 +102,9 @@ void CGameFSM::MergeUnsentProgress() {
   m_playerData.m_LevelData.Merge(store.m_InGameData.m_LevelData);
   m_playerData.m_TutorialFlag = std::max(m_playerData.m_TutorialFlag, store.offLineData.TutorialFlag);
   m_playerData.m_RECount = std::max(m_playerData.m_RECount, store.offLineData.RECount);
+  // The times have one length, so the later one sorts after.
+  m_playerData.lastClaimTime =
+      std::max(m_playerData.lastClaimTime, store.allDailyBonusStatus.lastClaimTime.value_or(""));
   m_playerData.m_PurchaseData.PadTo(static_cast<int>(m_AllCannonData.cannonItemList.size()));
   hasPlayerRecord_ = true;
 }

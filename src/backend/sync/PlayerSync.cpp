@@ -72,6 +72,7 @@ void PlayerSync::Replay() {
   if (waiting.m_RVData != RVData{}) due.insert(DataType::RVData);
   if (!waiting.m_PurchaseData.m_propData.empty()) due.insert(DataType::PurchaseData);
   if (waiting.RECount != 0) due.insert(DataType::RECount);
+  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) due.insert(DataType::DailyBonus);
   if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) due.insert(DataType::SelectedProp);
   for (const DataType type : due) {
     if (!lanes_->writing.contains(type)) Write(type);
