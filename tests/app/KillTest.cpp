@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -42,8 +43,25 @@ struct Saved {
   bool looksQueuedAlready = false;
 };
 
+/// The files of a save that a kill cut short, which the next start puts in place first: a name with no content is
+/// deleted.
+std::map<std::string, std::optional<std::string>> UnfinishedSaves(const Path& folder) {
+  std::map<std::string, std::optional<std::string>> files;
+  const Result<std::string> text = ReadFile(folder / "UnfinishedSaves");
+  const Result<Json> journal = text ? ParseJson(*text) : Result<Json>(Failure{text.Error()});
+  if (!journal) return files;
+  for (const Json& file : journal->value("files", Json::array())) {
+    files[file.value("name", "")] =
+        file.contains("content") ? std::optional(file["content"].get<std::string>()) : std::nullopt;
+  }
+  return files;
+}
+
 std::optional<Json> ReadProtected(const Path& file) {
-  const Result<std::string> sealed = ReadFile(file);
+  const auto unfinished = UnfinishedSaves(file.parent_path());
+  const auto pending = unfinished.find(file.filename().string());
+  if (pending != unfinished.end() && !pending->second) return std::nullopt;
+  const Result<std::string> sealed = pending != unfinished.end() ? *pending->second : ReadFile(file);
   if (!sealed) return std::nullopt;
   const Result<std::string> text = TextCipher::Unseal(*sealed, kKey);
   if (!text) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "backend/GameFixture.h"
 #include "backend/calls/AccountCalls.h"
+#include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
@@ -9,6 +10,7 @@
 #include "core/data/SaveJsonFile.h"
 #include "engage/links/CReferralManager.h"
 #include "platform/storage/Assets.h"
+#include "store/rewards/DailyBonusHandler.h"
 #include "support/BackendServer.h"
 
 namespace orbitra {
@@ -215,6 +217,29 @@ TEST_F(StartUp, ALoginKeepsTheLocalPictureUnlessNoneWasChosenYet) {
     EXPECT_EQ(Fsm().m_selectedPic, afterLogin) << stored << " and " << local;
     EXPECT_EQ(onBackend(), afterLogin) << stored << " and " << local;
   }
+}
+
+TEST_F(StartUp, TheMenusLoginAfterARefusedTicketChecksTheStreakAgain) {
+  StartAs();
+  Play("to menu");
+  ASSERT_TRUE(DailyBonusHandler::instance->OnClaim(DailyBonusHandler::TodayIndex()));
+  driver.Wait(0.2f);
+  // Two days later the streak is broken, which only the backend can tell. It refuses the ticket, as it does once the
+  // ticket has run out.
+  driver.clock->Advance(49 * 3600);
+  driver.transport->isManual = true;
+  Fsm().GetPlayerStats();
+  Pending().back().answer = std::string(
+      R"({"code":401,"status":"Unauthorized","error":"InvalidSessionTicket","errorCode":1100,"errorMessage":"expired"})");
+  driver.transport->Deliver(Pending().size() - 1);
+  driver.transport->isManual = false;
+  ASSERT_FALSE(Backend().IsClientLoggedIn());
+
+  CGameFSM::LoadMenuScene();
+  Arrive();
+  EXPECT_TRUE(Backend().IsClientLoggedIn());
+  EXPECT_EQ(GameConstants::nConsecutive, 1);
+  EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0)) << "a new streak";
 }
 
 TEST(Referral, IsRedeemedOnceAndTheStartGoesOnEitherWay) {

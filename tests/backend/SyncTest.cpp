@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/GameFixture.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/social/APILeaderboardDataHandler.h"
@@ -6,6 +8,7 @@
 
 #include "core/data/SaveJsonFile.h"
 #include "platform/services/Http.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
 #include "play/levels/GameManager.h"
@@ -27,18 +30,54 @@ TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
   }
   EXPECT_EQ(Store().GetTotalCoin(), 140);
 
-  Store().ScoreUpdate({.levelNo = 1, .score = 300});
-  ASSERT_TRUE(Mentions(Pending().back(), "updateNewScore"));
-  Pending().back().answer = std::string(R"({"code":200,"data":{"FunctionResult":{"messageValue":"{}"}}})");
-  driver.transport->Deliver(Pending().size() - 1);
-  EXPECT_FALSE(Fsm().IsLevelScoreAvalible(1));
-  EXPECT_EQ(Fsm().GetLevelScore("G_L1"), 300) << "it still waits";
-
   driver.transport->isManual = false;
   Fsm().SyncOfflineData();
   Play("wait 0.2\nexpect server.coins 140");
-  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(1));
-  EXPECT_EQ(driver.backend->ReadAccount()->login.InfoResultPayload->PlayerStatistics.at(0).Value, 300);
+}
+
+TEST_F(Sync, AScoreUploadCountsWhateverTheScriptAnswersUnlessItFails) {
+  StartAs("level=2");
+  // The score script changes no holdings, and a hosted one need not report any.
+  const auto answerScoresWith = [](const char* key, const Json& value) {
+    return [key, value](SimulatedTransport::Exchange& exchange) {
+      if (!Mentions(exchange, "updateNewScore")) return;
+      Json answer = Json::parse(**exchange.answer);
+      answer["data"][key] = value;
+      *exchange.answer = answer.dump();
+    };
+  };
+  const Json failure = {{"Error", "JavascriptException"}, {"Message", "the script stopped"}};
+  struct Case {
+    const char* key;
+    Json value;
+    bool isTaken;
+  };
+  const Case cases[] = {{"FunctionResult", Json::object(), true},
+                        {"FunctionResult", nullptr, true},
+                        {"FunctionResult", {{"messageValue", "{}"}}, true},
+                        {"FunctionResult", {{"messageValue", R"({"coins":"many"})"}}, false},
+                        {"Error", failure, false}};
+  for (int level = 1; const auto& [key, value, isTaken] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", key, value.dump()));
+    Store().ScoreUpdate({.levelNo = level, .score = 300});
+    int uploads = 0;
+    Intercept(
+        [&](SimulatedTransport::Exchange& exchange) {
+          uploads += Mentions(exchange, "updateNewScore");
+          answerScoresWith(key, value)(exchange);
+        },
+        [&] { return uploads == 1 && Pending().empty(); });
+    EXPECT_EQ(Fsm().IsLevelScoreAvalible(level), isTaken);
+    EXPECT_EQ(Store().offlineScoreData.m_ScoreData.levelDetailsList.empty(), isTaken);
+    ++level;
+  }
+
+  // The scores that failed keep the board shut until they are in, and answers with nothing in them let them in.
+  Play("to menu\ntap BtnLeaderboard");
+  Intercept(answerScoresWith("FunctionResult", Json::object()),
+            [] { return Fsm().CurrentStateEvent() == StateEvents::LEADERBOARD_STATE; });
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(4));
+  EXPECT_TRUE(Fsm().IsLevelScoreAvalible(5));
 }
 
 TEST_F(Sync, CoinsCountedFromAnotherBalanceAreDroppedAtACarryOver) {
@@ -212,6 +251,132 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
   Play("expect server.coins 210\nexpect server.owned 5,6");
   EXPECT_EQ(GameConstants::nConsecutive, 1);
   EXPECT_FALSE(DailyBonusHandler::instance->CheckClaimStatus(0));
+}
+
+TEST_F(Sync, AClaimWhoseWriteFailedGoesOutAfterARestartAndKeepsTheStreak) {
+  const auto comeBackAfter = [&](int hours) {
+    driver.Wait(0.2f);
+    driver.clock->Advance(hours * 3600);
+    Restart();
+  };
+  StartAs("coins=0");
+  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+  comeBackAfter(25);
+  ASSERT_EQ(GameConstants::nConsecutive, 2);
+  Play("backend failing");
+  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
+  Play("wait 0.2\nbackend ok");
+
+  comeBackAfter(1);
+  EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
+              testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
+  EXPECT_FALSE(DailyBonusHandler::instance->OnClaim(1));
+  comeBackAfter(23);
+  EXPECT_EQ(GameConstants::nConsecutive, 3) << "the day claimed the day before counts";
+  EXPECT_TRUE(GameConstants::isShowDailyBonus);
+}
+
+/// The files as a kill after any number of the changes watched would leave them.
+class FileChanges {
+ public:
+  FileChanges() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Services::Get().dataFolder)) {
+      if (entry.is_regular_file()) before_[entry.path()] = Read(entry.path());
+    }
+    WatchFileChanges([this](const Path& path) { changes_.emplace_back(path, Read(path)); });
+  }
+  FileChanges(const FileChanges&) = delete;
+  FileChanges& operator=(const FileChanges&) = delete;
+  ~FileChanges() { WatchFileChanges({}); }
+
+  std::size_t Count() const { return changes_.size(); }
+
+  /// Puts every file changed as it was after the first `count` changes.
+  void PutBack(std::size_t count) const {
+    std::map<Path, std::optional<std::string>> contents;
+    for (const auto& [path, content] : changes_) contents.emplace(path, Before(path));
+    for (std::size_t change = 0; change < count; ++change) contents[changes_[change].first] = changes_[change].second;
+    for (const auto& [path, content] : contents) {
+      ASSERT_TRUE(content ? WriteFile(path, *content) : RemoveFile(path)) << path;
+    }
+  }
+
+ private:
+  static std::optional<std::string> Read(const Path& path) {
+    Result<std::string> text = ReadFile(path);
+    return text ? std::optional(std::move(*text)) : std::nullopt;
+  }
+  std::optional<std::string> Before(const Path& path) const {
+    const auto found = before_.find(path);
+    return found != before_.end() ? found->second : std::nullopt;
+  }
+
+  std::map<Path, std::optional<std::string>> before_;
+  std::vector<std::pair<Path, std::optional<std::string>>> changes_;
+};
+
+TEST(KilledWhileSettling, AnAnswerCountsOnceWhereverTheKillFallsBetweenItsSaves) {
+  struct Held {
+    int coins = 0;
+    int kaboom = 0;
+    int level = 0;
+    bool ownsCannon = false;
+    int cannonVideos = 0;
+    int kaboomVideos = 0;
+  };
+  const auto onDevice = [] {
+    const CPlayerData& player = Game::Fsm().m_playerData;
+    const OffLineData& waiting = Game::Store().offLineData;
+    return Held{Game::Store().GetTotalCoin(),     player.m_Kaboom + waiting.kaboom,
+                player.m_LevelData.m_Level,       Game::Store().CheckPropBuy(2),
+                Game::Store().GetVideoCounter(7), player.m_RVData.rvk + waiting.m_RVData.rvk};
+  };
+  constexpr Held kEarned{
+      .coins = 130, .kaboom = 2, .level = 2, .ownsCannon = true, .cannonVideos = 2, .kaboomVideos = 2};
+  const auto expectEarned = [&](const Held& held, const char* where) {
+    EXPECT_EQ(held.coins, kEarned.coins) << where;
+    EXPECT_EQ(held.kaboom, kEarned.kaboom) << where;
+    EXPECT_EQ(held.level, kEarned.level) << where;
+    EXPECT_EQ(held.ownsCannon, kEarned.ownsCannon) << where;
+    EXPECT_EQ(held.cannonVideos, kEarned.cannonVideos) << where;
+    EXPECT_EQ(held.kaboomVideos, kEarned.kaboomVideos) << where;
+  };
+
+  // The same answers each time, heard until the kill, which falls after one more change to the files each time. What
+  // was not answered by then is lost on the way.
+  for (std::size_t kept = 0;; ++kept) {
+    SCOPED_TRACE(fmt::format("killed after {} changes", kept));
+    Game game;
+    game.StartAs("coins=100 kaboom=3");
+    game.driver.transport->isManual = true;
+    InGameData& level = Game::Store().m_InGameData;
+    level.m_Coins = 30;
+    level.m_Kaboom = -1;
+    level.m_LevelData = {.m_Level = 2};
+    level.m_RvData = {.rvk = kEarned.kaboomVideos};
+    Game::Fsm().SendInGameDataToServer();
+    Game::Fsm().GrantCannon(2);
+    for (int video = 0; video < kEarned.cannonVideos; ++video) Game::Fsm().CountCannonVideo(7);
+    {
+      const FileChanges watched;
+      while (watched.Count() < kept && !game.Pending().empty()) game.driver.transport->Deliver(0);
+      if (watched.Count() < kept) break;
+      game.driver.Kill();
+      watched.PutBack(kept);
+    }
+    game.driver.transport->isManual = false;
+
+    game.Play("network off");
+    game.Restart();
+    expectEarned(onDevice(), "offline");
+    game.Play("network on");
+    game.Restart();
+    expectEarned(onDevice(), "online");
+    const CPlayerData server = game.OnServer();
+    expectEarned({server.m_Coins, server.m_Kaboom, server.m_LevelData.m_Level, server.CheckPropBuy(2),
+                  server.GetVideoCounter(7), server.m_RVData.rvk},
+                 "on the backend");
+  }
 }
 
 /// Keeps the requests for the test to answer.

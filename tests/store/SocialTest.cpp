@@ -76,6 +76,17 @@ TEST(Invitation, TwoPlayersOnOneServerAreBothRewardedAndSeeEachOther) {
   EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Ada & Co 900"));
 }
 
+TEST(Invitation, TheSignInPageGivesWayOnlyToItsOwnSignIn) {
+  Game game;
+  game.Play("account level=2\nto menu\ntap BtnRefer\nexpect pages UIMenu,UIReferAndEarnFB");
+  CGameFSM::OnAllPlayfabDataLoaded.Raise();
+  game.Play("wait 0.5\nexpect pages UIMenu,UIReferAndEarnFB");
+  game.Play("tap BtnFbLogin");
+  SignInAs(game, "Ada");
+  game.Play("until page ReferProp_Page");
+  EXPECT_FALSE(CUIManager::Instance().IsPageOn(UIReferAndEarnFB));
+}
+
 TEST(Invitation, TheInviterIsPaidOnceForEachFriendAfterTheFirst) {
   struct Case {
     int rewarded, joined;

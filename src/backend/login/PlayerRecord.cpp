@@ -25,24 +25,32 @@ void CGameFSM::OnLoginSuccess(const LoginResult& result) {
   PlayerDataHandler::playerData.PlayFabId = result.PlayFabId;
   PlayerDataHandler::SavePlayerData();
 
+  bool isKnownPlayer = false;
   if (isRepeated) {
-    // Answers that overtook this one have already moved the record on. Only what other players change is news.
+    // The backend's data, statistics and balances are not taken over again. Taking the data would start the lanes
+    // afresh, so that the answers still under way went unheard and their changes were sent, and counted, twice; and
+    // answers that overtook this one have moved the record past what it holds. Only what other players change is news.
     if (const auto referrals = payload.UserVirtualCurrency.find(GameConstants::s_ReferralCurrency);
         referrals != payload.UserVirtualCurrency.end()) {
       m_UserInventoryData.m_RECount = std::max(m_UserInventoryData.m_RECount, referrals->second);
     }
+    isKnownPlayer = m_Sync->GetAccount() == PlayerSync::Account::Ready;
   } else {
     m_PlayerStatisticsData = payload.PlayerStatistics;
     m_UserVirtualCurrency = payload.UserVirtualCurrency;
-    if (payload.UserData.empty() || result.NewlyCreated) {
-      SetPlayerDefaultData();
-    } else {
+    isKnownPlayer = !payload.UserData.empty() && !result.NewlyCreated;
+    if (isKnownPlayer) {
       SetServerPlayerdataAndGetUserInventoryData(payload.UserData);
-      CheckLevelForTutorial();
-      CheckAndUpdateProfilePicId();
-      SentOfflineDataToServer();
-      CheckDailyBonus();
+    } else {
+      SetPlayerDefaultData();
     }
+  }
+  // At every login of a known player, a repeated one too: a new day may have begun since the last.
+  if (isKnownPlayer) {
+    CheckLevelForTutorial();
+    CheckAndUpdateProfilePicId();
+    SentOfflineDataToServer();
+    CheckDailyBonus();
   }
   GetAndSetTitleData(payload.TitleData);
 }
@@ -94,6 +102,9 @@ void CGameFSM::MergeUnsentProgress() {
   m_playerData.m_LevelData.Merge(store.m_InGameData.m_LevelData);
   m_playerData.m_TutorialFlag = std::max(m_playerData.m_TutorialFlag, store.offLineData.TutorialFlag);
   m_playerData.m_RECount = std::max(m_playerData.m_RECount, store.offLineData.RECount);
+  // The times have one length, so the later one sorts after.
+  m_playerData.lastClaimTime =
+      std::max(m_playerData.lastClaimTime, store.allDailyBonusStatus.lastClaimTime.value_or(""));
   m_playerData.m_PurchaseData.PadTo(static_cast<int>(m_AllCannonData.cannonItemList.size()));
   hasPlayerRecord_ = true;
 }

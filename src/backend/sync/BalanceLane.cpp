@@ -5,6 +5,7 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
@@ -111,6 +112,9 @@ void PlayerSync::Settle(OffLineData change, const CUserInventoryResponse& reply)
   player.m_TutorialFlag = std::max(player.m_TutorialFlag, change.TutorialFlag);
   change.m_LevelData.Merge(reply.level);
   player.m_LevelData.Merge(change.m_LevelData);
+  // Saved apart, a kill between the record and the store would leave the change in both: counted twice here, and sent
+  // again to be counted twice there too.
+  const SaveJsonFile::SavedTogether together;
   SaveRecord();
   Store().ResetAllOfflineData(change);
 }

@@ -14,9 +14,17 @@
 
 namespace orbitra {
 
-Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+Result<CUserInventoryResponse> ReadScriptReply(const ExecuteCloudScriptResult& result) {
   Log::Info("{}", result.FunctionResult);
-  auto reply = ReadScriptMessage<CUserInventoryResponse>(result);
+  if (result.FunctionResult.empty()) return CUserInventoryResponse{};
+  const auto response = FromJson<CServerCloudResponse>(result.FunctionResult);
+  if (!response) return Failure{response.Error()};
+  if (!response->messageValue) return CUserInventoryResponse{};
+  return FromJson<CUserInventoryResponse>(*response->messageValue);
+}
+
+Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result) {
+  auto reply = ReadScriptReply(result);
   if (reply && !reply->coins && !reply->kaboom && !reply->slowtime) return Failure{"the reply holds no balance"};
   return reply;
 }
@@ -64,6 +72,7 @@ void PlayerSync::Replay() {
   if (waiting.m_RVData != RVData{}) due.insert(DataType::RVData);
   if (!waiting.m_PurchaseData.m_propData.empty()) due.insert(DataType::PurchaseData);
   if (waiting.RECount != 0) due.insert(DataType::RECount);
+  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) due.insert(DataType::DailyBonus);
   if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) due.insert(DataType::SelectedProp);
   for (const DataType type : due) {
     if (!lanes_->writing.contains(type)) Write(type);

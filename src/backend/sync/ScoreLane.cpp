@@ -1,3 +1,4 @@
+#include "backend/calls/BackendAccess.h"
 #include "backend/sync/PlayerSync.h"
 #include "backend/sync/ScriptReply.h"
 #include "backend/sync/UserDataHnadler.h"
@@ -22,9 +23,13 @@ void PlayerSync::UploadScores() {
     lanes_->isUploadingScore = false;
     Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
   };
-  RunSyncScript(
-      {"updateNewScore", ToJson(arguments)}, [this, result](const CUserInventoryResponse&) { OnScoreUploaded(result); },
-      onFailure);
+  // The script changes no holdings, so a reply that reports none is as good as any that can be read.
+  const auto onUploaded = [this, result, onFailure](const ExecuteCloudScriptResult& answer) {
+    if (const auto reply = ReadScriptReply(answer); !reply) return onFailure(BackendClient::Unreadable(reply.Error()));
+    OnScoreUploaded(result);
+  };
+  Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)}, {&lanes_->requests, onUploaded},
+                               {&lanes_->requests, onFailure});
 }
 
 void PlayerSync::OnScoreUploaded(const LevelDetails& result) {

@@ -16,6 +16,10 @@ struct CUserInventoryResponse {
   ORBITRA_RECORD(coins, kaboom, slowtime, level)
 };
 
+/// The holdings that a script's reply reports, none for a reply with nothing in it. Fails only for one that cannot be
+/// read, which may have been damaged on the way.
+Result<CUserInventoryResponse> ReadScriptReply(const ExecuteCloudScriptResult& result);
+
 /// The reply of a script that changed the player's holdings. One that reports none is a failure: the script did not
 /// get as far as the change, or its answer was damaged on the way.
 Result<CUserInventoryResponse> ReadInventoryReply(const ExecuteCloudScriptResult& result);

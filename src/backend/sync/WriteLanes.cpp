@@ -2,6 +2,7 @@
 #include "backend/sync/PlayerSync.h"
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
@@ -64,6 +65,8 @@ void PlayerSync::OnWritten(DataType type) {
 }
 
 void PlayerSync::SettleWrite(DataType type) {
+  // As with the balances: the record and the store take what was written in one go.
+  const SaveJsonFile::SavedTogether together;
   const OffLineData& written = lanes_->written;
   if (type == DataType::PurchaseData) Player().m_PurchaseData.Merge(written.m_PurchaseData);
   if (type == DataType::RVData) Player().m_RVData += written.m_RVData;

@@ -1,29 +1,109 @@
 #include "core/data/SaveJsonFile.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/states/CGameFSM.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
+#include "platform/base/PerRun.h"
+#include "platform/storage/TextCipher.h"
 
 namespace orbitra::SaveJsonFile {
 namespace {
+
+/// Holds the files of a `SavedTogether` from just before the first of them is written until the last one is.
+constexpr const char* kUnfinishedSaves = "UnfinishedSaves";
+
+/// A file as it is to be: its whole content, or none for a deletion.
+struct PendingFile {
+  std::string name;
+  std::optional<std::string> content;
+  ORBITRA_RECORD(name, content)
+};
+
+struct PendingFiles {
+  std::vector<PendingFile> files;
+  ORBITRA_RECORD(files)
+};
+
+struct Together {
+  int depth = 0;
+  PendingFiles pending;
+};
+
+Together& Open() {
+  static Together& together = PerRun<Together>();
+  return together;
+}
 
 void Report(const Status& outcome) {
   if (!outcome) Log::Alert("{}", outcome.Error());
 }
 
+Path Folder() { return Services::Get().dataFolder / EnumName(CGameFSM::Instance().m_connectionType); }
+
+void Apply(const Path& folder, const PendingFiles& files) {
+  // A file that could not be read in this run is left as it is, here too.
+  for (const PendingFile& file : files.files) {
+    if (file.content) {
+      ProtectedFile::WriteWhole(folder / file.name, *file.content);
+    } else {
+      ProtectedFile::Remove(folder / file.name);
+    }
+  }
+}
+
+/// A kill came while the files of a `SavedTogether` were being written.
+void FinishUnfinishedSaves(const Path& folder) {
+  const Path journal = folder / kUnfinishedSaves;
+  if (!FileExists(journal)) return;
+  const Result<std::string> text = ReadFile(journal);
+  const Result<PendingFiles> files = text ? FromJson<PendingFiles>(*text) : Result<PendingFiles>(Failure{text.Error()});
+  const bool isSound = files && std::ranges::all_of(files->files, [](const PendingFile& file) {
+                         return IsPlainFileName(file.name) && file.name != kUnfinishedSaves;
+                       });
+  if (!isSound) return ProtectedFile::SetAside(journal, files ? "a name that is not a plain file" : files.Error());
+  Log::Info("Finishing the saves that were cut short");
+  Apply(folder, *files);
+  Report(RemoveFile(journal));
+}
+
+void Put(std::string_view name, std::optional<std::string> content) {
+  std::vector<PendingFile>& files = Open().pending.files;
+  std::erase_if(files, [&](const PendingFile& file) { return file.name == name; });
+  files.push_back({std::string(name), std::move(content)});
+}
+
+const PendingFile* FindPending(std::string_view name) {
+  const std::vector<PendingFile>& files = Open().pending.files;
+  const auto found = std::ranges::find(files, name, &PendingFile::name);
+  return found != files.end() ? &*found : nullptr;
+}
+
 }  // namespace
 
-Path ConnectionTypeFolder() { return Services::Get().dataFolder / EnumName(CGameFSM::Instance().m_connectionType); }
+Path ConnectionTypeFolder() {
+  static Path& finished = PerRun<Path>();
+  const Path folder = Folder();
+  if (finished != folder) {
+    finished = folder;
+    FinishUnfinishedSaves(folder);
+  }
+  return folder;
+}
 
-bool FileExist(std::string_view name) { return FileExists(ConnectionTypeFolder() / name); }
+bool FileExist(std::string_view name) {
+  if (const PendingFile* pending = FindPending(name)) return pending->content.has_value();
+  return FileExists(ConnectionTypeFolder() / name);
+}
 
 std::optional<std::string> Load(std::string_view name) {
   return ProtectedFile::ReadWhole(ConnectionTypeFolder() / name);
 }
 
 void Save(std::string_view name, std::string_view text) {
+  if (Open().depth > 0) return Put(name, std::string(text));
   ProtectedFile::WriteWhole(ConnectionTypeFolder() / name, text);
 }
 
@@ -31,7 +111,10 @@ void SetAside(std::string_view name, std::string_view fault) {
   ProtectedFile::SetAside(ConnectionTypeFolder() / name, fault);
 }
 
-void DeleteFile(std::string_view name) { ProtectedFile::Remove(ConnectionTypeFolder() / name); }
+void DeleteFile(std::string_view name) {
+  if (Open().depth > 0) return Put(name, std::nullopt);
+  ProtectedFile::Remove(ConnectionTypeFolder() / name);
+}
 
 void DeleteAllFile() {
   const Path folder = ConnectionTypeFolder();
@@ -49,7 +132,26 @@ void DeleteAllFile() {
 }
 
 bool SaveProtected(std::string_view name, std::string_view text) {
-  return ProtectedFile::Write(ConnectionTypeFolder() / name, text, Services::Get().contentKey);
+  if (Open().depth == 0) return ProtectedFile::Write(ConnectionTypeFolder() / name, text, Services::Get().contentKey);
+  if (!ProtectedFile::IsKept(Services::Get().contentKey)) return false;
+  Put(name, TextCipher::Seal(text, Services::Get().contentKey));
+  return true;
+}
+
+SavedTogether::SavedTogether() { ++Open().depth; }
+
+SavedTogether::~SavedTogether() {
+  Together& together = Open();
+  if (--together.depth > 0) return;
+  const PendingFiles files = std::exchange(together.pending, {});
+  if (files.files.empty()) return;
+  const Path folder = ConnectionTypeFolder();
+  const Path journal = folder / kUnfinishedSaves;
+  // Without the journal the files are still written, one by one, as they would be on their own.
+  const Status isJournalled = WriteFile(journal, ToJson(files));
+  Report(isJournalled);
+  Apply(folder, files);
+  if (isJournalled) Report(RemoveFile(journal));
 }
 
 }  // namespace orbitra::SaveJsonFile

@@ -12,6 +12,7 @@
 /// for the moment reads as missing too, and is left as it is for the rest of the run.
 namespace orbitra::SaveJsonFile {
 
+/// Finishes, on first use in a run, the saves that a kill cut short.
 Path ConnectionTypeFolder();
 bool FileExist(std::string_view name);
 /// None when the file is missing or cannot be read.
@@ -23,8 +24,20 @@ void DeleteFile(std::string_view name);
 /// Leaves sub-folders.
 void DeleteAllFile();
 
-/// Returns whether the text is now on disk.
+/// Returns whether the text is now on disk, or waits with the others of a `SavedTogether`.
 bool SaveProtected(std::string_view name, std::string_view text);
+
+/// The saves and deletions asked for while one of these lives reach the disk together when the outermost one ends: a
+/// kill leaves all of them done or none, since the next start finishes what a kill cut short. For files that must
+/// never disagree, such as a record and the changes that it has just taken in. Meanwhile `FileExist` tells of them, and
+/// the loads read the disk.
+class SavedTogether {
+ public:
+  SavedTogether();
+  SavedTogether(const SavedTogether&) = delete;
+  SavedTogether& operator=(const SavedTogether&) = delete;
+  ~SavedTogether();
+};
 
 template <class T>
 std::optional<T> LoadProtected(std::string_view name) {

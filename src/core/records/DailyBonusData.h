@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/storage/Record.h"
@@ -43,9 +45,12 @@ struct DailyBonusStatus {
 /// The days of the current streak that have been claimed.
 struct AllDailyBonusStatus {
   std::vector<DailyBonusStatus> dailyBonusStatuses;
+  /// Kept on the device only, with claims that the backend has not confirmed: the time of the last of them, as the
+  /// backend keeps it.
+  std::optional<std::string> lastClaimTime;
 
   bool operator==(const AllDailyBonusStatus&) const = default;
-  ORBITRA_RECORD(dailyBonusStatuses)
+  ORBITRA_RECORD(dailyBonusStatuses, lastClaimTime)
 };
 
 }  // namespace orbitra

@@ -24,6 +24,15 @@ WriteTrouble& Trouble() {
   return trouble;
 }
 
+std::function<void(const Path&)>& Watcher() {
+  static std::function<void(const Path&)> watcher;
+  return watcher;
+}
+
+void Tell(const Path& path) {
+  if (Watcher()) Watcher()(path);
+}
+
 Failure CannotWrite(const Path& path, std::error_code error) {
   ++Trouble().count;
   Trouble().error = error;
@@ -91,6 +100,7 @@ Status WriteFile(const Path& path, std::string_view content) {
   if (!error) std::filesystem::rename(draft, path, error);
   if (!error) {
     Trouble().isLasting = false;
+    Tell(path);
     return kOk;
   }
   unlink(draft.c_str());
@@ -119,8 +129,11 @@ Status RemoveFile(const Path& path) {
   std::error_code unseen;
   const bool isGone = std::filesystem::symlink_status(path, unseen).type() == std::filesystem::file_type::not_found;
   if (error && !isGone) return Cannot("remove", path, error);
+  Tell(path);
   return kOk;
 }
+
+void WatchFileChanges(std::function<void(const Path&)> watcher) { Watcher() = std::move(watcher); }
 
 Result<Path> MoveAside(const Path& path) {
   Path aside = path.string() + ".corrupt";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,10 @@ bool CanWriteIn(const Path& folder);
 
 /// A file that is already gone counts as removed.
 Status RemoveFile(const Path& path);
+
+/// Told of each file that `WriteFile` has just replaced or `RemoveFile` removed, in order, until it is given an empty
+/// one. So a test can put the files as a kill between any two of these changes would leave them.
+void WatchFileChanges(std::function<void(const Path&)> watcher);
 
 /// Renames a damaged file to the first free "NAME.corrupt", "NAME.corrupt.1", ... and returns that path.
 Result<Path> MoveAside(const Path& path);

@@ -24,7 +24,8 @@ std::optional<UnkeptKey>& Unkept() {
   return key;
 }
 
-/// A failure counts as a failed write, which the player hears of.
+}  // namespace
+
 bool IsKept(std::string_view key) {
   std::optional<UnkeptKey>& unkept = Unkept();
   if (!unkept || unkept->key != key) return true;
@@ -33,6 +34,8 @@ bool IsKept(std::string_view key) {
   unkept.reset();
   return true;
 }
+
+namespace {
 
 /// Refuses to touch a file that was there but that this run could not read: what it holds would be lost for nothing.
 bool MayChange(const Path& file) {

@@ -34,6 +34,10 @@ std::optional<T> Load(const Path& file, std::string_view key) {
   return record;
 }
 
+/// Whether a text may be sealed with `key` now: it is kept, or could be kept just now. A failure counts as a failed
+/// write, which the player hears of.
+bool IsKept(std::string_view key);
+
 /// The same for a text that is not sealed. None when the file is missing or cannot be read.
 std::optional<std::string> ReadWhole(const Path& file);
 bool WriteWhole(const Path& file, std::string_view text);

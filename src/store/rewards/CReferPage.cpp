@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "backend/social/FacebookManager.h"
 #include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
@@ -63,9 +65,11 @@ void UIReferAndEarnWithFB::Init() {
   });
   btnfbLogin = Bind("Panel/BG/BtnFbLogin", &UIReferAndEarnWithFB::OnClickBtnFbLogin);
   btnfbLogin->SetInteractable(true);
+  hasSignedIn_ = false;
   Listen(FacebookManager::OnCancelFBLogin, [this] { btnfbLogin->SetInteractable(true); });
   Listen(FacebookManager::OnComplteFBLogin, [this] {
     btnfbLogin->SetInteractable(true);
+    hasSignedIn_ = true;
     m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
   });
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &UIReferAndEarnWithFB::OnAllPlayfabDataLoaded);
@@ -79,6 +83,8 @@ void UIReferAndEarnWithFB::OnClickBtnFbLogin() {
 }
 
 void UIReferAndEarnWithFB::OnAllPlayfabDataLoaded() {
+  // Data loaded again for any other reason, such as a new player's defaults, leaves the guest where they are.
+  if (!std::exchange(hasSignedIn_, false)) return;
   Hide();
   m_UIManager().HidePage(EUIPageId::LOADING_PAGE);
   const bool hasFriendJoined = m_GameFSM().m_UserInventoryData.m_RECount > 0;

@@ -18,6 +18,8 @@ class UIReferAndEarnWithFB final : public SocialPage {
   void OnAllPlayfabDataLoaded();
 
   Ref<Button> btnfbLogin;
+  /// A sign-in made from this page since it was shown: only the data loaded after one leads on.
+  bool hasSignedIn_ = false;
 };
 
 }  // namespace orbitra

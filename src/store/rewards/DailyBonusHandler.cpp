@@ -55,9 +55,11 @@ bool DailyBonusHandler::OnClaim(int dayIndex) const {
   Grant(day != nullptr ? *day : DailyBonusData{DailyBonusRewardType::Coin, schedule.dailyBonusDatas.back().coins});
 
   fsm.m_playerData.allDailyBonusStatus.dailyBonusStatuses.push_back({dayIndex});
-  Store().allDailyBonusStatus = fsm.m_playerData.allDailyBonusStatus;
-  Store().SaveDailBonusStatusFile();
   fsm.SetDailyBonusClaimStatus();
+  // Until the backend confirms them, a restart sends the claims again with their time.
+  Store().allDailyBonusStatus = fsm.m_playerData.allDailyBonusStatus;
+  Store().allDailyBonusStatus.lastClaimTime = fsm.m_playerData.lastClaimTime;
+  Store().SaveDailBonusStatusFile();
   OnClaimEvent.Raise();
   return true;
 }
