@@ -18,6 +18,8 @@
 namespace orbitra {
 namespace {
 
+constexpr float kBackgroundWaitSeconds = 0.5f;
+
 struct Options {
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;
@@ -61,6 +63,11 @@ Status Play(const Options& options) {
     Log::Info("{} is on screen", sceneOnScreen->Name());
   };
   for (FramePacer pacer;;) {
+    if (engine.IsPaused()) {
+      // Out of focus the game stands still, so the loop only listens to the desktop, now and then for a reminder.
+      window->WaitForEvents(kBackgroundWaitSeconds);
+      pacer.Restart();
+    }
     const float frameSeconds = pacer.WaitForFrame(engine.targetFrameRate);
     window->DeliverEvents();
     if (engine.HasQuit()) return kOk;

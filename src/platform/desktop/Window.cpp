@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ constexpr int kFramesBeforeIcon = 2;
 /// triple the frame time.
 constexpr int kKeptHeapBytes = 256 << 20;
 constexpr int kLargestHeapBlockBytes = 32 << 20;
+constexpr float kMillisecondsPerSecond = 1000;
 
 template <class T, void (*kFree)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<void (*)(T*), kFree>>;
@@ -185,7 +187,13 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
   return Window(std::move(parts));
 }
 
-void Window::DeliverEvents() { DeliverWindowEvents(*parts_->window); }
+void Window::DeliverEvents() {
+  if (DeliverWindowEvents(*parts_->window) && Engine::Get().IsPaused()) Draw();
+}
+
+void Window::WaitForEvents(float seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(seconds * kMillisecondsPerSecond)));
+}
 
 void Window::Draw() {
   if ((SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0) {

@@ -27,8 +27,11 @@ class Window {
   Window& operator=(Window&&) noexcept;
   ~Window();
 
-  /// Tells the engine what has happened: input, the frame's size, focus as pause and resume, closing as quit.
+  /// Tells the engine what has happened: input, the frame's size, focus as pause and resume, closing as quit. While the
+  /// engine is paused no frame draws, so a window that the desktop uncovers is drawn again here.
   void DeliverEvents();
+  /// Sleeps until the desktop has something to tell, or for `seconds` at most.
+  void WaitForEvents(float seconds);
 
   /// Draws the world and then the UI, and returns when they are drawn. Does nothing while the window is minimised.
   void Draw();

@@ -26,6 +26,10 @@ void Services::Poll() {
   if (notifications) notifications->Poll();
 }
 
+void Services::PollInBackground() {
+  if (notifications) notifications->Poll();
+}
+
 ServicesScope::ServicesScope(Services& services) { current = &services; }
 
 ServicesScope::~ServicesScope() { current = nullptr; }
