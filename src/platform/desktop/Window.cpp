@@ -187,12 +187,26 @@ Result<Window> Window::Create(const std::string& title, Vec2 size, bool isOffscr
   return Window(std::move(parts));
 }
 
+Status Window::ShowMessageBox(const std::string& title, const std::string& text) {
+  ChooseVideoDrivers(false);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
+    return SdlFailure("the message could not be shown");
+  }
+  return kOk;
+}
+
 void Window::DeliverEvents() {
   if (DeliverWindowEvents(*parts_->window) && Engine::Get().IsPaused()) Draw();
 }
 
 void Window::WaitForEvents(float seconds) {
   SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(seconds * kMillisecondsPerSecond)));
+}
+
+void Window::Raise() {
+  SDL_Window* window = parts_->window.get();
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 void Window::Draw() {

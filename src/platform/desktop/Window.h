@@ -22,6 +22,9 @@ class Window {
   static Result<Window> Open(const std::string& title, Vec2 size);
   /// Needs no display. It draws at `Engine::screenSize`, for `SavePng`.
   static Result<Window> OpenOffscreen();
+  /// A message in a box of its own, where there is no window to say it in. Returns once the player has closed it.
+  /// Fails where there is no display.
+  static Status ShowMessageBox(const std::string& title, const std::string& text);
 
   Window(Window&&) noexcept;
   Window& operator=(Window&&) noexcept;
@@ -32,6 +35,8 @@ class Window {
   void DeliverEvents();
   /// Sleeps until the desktop has something to tell, or for `seconds` at most.
   void WaitForEvents(float seconds);
+  /// Brings the window to the front, back from the task bar if need be, where the desktop allows it.
+  void Raise();
 
   /// Draws the world and then the UI, and returns when they are drawn. Does nothing while the window is minimised.
   void Draw();
