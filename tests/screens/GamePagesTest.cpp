@@ -63,6 +63,21 @@ TEST(LevelTime, TheBackgroundCountsAsMuchAsWaiting) {
   EXPECT_NEAR(levelSeconds.back(), levelSeconds.front(), 1);
 }
 
+TEST_F(GamePagesTest, OnlyTheFirstClearOfAStageOfTheReachedLevelPaysItsOwnReward) {
+  std::vector<SubLevels> stages(3, Stack(2));
+  stages[0].rewardAmount = 25;
+  stages[1].rewardAmount = 40;
+  Open(PathOf(stages), "coins=0");
+  const auto stagePays = [&](int coinsAfter) {
+    Rules().Completed_SubLevel_Coins = 5;
+    Play("play stage\ntap BtnNoThanks\nuntil page UIGame\nexpect coins " + std::to_string(coinsAfter));
+  };
+  stagePays(25);
+  Play("to menu\nexpect reached 3\ntap BtnPlay");
+  stagePays(25 + 5);
+  stagePays(25 + 5 + 40);
+}
+
 TEST_F(GamePagesTest, ASubLevelThatStartsDuringAPauseHasItsTimerAndPowerUps) {
   StartLevel("slowtime=1");
   Play("play stage\ntap BtnNoThanks\ntap BtnPause\nwait 15\ntap BtnContinue");
