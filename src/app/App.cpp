@@ -19,8 +19,12 @@ App::App(Settings settings, Services services, std::uint64_t seed)
 }
 
 void App::RunFrame(float frameSeconds, const std::function<void()>& draw) {
-  services_.Poll();
-  services_.audio->Advance(frameSeconds);
+  if (engine_.IsPaused()) {
+    services_.PollInBackground();
+  } else {
+    services_.Poll();
+    services_.audio->Advance(frameSeconds);
+  }
   engine_.RunFrame(frameSeconds, draw);
 }
 

@@ -15,6 +15,7 @@ class App {
  public:
   App(Settings settings, Services services, std::uint64_t seed);
 
+  /// In the background it runs nothing of the game, as a phone gives an app there no frames; reminders still fall due.
   void RunFrame(float frameSeconds, const std::function<void()>& draw = {});
 
   Engine& GetEngine() { return engine_; }

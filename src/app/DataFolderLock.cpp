@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,10 +30,31 @@ Result<DataFolderLock> DataFolderLock::Take(const Path& folder) {
   return DataFolderLock(descriptor);
 }
 
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+void DataFolderLock::Poke(const Path& folder) {
+  // Where the time cannot be set there is no lock either, and nobody to tell.
+  utimensat(AT_FDCWD, (folder / kFileName).c_str(), nullptr, 0);
+}
+
+DataFolderLock::DataFolderLock(int descriptor) : descriptor_(descriptor), lastTouched_(Touched()) {}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), lastTouched_(other.lastTouched_) {}
 
 DataFolderLock::~DataFolderLock() {
   if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool DataFolderLock::WasPoked() {
+  const timespec touched = Touched();
+  const bool isPoked = touched.tv_sec != lastTouched_.tv_sec || touched.tv_nsec != lastTouched_.tv_nsec;
+  lastTouched_ = touched;
+  return isPoked;
+}
+
+timespec DataFolderLock::Touched() const {
+  struct stat status {};
+  if (descriptor_ < 0 || fstat(descriptor_, &status) != 0) return {};
+  return status.st_mtim;
 }
 
 }  // namespace orbitra

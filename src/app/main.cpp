@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -20,6 +21,8 @@
 namespace orbitra {
 namespace {
 
+constexpr float kBackgroundWaitSeconds = 0.5f;
+
 struct Options {
   std::string dataFolder = DefaultDataFolder();
   std::string settingsFile;
@@ -35,25 +38,43 @@ Result<Settings> SettingsFrom(const std::string& chosenFile) {
   return FileExists(DefaultSettingsFile()) ? LoadSettings(DefaultSettingsFile()) : Settings{};
 }
 
-Status Play(const Options& options) {
+int Fail(std::string_view reason) {
+  fmt::print(stderr, "orbitra: {}\n", reason);
+  return EXIT_FAILURE;
+}
+
+/// Started from the desktop, the player sees no line of text. Once they have read why this copy leaves, the one that
+/// is playing comes to the front.
+int LeaveToTheCopyThatPlays(const std::string& reason, const Path& dataFolder) {
+  const int failed = Fail(reason);
+  std::string message = reason;
+  message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
+  // Without a display the line is all that can be said.
+  static_cast<void>(Window::ShowMessageBox(ThisApp().productName, message + "."));
+  DataFolderLock::Poke(dataFolder);
+  return failed;
+}
+
+int Play(const Options& options) {
   std::optional<Vec2> size;
   if (options.size) {
     size = ParseWindowSize(*options.size);
-    if (!size) return Failure{fmt::format("--size: \"{}\" is not a size such as 540x960", *options.size)};
+    if (!size) return Fail(fmt::format("--size: \"{}\" is not a size such as 540x960", *options.size));
   }
   Result<Settings> settings = SettingsFrom(options.settingsFile);
-  if (!settings) return Failure{settings.Error()};
+  if (!settings) return Fail(settings.Error());
   if (!options.backendUrl.empty()) settings->backend.url = options.backendUrl;
-  const Result<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder);
-  if (!lock) return Failure{lock.Error()};
+  Result<DataFolderLock> lock = DataFolderLock::Take(options.dataFolder);
+  if (!lock) return LeaveToTheCopyThatPlays(lock.Error(), options.dataFolder);
   // A key that would lose the player their progress stops the start before anything opens.
   const Result<std::string> key = FindContentKey(settings->contentKey, options.dataFolder);
   if (!key) {
-    ShowStartFailure(ThisApp().productName, fmt::format("{} cannot start: {}.", ThisApp().productName, key.Error()));
-    return Failure{key.Error()};
+    static_cast<void>(Window::ShowMessageBox(ThisApp().productName,
+                                             fmt::format("{} cannot start: {}.", ThisApp().productName, key.Error())));
+    return Fail(key.Error());
   }
   Result<Window> window = size ? Window::Open("Orbitra", *size) : Window::Open("Orbitra");
-  if (!window) return Failure{window.Error()};
+  if (!window) return Fail(window.Error());
 
   Services services;
   services.dataFolder = options.dataFolder;
@@ -74,16 +95,17 @@ Status Play(const Options& options) {
     Log::Info("{} is on screen", sceneOnScreen->Name());
   };
   for (FramePacer pacer;;) {
+    if (engine.IsPaused()) {
+      // Out of focus the game stands still, so the loop only listens to the desktop, now and then for a reminder.
+      window->WaitForEvents(kBackgroundWaitSeconds);
+      pacer.Restart();
+    }
     const float frameSeconds = pacer.WaitForFrame(engine.targetFrameRate);
     window->DeliverEvents();
-    if (engine.HasQuit()) return kOk;
+    if (engine.HasQuit()) return EXIT_SUCCESS;
+    if (lock->WasPoked()) window->Raise();
     app.RunFrame(frameSeconds, draw);
   }
-}
-
-int Fail(std::string_view reason) {
-  fmt::print(stderr, "orbitra: {}\n", reason);
-  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -105,8 +127,7 @@ int main(int argc, char** argv) try {
 
   try {
     commandLine.parse(argc, argv);
-    const Status played = Play(options);
-    return played ? EXIT_SUCCESS : Fail(played.Error());
+    return Play(options);
   } catch (const CLI::Success& helpOrVersion) {
     return commandLine.exit(helpOrVersion);
   } catch (const std::exception& error) {

@@ -2,9 +2,12 @@
 #include <sys/mount.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/DataFolderLock.h"
 #include "backend/GameFixture.h"
@@ -230,14 +233,68 @@ TEST(DataFolder, AKeyThatOpensNoneOfTheSavedFilesStopsTheStartAndTheyStayAsTheyA
 /// The first copy holds the folder; the second says which folder, and leaves before it opens a window.
 TEST(DataFolder, ASecondCopyOfTheGameOnItSaysSoAndLeaves) {
   const TemporaryFolder folder;
-  const Result<DataFolderLock> first = DataFolderLock::Take(folder.path());
+  Result<DataFolderLock> first = DataFolderLock::Take(folder.path());
   ASSERT_TRUE(first) << first.Error();
   EXPECT_FALSE(DataFolderLock::Take(folder.path()));
+  EXPECT_FALSE(first->WasPoked());
 
   ChildProcess second({"DISPLAY=", BuiltProgram("orbitra").string(), "--data-dir", folder.path().string()},
                       ChildProcess::Stream::Errors);
   EXPECT_EQ(second.ReadLine(), fmt::format("orbitra: another copy of the game is using {}", folder.path().string()));
   EXPECT_EQ(second.Wait(), 1);
+  EXPECT_TRUE(first->WasPoked()) << "the first copy would not come to the front";
+  EXPECT_FALSE(first->WasPoked());
+}
+
+/// What a command prints, without its last line break.
+std::string OutputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
+    pclose(pipe);
+  }
+  if (output.ends_with('\n')) output.pop_back();
+  return output;
+}
+
+bool Becomes(const std::function<bool()>& isDone) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!isDone() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return isDone();
+}
+
+/// Started from the desktop, where nobody reads a line of text: the second copy says why in a box of its own, and once
+/// the player has closed it the first copy's window comes to the front, even from the task bar.
+TEST(DataFolder, ASecondCopyStartedFromTheDesktopSaysSoInABoxAndBringsTheFirstBack) {
+  // Not ended by the last client to leave: each look through xdotool is one.
+  const ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24"});
+  const std::string display = "DISPLAY=:" + server.ReadLine();
+  ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
+  setenv("DISPLAY", display.substr(display.find(':')).c_str(), true);
+  const ChildProcess windowManager({display, "openbox"});
+  const TemporaryFolder folder;
+  const auto game = [&](ChildProcess::Stream heard) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{display, "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + folder.path().string(),
+                                 BuiltProgram("orbitra"), "--data-dir", folder.path() / "data", "--size", "270x480"},
+        heard);
+  };
+  const auto active = [] { return OutputOf("xdotool getactivewindow 2>/dev/null"); };
+
+  const auto first = game(ChildProcess::Stream::Output);
+  std::string window;
+  ASSERT_TRUE(Becomes([&] { return !(window = OutputOf("xdotool search --name '^Orbitra$'")).empty(); }));
+  ASSERT_TRUE(Becomes([&] { return active() == window; }));
+  ASSERT_EQ(std::system(("xdotool windowminimize --sync " + window).c_str()), 0);
+
+  const auto second = game(ChildProcess::Stream::Errors);
+  EXPECT_THAT(second->ReadLine(), HasSubstr("another copy of the game is using"));
+  ASSERT_TRUE(Becomes([&] { return !active().empty() && active() != window; })) << "no message box came up";
+  ASSERT_EQ(std::system("xdotool key Return"), 0);
+  EXPECT_EQ(second->Wait(), 1);
+  EXPECT_TRUE(Becomes([&] { return active() == window; })) << "the first copy stayed in the task bar";
 }
 
 }  // namespace

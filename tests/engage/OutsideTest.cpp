@@ -80,6 +80,20 @@ TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
                           "https://store.example.com/apps/details?id=com.example.orbitra"));
 }
 
+TEST(Mail, ALinkThatNothingCanOpenIsToldOnScreen) {
+  Game game;
+  game.StartAs();
+  game.Play("to menu\ntap BtnSetting");
+  game.driver.shell->canOpen = false;
+  for (const char* link : {"Terms of services", "PrivacyPolicy", "BtnComposeMail"}) {
+    SCOPED_TRACE(link);
+    game.Play(fmt::format("tap {}\nexpect toast Could not open the link\nwait 2.5\nexpect toast", link));
+  }
+  game.driver.shell->canOpen = true;
+  game.Play("tap PrivacyPolicy\nexpect toast");
+  EXPECT_THAT(game.driver.shell->opened, ElementsAre(StartsWith("https://")));
+}
+
 TEST(Sharing, APictureIsSavedAndItsPlaceIsTold) {
   Game game;
   game.driver.Start();

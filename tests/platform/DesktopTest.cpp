@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/DesktopShell.h"
@@ -182,6 +183,44 @@ TEST(DesktopTest, ANoticeIsShownAndWithdrawnThroughTheDesktopsNotificationServic
   EXPECT_THAT(service.Calls(),
               testing::ElementsAre("Notify Orbitra: Orbitra: Level 7 is waiting for you!",
                                    "Notify Orbitra: Orbitra: ", fmt::format("CloseNotification {}", *shown)));
+}
+
+/// The desktop's opener may find nothing to open a link with, or may not be there at all; either is heard, and a link
+/// reaches it as one argument.
+TEST(DesktopTest, ALinkThatTheDesktopCannotOpenIsHeardOf) {
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  DesktopShell shell(*window, "Orbitra");
+  const TemporaryFolder folder;
+  const char* path = std::getenv("PATH");
+  const std::string keptPath = path != nullptr ? path : "";
+  setenv("PATH", folder.path().c_str(), true);
+  const auto opener = [&](const std::string& script) {
+    const Path file = folder.path() / "xdg-open";
+    ASSERT_TRUE(WriteFile(file, "#!/bin/sh\n" + script + "\n"));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  };
+  const std::string link = "https://orbitra.example.com/privacy?a=1&b=$(true)";
+  CallbackOwner owner;
+  const auto failureOf = [&] {
+    std::optional<std::string> failure;
+    shell.OpenUrl(link, {&owner, [&](const std::string& reason) { failure = reason; }});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!failure && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      shell.Poll();
+    }
+    return failure.value_or("");
+  };
+
+  EXPECT_EQ(failureOf(), "xdg-open could not be started: No such file or directory");
+  opener("exit 3");
+  EXPECT_EQ(failureOf(), "xdg-open gave up with 3");
+  opener(fmt::format("printf '%s|%s' \"$#\" \"$1\" > {}/heard", folder.path().string()));
+  EXPECT_EQ(failureOf(), "");
+  const Result<std::string> heard = ReadFile(folder.path() / "heard");
+  EXPECT_EQ(heard ? *heard : heard.Error(), "1|" + link);
+  setenv("PATH", keptPath.c_str(), true);
 }
 
 TEST(DesktopTest, AnInvitationOnTheCommandLineIsKeptForTheBackend) {

@@ -256,6 +256,28 @@ TEST_F(SceneTest, AnInstantClickIsSeenAsAPressAndThenARelease) {
   EXPECT_TRUE(engine.input.WasPointerReleased() && !engine.input.IsPointerHeld());
 }
 
+TEST_F(SceneTest, InTheBackgroundNothingRunsAndTheHeldFingerIsLiftedAtOnce) {
+  Probe& probe = AddProbe("p");
+  probe.notesHooks = true;
+  engine.input.Push(PointerEvent{PointerEvent::Kind::Press, {1, 2}});
+  RunFrames(1);
+  probe.StartRoutine(probe.NoteAfter(Seconds{0.1f}, "routine"));
+  TakeTrace();
+  const double time = engine.Time();
+
+  engine.SetPaused(true);
+  EXPECT_TRUE(engine.input.WasPointerReleased() && !engine.input.IsPointerHeld());
+  engine.input.Push(PointerEvent{PointerEvent::Kind::Press, {3, 4}});
+  RunFrames(30);
+  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_EQ(engine.Time(), time);
+
+  engine.SetPaused(false);
+  RunFrames(1);
+  EXPECT_FALSE(engine.input.IsPointerHeld()) << "a touch in the background went to another app";
+  EXPECT_THAT(TakeTrace(), ElementsAre("p.fixed", "p.frame", "p.late"));
+}
+
 TEST(PerRunValue, IsPutBackWhenTheEngineEnds) {
   static int& level = PerRun(1);
   {

@@ -118,6 +118,25 @@ TEST(Towers, TheNextFiveBallsTakeTheColourOfATileThatStands) {
   }
 }
 
+/// A kaboom may still meet the core once the last tile is gone, and counts nothing there.
+TEST(Towers, ACoreMetAfterTheLastTileOnAPathLeavesTheTowerCleared) {
+  for (const SubLevels& tower : {TowerOf(4, 6), TowerOf(6, 2), TowerOf(8, 4)}) {
+    SCOPED_TRACE(fmt::format("kind {}", static_cast<int>(tower.tower_type)));
+    PlayedGame game;
+    game.Open(PathOf({WithoutRings(tower), Stack(2)}), "kaboom=5");
+    int clearings = 0;
+    LevelController::OnTileCollisionCompleted.Add(&game.CurrentBase(), [&] { ++clearings; });
+    while (clearings == 0) game.Play("wait 0.5\ntap BtnKaboom\nplay shots 1");
+
+    Ball& kaboom = *game.Pool().Balls().front();
+    kaboom.isPowerUps = true;
+    Cylinder::OnCollideBall.Raise(kaboom, 0);
+    EXPECT_EQ(game.CurrentBase().RemainingTiles(), 0);
+    EXPECT_FALSE(game.CurrentBase().tileCounterLabel->IsActive());
+    EXPECT_EQ(clearings, 1);
+  }
+}
+
 TEST(Towers, CurvedTilesFillTheMiddleRowThenUpwardsThenDownwards) {
   for (const std::vector<float>& rows : {std::vector{0.0f}, {0, 1, -1}, {0.5f, 1.5f, -0.5f, -1.5f}}) {
     PlayedGame game;

@@ -38,6 +38,48 @@ TEST_F(GamePagesTest, TheTimerCountsTheBackgroundButNotThePausePage) {
   EXPECT_EQ(SecondsShown(), 92);
 }
 
+/// A phone gives a game in the background no frames: the level stands still and silent, and on return the time away
+/// counts once, as much as the same time spent waiting.
+TEST(LevelTime, TheBackgroundCountsAsMuchAsWaiting) {
+  std::vector<float> levelSeconds;
+  for (const bool isAway : {false, true}) {
+    SCOPED_TRACE(isAway ? "away" : "waiting");
+    PlayedGame game;
+    game.Open(PathOf({Stack(5), Stack(2)}));
+    const auto& music = dynamic_cast<SilentAudioDevice&>(*Services::Get().audio);
+    if (isAway) {
+      game.Play("background");
+      const double playSeconds = Engine::Get().Time();
+      game.Play("wait 25");
+      EXPECT_EQ(Engine::Get().Time(), playSeconds);
+      EXPECT_EQ(music.VolumeOf("music_game"), 0);
+      game.Play("foreground");
+    } else {
+      game.Play("wait 25");
+    }
+    EXPECT_EQ(music.VolumeOf("music_game"), 1);
+    game.Play("play level");
+    levelSeconds.push_back(PlayedGame::Score().totalTime);
+  }
+  EXPECT_GE(levelSeconds.front(), 25);
+  EXPECT_NEAR(levelSeconds.back(), levelSeconds.front(), 1);
+}
+
+TEST_F(GamePagesTest, OnlyTheFirstClearOfAStageOfTheReachedLevelPaysItsOwnReward) {
+  std::vector<SubLevels> stages(3, Stack(2));
+  stages[0].rewardAmount = 25;
+  stages[1].rewardAmount = 40;
+  Open(PathOf(stages), "coins=0");
+  const auto stagePays = [&](int coinsAfter) {
+    Rules().Completed_SubLevel_Coins = 5;
+    Play("play stage\ntap BtnNoThanks\nuntil page UIGame\nexpect coins " + std::to_string(coinsAfter));
+  };
+  stagePays(25);
+  Play("to menu\nexpect reached 3\ntap BtnPlay");
+  stagePays(25 + 5);
+  stagePays(25 + 5 + 40);
+}
+
 TEST_F(GamePagesTest, ASubLevelThatStartsDuringAPauseHasItsTimerAndPowerUps) {
   StartLevel("slowtime=1");
   Play("play stage\ntap BtnNoThanks\ntap BtnPause\nwait 15\ntap BtnContinue");

@@ -118,6 +118,8 @@ struct GameConstants {
   static constexpr const char* noInternetMesg = "No Internet Connection!";
   /// For a failure that the player can do nothing about.
   static constexpr const char* somethingWentWrong = "Something went wrong!";
+  /// For a web or mail link that the device has no program for.
+  static constexpr const char* linkNotOpened = "Could not open the link";
 
   // ---- Files of the environment's folder. "LTD" marks a copy of what the backend last gave, "OL" what was made
   // offline.

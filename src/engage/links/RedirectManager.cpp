@@ -3,6 +3,8 @@
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
+#include "core/services/AppController.h"
+#include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "engage/links/ShareHandler.h"
 #include "platform/base/Log.h"
@@ -32,9 +34,11 @@ void MailSupport(const std::string& topic) {
 }  // namespace
 
 void Open(const std::string& url) {
-  if (const Status opened = Services::Get().shell->OpenUrl(url); !opened) {
-    Log::Error("A link could not be opened: {}", opened.Error());
-  }
+  ToastManager& toasts = *AppController::Instance().toastManager;
+  Services::Get().shell->OpenUrl(url, {&toasts, [&toasts](const std::string& reason) {
+                                         Log::Error("A link could not be opened: {}", reason);
+                                         toasts.ShowToastMessage(GameConstants::linkNotOpened);
+                                       }});
 }
 
 void GotoStore() { Open(GameConstants::ANDROID_LINK_PREFIX + Services::Get().device->App().identifier); }

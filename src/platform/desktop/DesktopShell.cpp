@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 #include <dbus/dbus.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/desktop/Window.h"
@@ -12,6 +17,10 @@ namespace orbitra {
 namespace {
 
 constexpr int kBusTimeoutMs = 500;
+constexpr const char* kOpener = "xdg-open";
+/// An opener that finds nothing to open a link with gives up within this. One that is still running has started a
+/// program, which may end as it will.
+constexpr auto kOpenerVerdict = std::chrono::seconds(5);
 constexpr dbus_int32_t kDesktopDecidesExpiry = -1;
 
 using Message = std::unique_ptr<DBusMessage, decltype([](DBusMessage* message) { dbus_message_unref(message); })>;
@@ -47,7 +56,32 @@ Message Call(const Message& call) {
 
 }  // namespace
 
-Status DesktopShell::Open(const std::string& url) { return FromSdl(SDL_OpenURL(url.c_str())); }
+void DesktopShell::Open(const std::string& url, Callback<const std::string&> onFailure) {
+  // The link is one argument, and no shell reads it.
+  std::string program = kOpener;
+  std::string link = url;
+  char* arguments[] = {program.data(), link.data(), nullptr};
+  pid_t opener = 0;
+  if (const int error = posix_spawnp(&opener, kOpener, nullptr, nullptr, arguments, environ); error != 0) {
+    return onFailure(fmt::format("{} could not be started: {}", kOpener, std::strerror(error)));
+  }
+  openings_.push_back({opener, Clock::now(), std::move(onFailure)});
+}
+
+void DesktopShell::Poll() {
+  std::vector<std::pair<Callback<const std::string&>, std::string>> failures;
+  std::erase_if(openings_, [&](Opening& opening) {
+    int status = 0;
+    if (waitpid(opening.opener, &status, WNOHANG) != opening.opener) return false;
+    if ((!WIFEXITED(status) || WEXITSTATUS(status) != 0) && Clock::now() - opening.startedAt < kOpenerVerdict) {
+      failures.emplace_back(std::move(opening.onFailure),
+                            WIFEXITED(status) ? fmt::format("{} gave up with {}", kOpener, WEXITSTATUS(status))
+                                              : fmt::format("{} was stopped", kOpener));
+    }
+    return true;
+  });
+  for (const auto& [onFailure, reason] : failures) onFailure(reason);
+}
 
 Status DesktopShell::CopyText(const std::string& text) { return FromSdl(SDL_SetClipboardText(text.c_str())); }
 

@@ -54,6 +54,7 @@ constexpr int kFramesBeforeIcon = 2;
 /// triple the frame time.
 constexpr int kKeptHeapBytes = 256 << 20;
 constexpr int kLargestHeapBlockBytes = 32 << 20;
+constexpr float kMillisecondsPerSecond = 1000;
 
 template <class T, void (*kFree)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<void (*)(T*), kFree>>;
@@ -138,6 +139,23 @@ void Present(SDL_Window* window, Vec2 size) {
   SDL_GL_SwapWindow(window);
 }
 
+/// A message box is as wide as its longest line.
+std::string WrapLines(const std::string& text) {
+  constexpr std::size_t kLineLength = 64;
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t wordStart = 0; wordStart < text.size();) {
+    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+    if (wordStart > lineStart && wordEnd - lineStart > kLineLength) {
+      wrapped.back() = '\n';
+      lineStart = wordStart;
+    }
+    wrapped.append(text, wordStart, wordEnd + 1 - wordStart);
+    wordStart = wordEnd + 1;
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 std::optional<Vec2> ParseWindowSize(std::string_view text) {
@@ -162,24 +180,6 @@ DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders) {
   const Vec2 size = glm::max(Vec2(std::floor(height * kShape), height), kSmallestWindow);
   const Vec2 firstCorner = usable.corner + nearFrame;
   return {glm::max(glm::floor(firstCorner + (room - size) / 2.0f), firstCorner), size};
-}
-
-void ShowStartFailure(const std::string& title, const std::string& reason) {
-  // The box is as wide as its longest line.
-  constexpr std::size_t kLineLength = 64;
-  std::string text;
-  std::size_t lineStart = 0;
-  for (std::size_t wordStart = 0; wordStart < reason.size();) {
-    const std::size_t wordEnd = std::min(reason.find(' ', wordStart), reason.size());
-    if (wordStart > lineStart && wordEnd - lineStart > kLineLength) {
-      text.back() = '\n';
-      lineStart = wordStart;
-    }
-    text.append(reason, wordStart, wordEnd + 1 - wordStart);
-    wordStart = wordEnd + 1;
-  }
-  ChooseVideoDrivers(false);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 /// Each member needs the ones before it.
@@ -285,9 +285,28 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
   return Window(std::move(parts));
 }
 
+Status Window::ShowMessageBox(const std::string& title, const std::string& text) {
+  ChooseVideoDrivers(false);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), WrapLines(text).c_str(), nullptr) != 0) {
+    return SdlFailure("the message could not be shown");
+  }
+  return kOk;
+}
+
 void Window::DeliverEvents() {
-  DeliverWindowEvents(*parts_->window);
+  const bool isUncovered = DeliverWindowEvents(*parts_->window);
   parts_->FitToFrame();
+  if (isUncovered && Engine::Get().IsPaused()) Draw();
+}
+
+void Window::WaitForEvents(float seconds) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(seconds * kMillisecondsPerSecond)));
+}
+
+void Window::Raise() {
+  SDL_Window* window = parts_->window.get();
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
 }
 
 void Window::Draw() {

@@ -32,10 +32,6 @@ struct WindowBorders {
 /// too small for the smallest window still gets that one, with its title bar in reach.
 DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders);
 
-/// For a player who started the game from the desktop, with no terminal to read: a message box that says why the game
-/// cannot start, and waits to be closed. Nothing shows without a display.
-void ShowStartFailure(const std::string& title, const std::string& reason);
-
 /// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
 /// the next. One exists at a time.
 class Window {
@@ -46,13 +42,21 @@ class Window {
   static Result<Window> Open(const std::string& title);
   /// Needs no display. It draws at `Engine::screenSize`, for `SavePng`.
   static Result<Window> OpenOffscreen();
+  /// A message in a box of its own, where there is no window to say it in, for a player who started the game from the
+  /// desktop and has no terminal to read. Returns once the player has closed it. Fails where there is no display.
+  static Status ShowMessageBox(const std::string& title, const std::string& text);
 
   Window(Window&&) noexcept;
   Window& operator=(Window&&) noexcept;
   ~Window();
 
-  /// Tells the engine what has happened: input, the frame's size, focus as pause and resume, closing as quit.
+  /// Tells the engine what has happened: input, the frame's size, focus as pause and resume, closing as quit. While the
+  /// engine is paused no frame draws, so a window that the desktop uncovers is drawn again here.
   void DeliverEvents();
+  /// Sleeps until the desktop has something to tell, or for `seconds` at most.
+  void WaitForEvents(float seconds);
+  /// Brings the window to the front, back from the task bar if need be, where the desktop allows it.
+  void Raise();
 
   /// Draws the world and then the UI, and returns when they are drawn. Does nothing while the window is minimised.
   void Draw();

@@ -46,7 +46,7 @@ void DeliverKey(const SDL_KeyboardEvent& event, Input& input) {
 
 }  // namespace
 
-void DeliverWindowEvents(SDL_Window& window) {
+bool DeliverWindowEvents(SDL_Window& window) {
   SDL_PumpEvents();
   int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
   SDL_GetWindowSize(&window, &width, &height);
@@ -58,6 +58,7 @@ void DeliverWindowEvents(SDL_Window& window) {
   Engine& engine = Engine::Get();
   engine.screenSize = frame.size;
 
+  bool isExposed = false;
   // SDL reports the first finger on a touch screen as the left mouse button.
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     switch (event.type) {
@@ -88,6 +89,7 @@ void DeliverWindowEvents(SDL_Window& window) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) isExposed = true;
         break;
       case SDL_QUIT:
         engine.Quit();
@@ -96,6 +98,7 @@ void DeliverWindowEvents(SDL_Window& window) {
         break;
     }
   }
+  return isExposed;
 }
 
 }  // namespace orbitra

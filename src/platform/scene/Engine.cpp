@@ -54,6 +54,8 @@ void Engine::LoadScene(std::string name) {
 }
 
 void Engine::RunFrame(float frameSeconds, const std::function<void()>& draw) {
+  // A phone gives an app in the background no frames, and a touch there reaches whatever is in front.
+  if (isPaused_) return input.DropQueued();
   frameSeconds_ = std::min(frameSeconds, kLongestFrameSeconds);
   time_ += frameSeconds_;
   ++frameNumber_;
@@ -80,9 +82,17 @@ float Engine::StepFraction() const { return Clamp01(static_cast<float>((time_ - 
 void Engine::SetPaused(bool paused) {
   if (paused == isPaused_) return;
   isPaused_ = paused;
-  if (paused) input.Push(PointerEvent{PointerEvent::Kind::Release, input.PointerPosition()});
+  if (paused) LiftFinger();
   TellRunningComponents([paused](Component& component) { component.OnAppFocus(!paused); });
   TellRunningComponents([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void Engine::LiftFinger() {
+  // No frame follows to deliver it. What had not reached the game yet is lost with the focus.
+  input.DropQueued();
+  if (!input.IsPointerHeld()) return;
+  input.Push(PointerEvent{PointerEvent::Kind::Release, input.PointerPosition()});
+  DeliverInput();
 }
 
 void Engine::Quit() {

@@ -75,7 +75,8 @@ class Engine {
   /// How far this frame is from the last fixed step to the next, from 0 to 1.
   float StepFraction() const;
 
-  /// Tells every running component of a change. A held finger is lifted when the app is paused.
+  /// Tells every running component of a change. While paused, as in the background, `RunFrame` does nothing: no time
+  /// passes and input is dropped. A held finger is lifted at once, and counts as no tap.
   void SetPaused(bool paused);
   bool IsPaused() const { return isPaused_; }
   /// Runs the quit hooks once; the loop around `RunFrame` then ends.
@@ -113,6 +114,7 @@ class Engine {
 
   double StepTime() const;
   void DeliverInput();
+  void LiftFinger();
   void RunFixedSteps();
   void RunFirstFrameHooks();
   void RunHook(Components& listed, std::uint8_t hook, void (Component::*call)(float), float seconds);

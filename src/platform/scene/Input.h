@@ -43,6 +43,8 @@ class Input {
  public:
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
   bool HasQueuedEvents() const { return !queue_.empty(); }
+  /// Forgets what has not been delivered.
+  void DropQueued() { queue_.clear(); }
   void BeginFrame();
   /// For as long as its owner lives, `grabber` gets every key and nobody else sees one.
   void GrabKeys(Callback<const KeyEvent&> grabber) { keyGrabber_ = std::move(grabber); }

@@ -6,6 +6,7 @@
 #include "platform/services/DynamicLinks.h"
 #include "platform/services/Http.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/Shell.h"
 
 namespace orbitra {
 namespace {
@@ -23,6 +24,11 @@ void Services::Poll() {
   if (http) http->Poll();
   if (backendTransport) backendTransport->Poll();
   if (links) links->Poll();
+  if (shell) shell->Poll();
+  if (notifications) notifications->Poll();
+}
+
+void Services::PollInBackground() {
   if (notifications) notifications->Poll();
 }
 

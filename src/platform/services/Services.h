@@ -31,6 +31,9 @@ struct Services {
 
   /// Delivers the answers that have arrived. Called at the start of each frame.
   void Poll();
+  /// In the background, where the game gets no frames: only what the system does on its own goes on, the reminders
+  /// that fall due. Answers wait for the game's return.
+  void PollInBackground();
 
   /// Where this installation keeps its files.
   std::filesystem::path dataFolder;

@@ -4,22 +4,22 @@
 
 namespace orbitra {
 
-Status Shell::OpenUrl(const std::string& url) {
+void Shell::OpenUrl(const std::string& url, Callback<const std::string&> onFailure) {
   if (!url.starts_with("https://") && !url.starts_with("mailto:")) {
-    return Failure{"only https and mailto links are opened"};
+    return onFailure("only https and mailto links are opened");
   }
   // A link is escaped whole; a space or a control character means that a part of it went in raw.
   constexpr unsigned char kSpace = ' ';
   constexpr unsigned char kDelete = 0x7F;
   if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= kSpace || letter == kDelete; })) {
-    return Failure{"a link with a space or a control character is not opened"};
+    return onFailure("a link with a space or a control character is not opened");
   }
-  return Open(url);
+  Open(url, std::move(onFailure));
 }
 
-Status RecordingShell::Open(const std::string& url) {
+void RecordingShell::Open(const std::string& url, Callback<const std::string&> onFailure) {
+  if (!canOpen) return onFailure("there is no program to open it with");
   opened.push_back(url);
-  return kOk;
 }
 
 Status RecordingShell::CopyText(const std::string& text) {

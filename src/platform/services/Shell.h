@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Result.h"
+#include "platform/scene/Callback.h"
 #include "platform/storage/Files.h"
 
 namespace orbitra {
@@ -17,8 +18,11 @@ class Shell {
   virtual ~Shell() = default;
 
   /// Hands a web or mail link to the player's own program. Any scheme but https and mailto is refused, and so is a
-  /// link with a space or a control character in it.
-  Status OpenUrl(const std::string& url);
+  /// link with a space or a control character in it. `onFailure` hears why a link could not be opened, at once or, as
+  /// the desktop's opener may take a moment to give up, from a later `Poll`.
+  void OpenUrl(const std::string& url, Callback<const std::string&> onFailure);
+  /// Delivers what has become of the links handed over. Called once a frame.
+  virtual void Poll() {}
   virtual Status CopyText(const std::string& text) = 0;
   /// Writes what the player sees as a PNG file.
   virtual Status SaveScreen(const Path& file) = 0;
@@ -26,7 +30,7 @@ class Shell {
   virtual void WithdrawNotice(NoticeId id) = 0;
 
  private:
-  virtual Status Open(const std::string& url) = 0;
+  virtual void Open(const std::string& url, Callback<const std::string&> onFailure) = 0;
 };
 
 /// The shell of a run with no window: it remembers what it was asked and does none of it.
@@ -43,13 +47,15 @@ class RecordingShell final : public Shell {
   void WithdrawNotice(NoticeId id) override { notices.erase(id); }
 
   std::vector<std::string> opened;
+  /// Cleared, no link opens, as on a desktop with no browser and no mail program.
+  bool canOpen = true;
   std::string clipboard;
   std::vector<Path> savedScreens;
   /// Those not withdrawn, oldest first.
   std::map<NoticeId, Notice> notices;
 
  private:
-  Status Open(const std::string& url) override;
+  void Open(const std::string& url, Callback<const std::string&> onFailure) override;
 
   NoticeId lastNotice_ = 0;
 };

@@ -94,7 +94,10 @@ void BaseHandler::OnRingsRisen() {
 }
 
 void BaseHandler::CheckTileCollisionCompleted(int baseIndex) {
-  baseList.at(baseIndex)->SetTileCounterText(GameConstants::tileCounter);
+  Base& base = *baseList.at(baseIndex);
+  // A kaboom may still meet the core of a cleared tower, when the count has already started again from nothing.
+  if (base.RemainingTiles() == 0) return;
+  base.SetTileCounterText(GameConstants::tileCounter);
   if (GameConstants::tileCounter < GameConstants::noOfTiles) return;
   GameConstants::tileCounter = 0;
   OnTileCollisionCompleted.Raise(baseIndex);
