@@ -141,6 +141,22 @@ TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
   }
 }
 
+TEST(Leaderboard, TheMenuSaysAtOnceWhenThereIsNoBoardToShow) {
+  {
+    Game newPlayer;
+    newPlayer.Play("to menu\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting");
+  }
+
+  // A score on its way up: the board waits for it, and no longer than for the answer.
+  Game game;
+  game.Play("account level=2\nto menu");
+  PostScore(game, 1, 10);
+  Game::Store().SetOffLineScore({.levelNo = 1, .score = 20, .totalTime = 30, .scoreDisk = 20});
+  game.Play("backend failing\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting\nback");
+  game.Play("backend delay 0.5\ntap BtnLeaderboard\nwait 0.1\nexpect pages UIMenu\nuntil page UILeaderboard\nwait 1");
+  EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 20")));
+}
+
 TEST(Leaderboard, ABoardOf120ScrollsTo100) {
   Game game;
   game.Play("account level=2\nto menu");
