@@ -141,6 +141,26 @@ TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
   }
 }
 
+TEST(Invitation, TheScriptedPlayersWayToTheMenuTakesNoReward) {
+  {
+    Game game;
+    game.Play("to menu");
+    GameConstants::isShowEarnRewardPageForReceiver = true;
+    Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
+    game.Play("until page EarnProp_Page\nto menu\nexpect level 1");
+    EXPECT_FALSE(Game::Store().CheckPropBuy(GameConstants::referPropId));
+    EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+  }
+  // The page for friends who joined comes back until its reward is taken, so no way to the menu claims nothing.
+  Game game;
+  game.Play("account level=3 coins=0\nto menu");
+  Game::Fsm().m_playerData.m_RECount = 1;
+  Game::Fsm().m_UserInventoryData.m_RECount = 2;
+  game.Play("tap BtnSetting\nback\nuntil page EarnCoin_Page");
+  EXPECT_THROW(game.Play("to menu"), drive::ScriptFailure);
+  game.Play("expect coins 0\ntap BtnClaim\nto menu\nexpect coins 200");
+}
+
 TEST(Leaderboard, TheMenuSaysAtOnceWhenThereIsNoBoardToShow) {
   {
     Game newPlayer;
