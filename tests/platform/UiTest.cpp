@@ -342,6 +342,34 @@ TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
   }
 }
 
+TEST_F(UiTest, PicturesKeptBeforeTheAtlasGrowsStillShowWhereTheyWere) {
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  // Each radius has corners of its own, and together they need more room than the atlas has at first.
+  const Vec2 centre(-180, -360);
+  std::string panels = R"({"color": "black"}, {"at": [-180, -360], "size": 120, "color": "white", "radius": 60})";
+  for (int radius = 66; radius <= 150; radius += 6) {
+    panels += fmt::format(R"(, {{"at": [120, {}], "size": {}, "color": "white", "radius": {}}})", (radius - 105) * 8,
+                          2 * radius, radius);
+  }
+  Build(panels);
+  window->Draw();
+  window->Draw();
+
+  const TemporaryFolder folder;
+  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
+  const Bitmap picture = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(540, 960);
+  // The first panel is a disc: white well inside its rim and black beyond it at the corners.
+  const std::pair<Vec2, int> cases[] = {{centre + Vec2(40, 40), 255},
+                                        {centre + Vec2(-40, -40), 255},
+                                        {centre + Vec2(56, 56), 0},
+                                        {centre + Vec2(-56, 56), 0}};
+  for (const auto& [units, brightness] : cases) {
+    const glm::ivec2 pixel = Canvas::ToScreen(units);
+    EXPECT_EQ(picture.At(pixel.x, picture.height - pixel.y).g, brightness) << units.x << ", " << units.y;
+  }
+}
+
 TEST_F(UiTest, EveryShippedLayoutBuilds) {
   for (const auto& file : std::filesystem::directory_iterator(Assets::Root() / "pages")) {
     EXPECT_NO_THROW(BuildLayout(canvas, "pages/" + file.path().stem().string())) << file;
