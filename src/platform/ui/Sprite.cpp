@@ -37,8 +37,12 @@ Stream Open(std::string_view bytes) {
 }
 
 Bitmap ToBitmap(SDL_Surface& loaded) {
-  const Surface surface(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!surface) return {};
+  // A drawing comes in the bitmap's own byte order; a copy of a large one would only add to the peak of the start.
+  const bool isInOrder = loaded.format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(isInOrder ? nullptr : SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0),
+                          SDL_FreeSurface);
+  SDL_Surface* surface = isInOrder ? &loaded : converted.get();
+  if (surface == nullptr) return {};
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
     // The bytes of a row are already in the order of `Rgba`; only the pixels that are not opaque change.
