@@ -318,6 +318,41 @@ TEST(Pictures, ADrawingThatTheBuildRasterisedLooksAsTheGameWouldDrawIt) {
   EXPECT_EQ(Sprite::Named("splash").Rasterize(kWidth / 2, kHeight / 2).width, kWidth / 2) << "any other size is drawn";
 }
 
+TEST(Pictures, ALargeDrawingRasterisedInBandsLooksAsOneRasterisedWhole) {
+  // A size that the build did not rasterise, as a window fitted to a framed desktop gets.
+  constexpr int kWidth = 561;
+  constexpr int kHeight = 1309;
+  const std::string svg = Assets::Read("art/splash.svg");
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const Surface whole(IMG_LoadSizedSVG_RW(stream, kWidth, kHeight), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  ASSERT_TRUE(whole);
+  ASSERT_EQ(whole->format->format, SDL_PIXELFORMAT_RGBA32);
+
+  const Bitmap banded = Sprite::Named("splash").Rasterize(kWidth, kHeight);
+  ASSERT_EQ(banded.width, kWidth);
+  ASSERT_EQ(banded.height, kHeight);
+  // Where a band begins, its edges start afresh, and the rasteriser's stepping along a slanted edge may put it a tenth
+  // of a pixel from where the whole drawing has it; nothing else may differ.
+  int largest = 0;
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba& pixel = banded.At(x, y);
+      int difference = 0;
+      for (const auto& [channel, index] : {std::pair{pixel.r, 0}, {pixel.g, 1}, {pixel.b, 2}, {pixel.a, 3}}) {
+        difference = std::max(difference, std::abs(channel - row[x * 4 + index]));
+      }
+      largest = std::max(largest, difference);
+      differing += difference > 2;
+    }
+  }
+  EXPECT_LE(largest, 40);
+  EXPECT_LT(differing, kWidth * kHeight / 100);
+}
+
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
   Result<Window> window = Window::OpenOffscreen();
   ASSERT_TRUE(window) << window.Error();
