@@ -40,6 +40,7 @@ class TriangleBatch {
   std::unique_ptr<Parts> parts_;
   std::vector<Vertex> vertices_;
   unsigned texture_ = kNoTexture;
+  Vec2 screenSize_;
   int drawCalls_ = 0;
 };
 
