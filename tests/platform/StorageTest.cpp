@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/base/Clock.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Record.h"
@@ -78,6 +79,16 @@ TEST(Json, NestingIsLimitedWhereverItIsButNotInsideTexts) {
   const Result<Json> text = ParseJson(R"({"name": "\"[)" + std::string(200, '[') + R"("})");
   ASSERT_TRUE(text) << text.Error();
   EXPECT_EQ((*text)["name"].get<std::string>().size(), 202U);
+}
+
+TEST(Assets, ARecordReadAheadIsTakenOnceAndBringsItsFault) {
+  Assets::Prefetch<Shelf>("pages/Toast.json", UnknownKeys::Skip);
+  const Shelf read = Assets::Load<Shelf>("pages/Toast.json", UnknownKeys::Skip);
+  EXPECT_EQ(ToJson(read), ToJson(Assets::LoadNow<Shelf>("pages/Toast.json", UnknownKeys::Skip)));
+  EXPECT_FALSE(Assets::TakeRead("pages/Toast.json")) << "a second load reads the file again";
+
+  Assets::Prefetch<Shelf>("pages/NoSuchPage.json");
+  EXPECT_THROW(static_cast<void>(Assets::Load<Shelf>("pages/NoSuchPage.json")), AssetError);
 }
 
 TEST(Files, AFailedWriteLeavesTheOldContent) {
