@@ -353,6 +353,27 @@ TEST(Pictures, ALargeDrawingRasterisedInBandsLooksAsOneRasterisedWhole) {
   EXPECT_LT(differing, kWidth * kHeight / 100);
 }
 
+TEST_F(UiTest, ALargeDrawingCoversTheScreenAsItWasRasterised) {
+  // A screen that the build rasterised no splash for, so that it is rasterised in bands while the drawing code is
+  // built, with a triangle that must cover nothing.
+  engine.screenSize = {600, 1066};
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  Build(R"({"image": "splash", "cover": true, "size": ["fill", "fill"]})");
+  const TemporaryFolder folder;
+  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
+  const Bitmap shown = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(600, 1066);
+
+  const Bitmap splash = Sprite::Named("splash").Rasterize(600, 1400);
+  const int hidden = (splash.height - shown.height) / 2;
+  for (const glm::ivec2& pixel : {glm::ivec2(0, 0), glm::ivec2(0, 1065), glm::ivec2(599, 0), glm::ivec2(300, 533)}) {
+    const Rgba& expected = splash.At(pixel.x, pixel.y + hidden);
+    const Rgba& got = shown.At(pixel.x, pixel.y);
+    EXPECT_THAT((std::array{got.r, got.g, got.b}), ElementsAre(expected.r, expected.g, expected.b))
+        << pixel.x << ", " << pixel.y;
+  }
+}
+
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
   Result<Window> window = Window::OpenOffscreen();
   ASSERT_TRUE(window) << window.Error();

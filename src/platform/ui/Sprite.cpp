@@ -150,7 +150,8 @@ Surface RasterizeSvg(const std::string& svg, int width, int height) {
 
 /// A large drawing is rasterised in bands of rows side by side, each on a thread of its own, since the first frame
 /// waits for the splash. Each band is the drawing with a view box of those rows alone, at the same scale.
-Bitmap RasterizeInBands(const std::string& svg, const Box& viewBox, int width, int height, const std::string& file) {
+Bitmap RasterizeInBands(const std::string& svg, const Box& viewBox, int width, int height, const std::string& file,
+                        const std::function<void()>& meanwhile) {
   const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
   const float unitsPerRow = viewBox.Size().x / static_cast<float>(width);
   std::vector<Surface> parts;
@@ -161,9 +162,15 @@ Bitmap RasterizeInBands(const std::string& svg, const Box& viewBox, int width, i
                    {viewBox.max.x, viewBox.min.y + static_cast<float>(rowOf(band + 1)) * unitsPerRow}};
     parts[band] = RasterizeSvg(Showing(svg, rows), width, rowOf(band + 1) - rowOf(band));
   };
+  // This thread draws the first band, unless it has something else to do meanwhile.
+  const int firstHelped = meanwhile && bands > 1 ? 0 : 1;
   std::vector<std::jthread> helpers;
-  for (int band = 1; band < bands; ++band) helpers.emplace_back(draw, band);
-  draw(0);
+  for (int band = firstHelped; band < bands; ++band) helpers.emplace_back(draw, band);
+  if (firstHelped == 0) {
+    meanwhile();
+  } else {
+    draw(0);
+  }
   helpers.clear();
 
   Bitmap bitmap(width, height);
@@ -234,7 +241,7 @@ bool Sprite::IsLive() const { return source_ && source_->texture; }
 
 unsigned Sprite::LiveTexture() const { return source_->texture(); }
 
-Bitmap Sprite::Rasterize(int width, int height) const {
+Bitmap Sprite::Rasterize(int width, int height, const std::function<void()>& meanwhile) const {
   if (source_->svg.empty()) {
     const Surface surface = Unpack(Open(source_->photo).get(), source_->isPng);
     if (!surface) throw std::runtime_error(fmt::format("a picture can no longer be unpacked: {}", IMG_GetError()));
@@ -249,7 +256,7 @@ Bitmap Sprite::Rasterize(int width, int height) const {
   // Bands need the drawing's own shape, so that every band has one scale.
   if (picture.empty() && isLarge && viewBox &&
       std::abs(viewBox->Size().y / viewBox->Size().x * static_cast<float>(width) - static_cast<float>(height)) < 1) {
-    return RasterizeInBands(source_->svg, *viewBox, width, height, fmt::format("art/{}.svg", source_->id));
+    return RasterizeInBands(source_->svg, *viewBox, width, height, fmt::format("art/{}.svg", source_->id), meanwhile);
   }
   const Surface surface(
       picture.empty() ? RasterizeSvg(source_->svg, width, height).release() : IMG_LoadPNG_RW(Open(picture).get()),

@@ -1,8 +1,10 @@
 #include "platform/ui/TriangleBatch.h"
 
+#include <array>
 #include <cstddef>
 #include <glm/common.hpp>
 #include <optional>
+#include <utility>
 
 #include "platform/render/Gl.h"
 
@@ -96,6 +98,18 @@ void TriangleBatch::Begin(Vec2 screenSize) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   SetClip({{}, screenSize});
+}
+
+void TriangleBatch::Prepare() {
+  if (std::exchange(isPrepared_, true)) return;
+  // A texture of the kind the pictures have, sides that are not powers of two included.
+  constexpr int kSide = 3;
+  const std::array<Rgba, kSide * kSide> clear{};
+  const gl::Texture texture = gl::MakeTexture(kSide, kSide, clear.data());
+  const std::array<Vertex, 3> nothing{};
+  parts_->textured.Use();
+  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, nothing.size());
 }
 
 void TriangleBatch::AddFan(unsigned texture, std::span<const Vertex> corners) {
