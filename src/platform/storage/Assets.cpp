@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace orbitra {
 
@@ -42,14 +45,36 @@ struct Version {
 };
 
 struct Record {
-  std::future<std::any> read;
+  std::shared_future<std::any> read;
   Version version;
 };
 
-/// The records that are being read ahead, by name.
+/// The records that are being read ahead, by name. One thread reads them one after the other: each thread keeps the
+/// memory it has used for itself, and what was read in parallel would stay taken side by side.
 struct Reading {
   std::mutex mutex;
   std::map<std::string, Record, std::less<>> records;
+  std::deque<std::pair<std::promise<std::any>, std::function<std::any()>>> waiting;
+  std::future<void> reader;
+  bool isReading = false;
+
+  void ReadAll() {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      if (waiting.empty()) {
+        isReading = false;
+        return;
+      }
+      auto [promise, read] = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      try {
+        promise.set_value(read());
+      } catch (...) {
+        promise.set_exception(std::current_exception());
+      }
+    }
+  }
 };
 
 Reading& TheReading() {
@@ -60,11 +85,15 @@ Reading& TheReading() {
 }  // namespace
 
 void Assets::StartReading(std::string name, std::function<std::any()> read) {
-  Record record{.version = Version::Of(name)};
-  record.read = std::async(std::launch::async, std::move(read));
   Reading& reading = TheReading();
+  std::promise<std::any> promise;
+  Record record{.read = promise.get_future().share(), .version = Version::Of(name)};
   const std::scoped_lock lock(reading.mutex);
   reading.records.insert_or_assign(std::move(name), std::move(record));
+  reading.waiting.emplace_back(std::move(promise), std::move(read));
+  if (std::exchange(reading.isReading, true)) return;
+  // The last reader has nothing left to do once it has said so.
+  reading.reader = std::async(std::launch::async, [&reading] { reading.ReadAll(); });
 }
 
 std::optional<std::any> Assets::TakeRead(std::string_view name) {
