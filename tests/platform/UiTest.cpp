@@ -318,60 +318,18 @@ TEST(Pictures, ADrawingThatTheBuildRasterisedLooksAsTheGameWouldDrawIt) {
   EXPECT_EQ(Sprite::Named("splash").Rasterize(kWidth / 2, kHeight / 2).width, kWidth / 2) << "any other size is drawn";
 }
 
-TEST(Pictures, ALargeDrawingRasterisedInBandsLooksAsOneRasterisedWhole) {
-  // A size that the build did not rasterise, as a window fitted to a framed desktop gets.
-  constexpr int kWidth = 561;
-  constexpr int kHeight = 1309;
-  const std::string svg = Assets::Read("art/splash.svg");
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  const Surface whole(IMG_LoadSizedSVG_RW(stream, kWidth, kHeight), SDL_FreeSurface);
-  SDL_RWclose(stream);
-  ASSERT_TRUE(whole);
-  ASSERT_EQ(whole->format->format, SDL_PIXELFORMAT_RGBA32);
-
-  const Bitmap banded = Sprite::Named("splash").Rasterize(kWidth, kHeight);
-  ASSERT_EQ(banded.width, kWidth);
-  ASSERT_EQ(banded.height, kHeight);
-  // Where a band begins, its edges start afresh, and the rasteriser's stepping along a slanted edge may put it a tenth
-  // of a pixel from where the whole drawing has it; nothing else may differ.
-  int largest = 0;
-  int differing = 0;
-  for (int y = 0; y < kHeight; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
-    for (int x = 0; x < kWidth; ++x) {
-      const Rgba& pixel = banded.At(x, y);
-      int difference = 0;
-      for (const auto& [channel, index] : {std::pair{pixel.r, 0}, {pixel.g, 1}, {pixel.b, 2}, {pixel.a, 3}}) {
-        difference = std::max(difference, std::abs(channel - row[x * 4 + index]));
-      }
-      largest = std::max(largest, difference);
-      differing += difference > 2;
-    }
-  }
-  EXPECT_LE(largest, 40);
-  EXPECT_LT(differing, kWidth * kHeight / 100);
-}
-
-TEST_F(UiTest, ALargeDrawingCoversTheScreenAsItWasRasterised) {
-  // A screen that the build rasterised no splash for, so that it is rasterised in bands while the drawing code is
-  // built, with a triangle that must cover nothing.
-  engine.screenSize = {600, 1066};
-  Result<Window> window = Window::OpenOffscreen();
-  ASSERT_TRUE(window) << window.Error();
-  Build(R"({"image": "splash", "cover": true, "size": ["fill", "fill"]})");
-  const TemporaryFolder folder;
-  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
-  const Bitmap shown = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(600, 1066);
-
-  const Bitmap splash = Sprite::Named("splash").Rasterize(600, 1400);
-  const int hidden = (splash.height - shown.height) / 2;
-  for (const glm::ivec2& pixel : {glm::ivec2(0, 0), glm::ivec2(0, 1065), glm::ivec2(599, 0), glm::ivec2(300, 533)}) {
-    const Rgba& expected = splash.At(pixel.x, pixel.y + hidden);
-    const Rgba& got = shown.At(pixel.x, pixel.y);
-    EXPECT_THAT((std::array{got.r, got.g, got.b}), ElementsAre(expected.r, expected.g, expected.b))
-        << pixel.x << ", " << pixel.y;
-  }
+TEST(Pictures, ALargeDrawingRasterisedWhileTheCallerWorksIsTheSame) {
+  // A size that the build rasterised no splash for, as a window fitted to a framed desktop has.
+  constexpr int kWidth = 600;
+  constexpr int kHeight = 1400;
+  const Sprite splash = Sprite::Named("splash");
+  int worked = 0;
+  const Bitmap aside = splash.Rasterize(kWidth, kHeight, [&] { ++worked; });
+  EXPECT_EQ(worked, 1);
+  const Bitmap here = splash.Rasterize(kWidth, kHeight);
+  ASSERT_EQ(aside.width, here.width);
+  ASSERT_EQ(aside.height, here.height);
+  EXPECT_EQ(std::memcmp(aside.pixels.data(), here.pixels.data(), here.pixels.size() * sizeof(Rgba)), 0);
 }
 
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {

@@ -5,18 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <limits>
 #include <map>
-#include <optional>
 #include <stdexcept>
-#include <thread>
-#include <vector>
 
 #include "platform/storage/Assets.h"
-#include "platform/ui/Widget.h"
 
 namespace orbitra {
 
@@ -33,9 +30,8 @@ struct Sprite::Source {
 namespace {
 
 constexpr int kLargestPhotoSide = 4096;
-/// A smaller drawing takes less time than starting threads for it would save.
-constexpr int kLeastBandedPixels = 512 * 512;
-constexpr int kMostBands = 4;
+/// A smaller drawing takes less time than starting a thread for it would save.
+constexpr int kLeastPixelsAside = 512 * 512;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -116,75 +112,8 @@ Vec2 ViewBoxSize(const std::string& svg) {
   return size;
 }
 
-/// The view box's corner and size, from the drawing's root element.
-std::optional<Box> ViewBox(const std::string& svg) {
-  Box box;
-  const std::size_t at = svg.find("viewBox=");
-  if (at == std::string::npos ||
-      std::sscanf(svg.c_str() + at, "viewBox=\"%f %f %f %f", &box.min.x, &box.min.y, &box.max.x, &box.max.y) != 4) {
-    return std::nullopt;
-  }
-  box.max += box.min;
-  return box;
-}
-
-/// The same drawing, showing only the part of its view box that `shown` gives.
-std::string Showing(const std::string& svg, const Box& shown) {
-  const std::size_t root = svg.find("<svg");
-  const std::size_t rootEnd = svg.find('>', root);
-  std::string head = svg.substr(root, rootEnd - root);
-  for (const char* attribute : {" width=\"", " height=\"", " viewBox=\""}) {
-    const std::size_t at = head.find(attribute);
-    if (at != std::string::npos) head.erase(at, head.find('"', at + std::strlen(attribute)) + 1 - at);
-  }
-  const Vec2 size = shown.Size();
-  return svg.substr(0, root) + head +
-         fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}")", size.x, size.y, shown.min.x, shown.min.y,
-                     size.x, size.y) +
-         svg.substr(rootEnd);
-}
-
 Surface RasterizeSvg(const std::string& svg, int width, int height) {
   return {IMG_LoadSizedSVG_RW(Open(svg).get(), width, height), SDL_FreeSurface};
-}
-
-/// A large drawing is rasterised in bands of rows side by side, each on a thread of its own, since the first frame
-/// waits for the splash. Each band is the drawing with a view box of those rows alone, at the same scale.
-Bitmap RasterizeInBands(const std::string& svg, const Box& viewBox, int width, int height, const std::string& file,
-                        const std::function<void()>& meanwhile) {
-  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
-  const float unitsPerRow = viewBox.Size().x / static_cast<float>(width);
-  std::vector<Surface> parts;
-  for (int band = 0; band < bands; ++band) parts.emplace_back(nullptr, SDL_FreeSurface);
-  const auto rowOf = [&](int band) { return height * band / bands; };
-  const auto draw = [&](int band) {
-    const Box rows{{viewBox.min.x, viewBox.min.y + static_cast<float>(rowOf(band)) * unitsPerRow},
-                   {viewBox.max.x, viewBox.min.y + static_cast<float>(rowOf(band + 1)) * unitsPerRow}};
-    parts[band] = RasterizeSvg(Showing(svg, rows), width, rowOf(band + 1) - rowOf(band));
-  };
-  // This thread draws the first band, unless it has something else to do meanwhile.
-  const int firstHelped = meanwhile && bands > 1 ? 0 : 1;
-  std::vector<std::jthread> helpers;
-  for (int band = firstHelped; band < bands; ++band) helpers.emplace_back(draw, band);
-  if (firstHelped == 0) {
-    meanwhile();
-  } else {
-    draw(0);
-  }
-  helpers.clear();
-
-  Bitmap bitmap(width, height);
-  for (int band = 0; band < bands; ++band) {
-    Surface& part = parts[band];
-    if (!part || part->format->format != SDL_PIXELFORMAT_RGBA32 || part->w < width ||
-        part->h < rowOf(band + 1) - rowOf(band)) {
-      throw AssetError(file, IMG_GetError());
-    }
-    CopyRows(*part, bitmap, rowOf(band));
-    part.reset();
-  }
-  Premultiply(bitmap);
-  return bitmap;
 }
 
 std::string NewId() {
@@ -251,12 +180,14 @@ Bitmap Sprite::Rasterize(int width, int height, const std::function<void()>& mea
   // What the build has rasterised at this size is only unpacked.
   const std::string prerendered = fmt::format("rasters/{}@{}x{}.png", source_->id, width, height);
   const std::string picture = Assets::Exists(prerendered) ? Assets::Read(prerendered) : std::string();
-  const std::optional<Box> viewBox = ViewBox(source_->svg);
-  const bool isLarge = width * height >= kLeastBandedPixels;
-  // Bands need the drawing's own shape, so that every band has one scale.
-  if (picture.empty() && isLarge && viewBox &&
-      std::abs(viewBox->Size().y / viewBox->Size().x * static_cast<float>(width) - static_cast<float>(height)) < 1) {
-    return RasterizeInBands(source_->svg, *viewBox, width, height, fmt::format("art/{}.svg", source_->id), meanwhile);
+  // While a large drawing is rasterised on a thread of its own, this one does what it was given to do meanwhile: the
+  // first frame waits for the splash and for the drawing code of the pages, and each can be had while the other is.
+  if (picture.empty() && meanwhile && width * height >= kLeastPixelsAside) {
+    std::future<Surface> drawn = std::async(std::launch::async, RasterizeSvg, std::cref(source_->svg), width, height);
+    meanwhile();
+    const Surface surface = drawn.get();
+    if (!surface) throw AssetError(fmt::format("art/{}.svg", source_->id), IMG_GetError());
+    return ToBitmap(*surface);
   }
   const Surface surface(
       picture.empty() ? RasterizeSvg(source_->svg, width, height).release() : IMG_LoadPNG_RW(Open(picture).get()),

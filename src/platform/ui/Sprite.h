@@ -36,8 +36,8 @@ class Sprite {
 
   bool IsLive() const;
   unsigned LiveTexture() const;
-  /// About this many pixels; a photograph is not enlarged. A large drawing is rasterised on other threads, and
-  /// `meanwhile`, when given, is what this one does while it waits for them.
+  /// About this many pixels; a photograph is not enlarged. Given `meanwhile`, a large drawing is rasterised on a
+  /// thread of its own while this one does that.
   Bitmap Rasterize(int width, int height, const std::function<void()>& meanwhile = {}) const;
 
  private:
