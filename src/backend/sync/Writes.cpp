@@ -44,6 +44,18 @@ void CGameFSM::GrantCannon(int cannonId) {
   setPlayerPropData();
 }
 
+void CGameFSM::GrantCannons(const std::vector<int>& cannonIds) {
+  bool isAnyGranted = false;
+  for (const int cannonId : cannonIds) {
+    if (Store().CheckPropBuy(cannonId)) continue;
+    Store().offLineData.SetPropBuyData(cannonId);
+    isAnyGranted = true;
+  }
+  if (!isAnyGranted) return;
+  GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);
+  setPlayerPropData();
+}
+
 void CGameFSM::CountCannonVideo(int cannonId) {
   Store().offLineData.SetVideoCounter(cannonId);
   GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);

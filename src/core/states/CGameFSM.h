@@ -235,6 +235,8 @@ class CGameFSM final : public CFSM {
   /// Equips a cannon.
   void setPlayerProps(const CCannonItem& cannon);
   void GrantCannon(int cannonId);
+  /// Those of them that are not owned yet, with one push for all.
+  void GrantCannons(const std::vector<int>& cannonIds);
   /// One more rewarded video towards a cannon.
   void CountCannonVideo(int cannonId);
   void setTutorialFlag(int flag);
