@@ -12,6 +12,7 @@
 #include "store/PageFixture.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "store/catalogue/CannonsStore.h"
+#include "store/catalogue/UIStore.h"
 
 namespace orbitra {
 namespace {
@@ -210,6 +211,33 @@ TEST_F(CannonStore, SellsAfterAnOfflineStartButNotWhileTheDataIsOnItsWay) {
           expect cannon 2
           expect server.coins 0)");
   EXPECT_TRUE(OnServer().CheckPropBuy(2));
+}
+
+TEST_F(CannonStore, OpensUnframedOnTheFirstCannonWhenNeitherTheChosenNorTheEquippedOneIsThere) {
+  Play("account level=3\nto menu");
+  Fsm().m_playerData.m_propID = 98;
+  UIStore::OpenOn(99);
+  Play("wait 0.5");
+  EXPECT_EQ(Fsm().m_playerData.m_propID, 0);
+  EXPECT_EQ(Actions(), "BtnSelected Selected");
+  EXPECT_TRUE(Cell(0).At("Tick").IsShown());
+  EXPECT_FALSE(Cell(0).At("Frame").IsShown());
+  Play("tap Cannon2");
+  EXPECT_TRUE(Cell(2).At("Frame").IsShown());
+  EXPECT_FALSE(Cell(0).At("Frame").IsShown());
+}
+
+TEST(LevelCannons, AllThatAPlayerHasComeToAreGrantedWithOnePush) {
+  Shopper game;
+  game.Play("account level=3\nto menu\nwait 1");
+  Game::Fsm().m_playerData.m_LevelData.m_Level = 25;
+  MenuManager::instance->cannonsStore->CheckPreviousLevelsForUnlockProps();
+  int pushes = 0;
+  int frames = 0;
+  game.Intercept([&](const SimulatedTransport::Exchange& exchange) { pushes += Mentions(exchange, "PropData"); },
+                 [&] { return ++frames == 60; });
+  EXPECT_EQ(pushes, 1);
+  for (const int cannon : {1, 5, 9}) EXPECT_TRUE(game.OnServer().CheckPropBuy(cannon)) << cannon;
 }
 
 TEST_F(CannonStore, ModelsMadeAheadWaitHiddenAndTurningUntilTheShowcaseTakesOne) {
