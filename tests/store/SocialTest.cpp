@@ -87,6 +87,15 @@ TEST(Invitation, TheSignInPageGivesWayOnlyToItsOwnSignIn) {
   EXPECT_FALSE(CUIManager::Instance().IsPageOn(UIReferAndEarnFB));
 }
 
+TEST(Invitation, WithoutALoginTheShareButtonsDoNothing) {
+  Game game;
+  game.Play("account level=3\nbackend failing\nto menu");
+  CUIManager::Instance().ShowPage(ReferProp_Page);
+  for (const char* button : {"BtnWhatsappShare", "BtnInstaShare", "BtnNormalShare", "BtnFBShare"}) {
+    game.Play(fmt::format("tap {}\nwait 0.5\nexpect toast\nexpect clipboard", button));
+  }
+}
+
 TEST(Invitation, TheInviterIsPaidOnceForEachFriendAfterTheFirst) {
   struct Case {
     int rewarded, joined;
@@ -120,6 +129,17 @@ TEST(Invitation, ANewPlayerWhoClosesTheRewardPageGetsTheCannonAndTheFirstLevel) 
   GameConstants::isShowEarnRewardPageForReceiver = true;
   Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
   game.Play("tap BtnClose\nplay stage\nexpect level 1");
+  EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+}
+
+TEST(Invitation, TheInvitedFriendsCannonKeepsWhileTheBackendIsAway) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  GameConstants::isShowEarnRewardPageForReceiver = true;
+  Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
+  game.Play("backend failing\ntap BtnClaim\nwait 1\nexpect owned 4");
+  EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+  game.Play("backend ok\nrestart\nto menu\nexpect owned 4");
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
@@ -263,6 +283,18 @@ TEST(Profile, TheSettingsHomeLeadsToTheMenuWithoutASound) {
   EXPECT_EQ(Game::Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE);
   game.Play("wait 0.5\nexpect pages UIMenu");
   EXPECT_EQ(audio.TimesPlayed("button_click"), clicks);
+}
+
+TEST(Profile, TheSoundsClickOnlyOnceTheyAreOnAndVibrationClicksEitherWay) {
+  Game game;
+  game.Play("account level=3\nto menu\ntap BtnSetting\nwait 0.5");
+  const auto& audio = dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio);
+  for (const auto& [button, clicks] :
+       {std::pair{"BtnSound", 0}, {"BtnSound", 1}, {"BtnVibration", 1}, {"BtnVibration", 1}}) {
+    const int before = audio.TimesPlayed("button_click");
+    game.Play(fmt::format("tap {}", button));
+    EXPECT_EQ(audio.TimesPlayed("button_click") - before, clicks) << button;
+  }
 }
 
 TEST(Profile, OpenedFromTheMenuItIsHiddenByEveryWayOut) {

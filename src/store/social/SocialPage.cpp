@@ -9,6 +9,7 @@
 #include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
 #include "core/states/CGameFSM.h"
+#include "engage/links/RedirectManager.h"
 #include "platform/ui/Text.h"
 #include "screens/menu/MenuManager.h"
 #include "store/catalogue/CannonsStore.h"
@@ -58,6 +59,8 @@ void AccountPage::OnClickBtnLoginFb() {
   btnFbLogin->SetInteractable(false);
   m_GameFSM().OnFacebookLoginClick();
 }
+
+void AccountPage::OnClickPrivacyPolicy() { RedirectManager::GotoPrivacyPolicy(); }
 
 void AccountPage::OnClickBtnLogout() {
   PlayClickSound();

@@ -33,6 +33,8 @@ class AccountPage : public SocialPage {
   void BindAccountButtons(std::string_view loginPath, std::string_view logoutPath);
   virtual void OnClickBtnLoginFb();
   virtual void OnClickBtnLogout();
+  /// The terms of service are in the privacy policy.
+  static void OnClickPrivacyPolicy();
   /// Shows who is playing: when the buttons are bound, and whenever the data has loaded anew.
   virtual void ShowAccount() = 0;
 
