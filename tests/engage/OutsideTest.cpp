@@ -4,6 +4,7 @@
 #include "backend/GameFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
+#include "engage/analytics/AppsFlyerManager.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "engage/analytics/SessionLog.h"
 #include "engage/links/CReferralManager.h"
@@ -208,6 +209,39 @@ TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
                           "FTUE ftue_2_complete", "FTUE ftue_end", "level_up_ l_1_sl_2"));
 }
 
+/// An analytics service whose start-up check answers only when it is told to.
+class HeldAnalytics final : public Analytics {
+ public:
+  void CheckDependencies(Callback<DependencyStatus> onChecked) override { check = std::move(onChecked); }
+  void SetCollectionEnabled(bool /*enabled*/) override {}
+  void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& /*parameters*/) override {
+    if (name.starts_with("test_")) events.emplace_back(name);
+  }
+  void SetCrashKey(const std::string& /*key*/, const std::string& /*value*/) override {}
+  Status StartMessaging(Messaging /*listeners*/) override { return kOk; }
+
+  Callback<DependencyStatus> check;
+  std::vector<std::string> events;
+};
+
+TEST(Analytics, EventsBeforeTheStartOrAfterAFailedCheckAreLostButAttributionGoesOn) {
+  using enum Analytics::DependencyStatus;
+  for (const Analytics::DependencyStatus status : {Available, UnavailableOther}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    Game game;
+    const auto analytics = std::make_shared<HeldAnalytics>();
+    game.driver.services.analytics = analytics;
+    game.driver.Start();
+    FirebaseManager::instance->LogEvent("test_before", "p", "v");
+    ASSERT_TRUE(analytics->check);
+    analytics->check(status);
+    FirebaseManager::instance->LogEvent("test_after", "p", "v");
+    AppsFlyerManager::StaticEvent("test_attribution");
+    EXPECT_EQ(analytics->events, std::vector<std::string>(status == Available ? 1 : 0, "test_after"));
+    EXPECT_THAT(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName), HasSubstr("test_attribution"));
+  }
+}
+
 TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnce) {
   Game game;
   game.Play("account level=3\nto menu");
@@ -248,6 +282,23 @@ TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
                   sessionId, SessionGenerator::DeviceId(), Game::Fsm().myPlayfabID)));
   EXPECT_THAT(log, HasSubstr("=====DeviceId"));
   EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
+}
+
+TEST(SessionLog, APostThatCannotGoOutIsLogged) {
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  Game game(options);
+  game.driver.Start();
+  std::string errors;
+  Log::Redirect([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors += line;
+  });
+  auto& recorder = FirebaseManager::instance->GetObject().Require<LogRecorderInternalServer>();
+  recorder.serverUrl.clear();
+  recorder.PostTheLogToTheServer("{}");
+  game.driver.Wait(0.5f);
+  Log::Redirect({});
+  EXPECT_FALSE(errors.empty());
 }
 
 TEST(SessionLog, WithoutTheAnalyticsServiceRecordsNothing) {
