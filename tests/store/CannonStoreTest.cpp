@@ -3,6 +3,7 @@
 #include "drive/Screen.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Cannon.h"
@@ -238,6 +239,41 @@ TEST(LevelCannons, AllThatAPlayerHasComeToAreGrantedWithOnePush) {
                  [&] { return ++frames == 60; });
   EXPECT_EQ(pushes, 1);
   for (const int cannon : {1, 5, 9}) EXPECT_TRUE(game.OnServer().CheckPropBuy(cannon)) << cannon;
+}
+
+TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) {
+  Play("account level=3\nto menu");
+  const TemporaryFolder folder;
+  const std::string other = Assets::Read("art/cannons/5.png");
+  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
+    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "a.png", other));
+    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "b.png", "not a picture"));
+  }
+  Ref<CAssetBundleManager>& bundles = Fsm().m_AsetBundleManager;
+  const Ref<CAssetBundleManager> shipped =
+      std::exchange(bundles, Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder.path()));
+  bundles->m_bLoadFromAssetbundle = true;
+  for (int load = 0; load < 2; ++load) Fsm().m_AllCannonData.getLocalAssetbundle();
+
+  const AssetBundleData* bundle = bundles->GetAssetBundleDataByName("2");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->m_AssetName, "b.png");
+  EXPECT_EQ(Fsm().m_AllCannonData.cannonItemList[2].thumbnail, "2");
+  Play("tap BtnGarage\nwait 0.5");
+  EXPECT_EQ(Cell(2).At<Image>("Icon").GetSprite(), bundle->m_sprite);
+  EXPECT_NE(bundle->m_sprite, BuiltInThumbnail(2));
+  bundles->UnLoadAssetBundle("2");
+  EXPECT_EQ(bundles->GetAssetBundleDataByName("2"), nullptr) << "the second load made a record of its own";
+  bundles = shipped;
+}
+
+TEST(AssetBundles, AreFoundOnlyByTheirNamesLetterForLetter) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(WriteFile(folder.path() / "Blue" / "a.png", Assets::Read("art/cannons/0.png")));
+  CAssetBundleManager bundles(folder.path());
+  bundles.LoadLocalAssetBundle("Blue", CAssetBundleManager::AssetBundleType::Sprite);
+  EXPECT_NE(bundles.GetAssetBundleDataByName("Blue"), nullptr);
+  EXPECT_EQ(bundles.GetAssetBundleDataByName("blue"), nullptr);
 }
 
 TEST_F(CannonStore, ModelsMadeAheadWaitHiddenAndTurningUntilTheShowcaseTakesOne) {
