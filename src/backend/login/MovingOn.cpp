@@ -80,7 +80,15 @@ void CGameFSM::OnRedeemReferralCodeCallbackSuccess() {
   EndRedemption();
 }
 
-void CGameFSM::OnRedeemReferralCodeCallbackFailure() { EndRedemption(); }
+void CGameFSM::OnRedeemReferralCodeCallbackFailure(const std::optional<BackendError>& error) {
+  if (error) Log::Info("{} {}", error->error, error->errorMessage);
+  EndRedemption();
+}
+
+void CGameFSM::OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result) {
+  Log::Info("***********Receiver reward success*****");
+  Log::Info("{}", result.ExecutionTimeSeconds);
+}
 
 void CGameFSM::EndRedemption() {
   isRedeeming_ = false;

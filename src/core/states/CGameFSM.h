@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,7 +191,9 @@ class CGameFSM final : public CFSM {
   /// Redeems a new player's invitation, unless that is under way already, and then moves on.
   void CheckForAnyReferral();
   void OnRedeemReferralCodeCallbackSuccess();
-  void OnRedeemReferralCodeCallbackFailure();
+  /// With the backend's error, when it gave one.
+  void OnRedeemReferralCodeCallbackFailure(const std::optional<BackendError>& error = std::nullopt);
+  void OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result);
   /// Leads from the login or loading page to the menu, or into play. It acts once a start, and only while the player is
   /// waiting on one of those pages: a late answer never takes them out of what they are doing.
   void CheckForNextScene();
