@@ -216,7 +216,9 @@ class CGameFSM final : public CFSM {
   /// Needs the backend, which takes the price; without it nothing is bought.
   void purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency,
                     int price);
-  void PurchaseItemSuccess(const PurchaseItemRequest& request);
+  /// What a purchase's answer tells of it: the request that was sent.
+  using PurchaseSucessData = PurchaseItemRequest;
+  void PurchaseItemSuccess(const PurchaseSucessData& request);
   void PurchaseItemFailure();
   void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);
   void SentOfflineDataToServer();
@@ -225,12 +227,13 @@ class CGameFSM final : public CFSM {
 
   Ref<PlayerSync> m_Sync;
 
-  // ---- The backlog in plain numbers, "UpdateOfflineData": backend/sync/OfflineDataLane.cpp
+  // ---- The answers to the backlog, in digits or in plain numbers ("UpdateOfflineData"):
+  // backend/sync/OfflineDataLane.cpp
 
   /// The backend has applied what was sent: that, and only that, leaves the offline store; the balances that it
   /// reports, and the progress, go into the player's record.
   void UpdateUserOfflineDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
-  /// What was sent waits for the next sync.
+  /// What was sent waits for the next sync. A carry-over that failed ends here too.
   void UpdateUserOfflineDataFailure(const BackendError& error);
 
   // ---- Cannons, flags and the profile: backend/sync/Writes.cpp
