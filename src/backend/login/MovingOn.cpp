@@ -56,6 +56,8 @@ void CGameFSM::CheckReferralGame() {
   if (!ownsReward) GrantCannon(GameConstants::referPropId);
 }
 
+// Only a logged-in client redeems. A request without a login could only fail, and the failure would clear the code, so
+// the invitation would be lost for good; kept, it is redeemed after a later login.
 void CGameFSM::RedeemFriendCode() {
   if (isRedeeming_ || !HasFriendCode() || !Backend().IsClientLoggedIn() || !Utility::IsInternetAvailable(true)) return;
   isRedeeming_ = true;
