@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/GameFixture.h"
@@ -6,6 +8,8 @@
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
+#include "core/data/CompressionHandler.h"
+#include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
 #include "engage/links/CReferralManager.h"
@@ -95,6 +99,17 @@ TEST_F(StartUp, ANewPlayerIsNotHeldUpByASilentBackendAndGetsTheAccountLater) {
   EXPECT_EQ(Store().GetTotalCoin(), 115);
 }
 
+TEST_F(StartUp, TheFallbackCountsFromTheFirstLoginLeftUnanswered) {
+  Play("backend delay 20");
+  ReachLoginPage();
+  Play("tap Guest");
+  const double start = Engine::Get().Time();
+  driver.Wait(4);
+  Fsm().OnGuestClick(true);
+  driver.WaitUntil(IsInMenuScene, "the menu scene");
+  EXPECT_NEAR(Engine::Get().Time() - start, 8, 0.2);
+}
+
 TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
   StartAs("coins=500");
   Fsm().UpdateCurrency(30, CurrencyType::Coins, "Sub");
@@ -132,6 +147,41 @@ TEST_F(StartUp, MalformedAnswersChangeNothing) {
     EXPECT_FALSE(Fsm().m_AllCannonData.cannonItemList.empty());
   }
   Play("expect server.coins 500\nexpect server.kaboom 7\nexpect server.reached 3\nexpect server.owned 2");
+}
+
+TEST_F(StartUp, ContentIsFetchedForEachListedVersionOtherThanTheOneHeldAndTheLastOneCounts) {
+  StartAs();
+  const std::string key = "android_v_" + NetworkConstant::GetVersionNumber();
+  struct Case {
+    /// The versions that "PF_Version" lists for the key, as steps from the one held.
+    std::vector<int> listed;
+    int fetches;
+    int kept;
+  };
+  for (const auto& [listed, fetches, kept] : {Case{{0}, 0, 0}, {{1}, 1, 1}, {{2, 0}, 1, 2}, {{1, 2}, 2, 2}}) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(listed, ", ")));
+    const int held = Fsm().m_ServerConfigData.playfab_version_code;
+    int fetched = 0;
+    driver.Restart();
+    Intercept(
+        [&](Exchange& exchange) {
+          if (exchange.request.operation == "GetTitleData") {
+            const Json keys = Json::parse(exchange.request.body)["Keys"];
+            fetched += static_cast<int>(std::count(keys.begin(), keys.end(), key));
+          }
+          if (exchange.request.operation != "LoginWithAndroidDeviceID") return;
+          Json answer = Json::parse(**exchange.answer);
+          Json& sealed = answer["data"]["InfoResultPayload"]["TitleData"]["PF_Version"];
+          PF_Version versions = *CompressionHandler::UnsealRecord<PF_Version>(sealed.get<std::string>());
+          std::erase_if(versions.data, [&](const VersionData& entry) { return entry.key == key; });
+          for (const int step : listed) versions.data.push_back({key, held + step});
+          sealed = CompressionHandler::Seal(ToJson(versions));
+          *exchange.answer = answer.dump();
+        },
+        IsInMenuScene);
+    EXPECT_EQ(fetched, fetches);
+    EXPECT_EQ(Fsm().m_ServerConfigData.playfab_version_code, held + kept);
+  }
 }
 
 TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {

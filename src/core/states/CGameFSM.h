@@ -143,7 +143,8 @@ class CGameFSM final : public CFSM {
   void CheckLoginState();
   /// Logs in if there is a connection, and in any case arms the fallback.
   void OnGuestClick(bool isNewUser);
-  /// Arms the fallback: unless the data has loaded by then, the game moves on after eight seconds with what it has.
+  /// Arms one more fallback: unless the data has loaded by then, the game moves on after eight seconds with what it
+  /// has. The first armed fires first.
   void AwaitServerResponse();
   void OnFacebookLoginClick();
   void OnFBLoginSuccess();
