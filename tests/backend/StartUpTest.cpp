@@ -6,6 +6,7 @@
 #include "backend/calls/AccountCalls.h"
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
+#include "backend/calls/UserDataCalls.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
 #include "core/data/CompressionHandler.h"
@@ -182,6 +183,81 @@ TEST_F(StartUp, ContentIsFetchedForEachListedVersionOtherThanTheOneHeldAndTheLas
     EXPECT_EQ(fetched, fetches);
     EXPECT_EQ(Fsm().m_ServerConfigData.playfab_version_code, held + kept);
   }
+}
+
+TEST(DailyBonus, AStreakIsTakenOnlyFromAReplyThatGivesItsDay) {
+  struct Case {
+    Json reply;
+    int streakDay;
+    bool isPageDue;
+    /// Whether the day claimed before the restart still counts.
+    bool isKept;
+  };
+  const auto message = [](const char* text) { return Json{{"messageValue", text}}; };
+  const Case cases[] = {{Json::object(), 1, false, true},
+                        {message("{}"), 1, false, true},
+                        {message(R"({"sameDay":0})"), 1, false, true},
+                        {message(R"({"nConsecutive":2})"), 2, true, true},
+                        {message(R"({"nConsecutive":1,"sameDay":1})"), 1, false, true},
+                        {message(R"({"nConsecutive":0})"), 1, true, false}};
+  for (const auto& [reply, streakDay, isPageDue, isKept] : cases) {
+    SCOPED_TRACE(reply.dump());
+    Game game;
+    game.StartAs();
+    ASSERT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+    game.driver.Wait(0.2f);
+    game.driver.Restart();
+    const auto isStreakScript = [](const Exchange& exchange) {
+      return exchange.request.body.find(R"("FunctionName":"DailyBonus")") != std::string::npos;
+    };
+    bool isReplaced = false;
+    game.Intercept(
+        [&](Exchange& exchange) {
+          if (!isStreakScript(exchange)) return;
+          Json answer = Json::parse(**exchange.answer);
+          answer["data"]["FunctionResult"] = reply;
+          *exchange.answer = answer.dump();
+          isReplaced = true;
+        },
+        [&] { return isReplaced && std::ranges::none_of(game.Pending(), isStreakScript); });
+    EXPECT_EQ(GameConstants::nConsecutive, streakDay);
+    EXPECT_EQ(GameConstants::isShowDailyBonus, isPageDue);
+    EXPECT_EQ(DailyBonusHandler::instance->CheckClaimStatus(0), isKept);
+  }
+}
+
+TEST_F(StartUp, WhileANewPlayersDefaultsAreBeingWrittenNoOtherWriteGoesOut) {
+  StartAs("cannon=2");
+  const auto requestsFor = [&](const std::function<void()>& action) {
+    driver.transport->isManual = true;
+    action();
+    const std::size_t count = Pending().size();
+    while (!Pending().empty()) driver.transport->Deliver(0);
+    driver.transport->isManual = false;
+    return count;
+  };
+  PlayfabHandler& hub = *PlayfabHandler::Instance;
+  const auto writeEverything = [&] {
+    hub.SetPlayerData(GameConstants::s_SelectedPropKey, "2", CPlayerData::DataType::SelectedProp);
+    hub.SetPlayerData(GameConstants::s_TutorialFlag, "1");
+    hub.Call<CPF_UpdateUserTitleDisplayName>().UpdateUserTitleDisplayName("Sam");
+    Fsm().setPlayerProps(Fsm().m_AllCannonData.cannonItemList.at(2));
+  };
+
+  GameConstants::isDefaultServerCalled = true;
+  EXPECT_EQ(requestsFor(writeEverything), 0u);
+  EXPECT_EQ(UtilityPlayerPrefs::SelectedProp.Get(), 2) << "the sync keeps the choice";
+  EXPECT_EQ(requestsFor([&] { hub.GetServerTime(); }), 1u);
+  EXPECT_TRUE(GameConstants::isDefaultServerCalled) << "only a failed default write opens the gate";
+
+  Play("backend failing");
+  hub.Call<CPF_SetDefaultData>().setUserData({{GameConstants::s_CoinKey, "5"}});
+  driver.Wait(0.2f);
+  Play("backend ok");
+  EXPECT_FALSE(GameConstants::isDefaultServerCalled);
+  EXPECT_EQ(requestsFor(writeEverything), 4u);
+  Play("wait 0.2\nexpect server.name Sam");
+  EXPECT_EQ(UtilityPlayerPrefs::SelectedProp.Get(), UtilityPlayerPrefs::kNoSelectedProp);
 }
 
 TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {
