@@ -50,6 +50,7 @@ class Menu : public testing::Test, public Game {
     const CMapData& record = Fsm().menuMapLevelList.at(level - 1);
     ASSERT_EQ(ShownLevel(), level);
     ASSERT_LT(glm::distance(Camera::Main()->GetObject().Position(), record.m_pos + record.m_camPos), 0.01f) << level;
+    ASSERT_LT(glm::distance(Camera::Main()->GetObject().Euler(), record.m_camRot), 0.01f) << level;
   }
 
   void TapAt(Vec3 place) { driver.Tap(Camera::Main()->ToScreen(place)); }
@@ -100,7 +101,7 @@ TEST_F(Menu, PlayStartsTheSelectedLevelButNeverOneThatIsNotReached) {
 TEST_F(Menu, TheBoardBringsTheMapBackToTheLevelItWasOpenedFrom) {
   const auto expectOnLevel = [&](int level) {
     ExpectCameraAt(level);
-    EXPECT_EQ(TextOn(EUIPageId::UIMenu, "BottomBar/BtnPlay/TxtLevel"), fmt::format("Level {}", level));
+    EXPECT_EQ(TextOn(EUIPageId::UIMenu, "BottomBar/BtnPlay/Level/TxtLevel"), std::to_string(level));
   };
   Play("account level=4\nto menu\ntap BtnPlay\nplay level\ntap BtnHome\nto menu\nwait 3");
   expectOnLevel(5);

@@ -71,9 +71,11 @@ void UIMenu::OnClickBtnPlay() {
 }
 
 void UIMenu::OnClickTower(int index) {
-  currentLevel = index;
+  m_GameFSM().m_APPController->levelManager->GetLevelData(index);
   OnClickBtnPlay();
 }
+
+void UIMenu::OnClickBtnPropLevel() { OnClickBtnGarage(); }
 
 void UIMenu::OnClickBtnGarage() {
   LogClick("mm_garage");
