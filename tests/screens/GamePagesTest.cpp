@@ -7,7 +7,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/PlayFixture.h"
 #include "screens/hud/UIGame.h"
-#include "screens/menu/UIRateUs.h"
+#include "screens/menu/UIPopupsHandler.h"
 #include "screens/results/UIGameOver.h"
 #include "screens/results/UIWinGame.h"
 
@@ -219,13 +219,13 @@ TEST_F(GamePagesTest, TheRatingLeadsToTheStoreOrToAMail) {
   for (const auto& [divisor, level, isDue] : {std::tuple{5, 10, true}, {5, 11, false}, {0, 1, false}, {-1, 7, true}}) {
     Rules().Rateus_Devide_By_LevelNo = divisor;
     GameConstants::currLevel = level;
-    EXPECT_EQ(UIRateUs::IsDue(), isDue) << divisor << " at level " << level;
+    EXPECT_EQ(UIPopupsHandler::IsShowRateusPopup(), isDue) << divisor << " at level " << level;
   }
 
   CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
   Play("tap Star0\ntap Star0\ntap BtnSubmit\nexpect toast Please Select Star.\ntap Star2\ntap BtnSubmit");
   EXPECT_THAT(script.CurrentStatus()["opened"].get<std::string>(), StartsWith("mailto:"));
-  EXPECT_FALSE(UIRateUs::IsDue());
+  EXPECT_FALSE(UIPopupsHandler::IsShowRateusPopup());
 
   CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
   Play("tap Star4\ntap BtnSubmit\nexpect toast Thanks for Rating.");
