@@ -134,6 +134,7 @@ void UIMenu::OnClickBtnLeaderboard() {
   const int selected = currentLevel + 1;
   if (selected >= ReachedLevel()) UtilityPlayerPrefs::MainMenuLevelNo.Set(ReachedLevel());
   const int level = std::max(std::min(selected, ReachedLevel() - 1), 1);
+  // Only a board that opens moves the current level, so a level without one leaves the map's next layout as it was.
   if (!fsm.IsLevelScoreAvalible(level)) return ShowDataIsNotAvailable();
   GameConstants::currLevel = level;
   // The board of the reached level would be empty, so it shows the last one won; the map comes back to the level the
@@ -159,6 +160,8 @@ void UIMenu::SubmitValue(const std::string& input) {
   if (!level || *level < 1) return;
   Log::Info("{}", input);
   m_GameFSM().m_playerData.m_LevelData.m_Level = *level;
+  // The map is laid out again around the new level: with the selection outside the window, the next swipe would step
+  // past the window's last node.
   GameConstants::currLevel = *level;
   setInitialCameraMove(false);
 }
