@@ -182,6 +182,12 @@ void CircularModeHandler::CheckNextLevel() {
   cBaseRotation->StartRotation();
 }
 
-void CircularModeHandler::Skip() { WinLevel(); }
+void CircularModeHandler::Skip() {
+  GameConstants::isIngame = false;
+  GameConstants::tileCounter = 0;
+  if (!OnLevelCompleted.HasListeners()) return;
+  GameConstants::currSubLevel = 0;
+  WinLevel();
+}
 
 }  // namespace orbitra
