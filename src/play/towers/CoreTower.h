@@ -42,7 +42,7 @@ class CoreTower : public Tower {
 
  private:
   void OnHit(Ball&, Tile&, int) override { CheckBallMaterial(); }
-  void OnCylinderHit(Ball&, int) override { CheckBallMaterial(); }
+  void CylinderCollideBall(Ball&, int) override { CheckBallMaterial(); }
 
   int bursts_ = 0;
 };

@@ -74,7 +74,7 @@ void TowerFour::OnHit(Ball&, Tile&, int) {
   CheckBallMaterial();
 }
 
-void TowerFour::OnCylinderHit(Ball& ball, int) {
+void TowerFour::CylinderCollideBall(Ball& ball, int) {
   // A plain ball that missed the boxes is followed by another colour, if an arm offers one.
   for (const Ref<L_Shape>& arm : lShapesList) {
     const Tile* lowest = FirstStanding(arm->boxList);

@@ -47,7 +47,7 @@ class TowerFour final : public CoreTower {
 
  private:
   void OnHit(Ball& ball, Tile& tile, int removed) override;
-  void OnCylinderHit(Ball& ball, int removed) override;
+  void CylinderCollideBall(Ball& ball, int removed) override;
   void OnFailure(Tile* tile) override;
   void OnContinue() override;
   void OnTilesCleared() override;
