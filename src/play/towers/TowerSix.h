@@ -27,6 +27,8 @@ class TowerSix final : public CoreTower {
 
  private:
   void OnTilesCleared() override;
+  /// Puts one pole up for each colour, spins the tower and sets the poles bobbing, one after the other.
+  void SetTowerTileColor(const std::vector<MaterialPtr>& colors);
   Routine SetAnimation();
 
   /// One for each tile.
