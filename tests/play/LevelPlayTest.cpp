@@ -198,6 +198,26 @@ TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {
   }
 }
 
+TEST(Rings, AMissInTheAimingLessonCostsNothingUntilTheKaboomLessonIsDone) {
+  for (const bool isKaboomLessonDone : {false, true}) {
+    SCOPED_TRACE(isKaboomLessonDone);
+    PlayedGame game;
+    game.StartAs("level=" + std::to_string(PlayedGame::kLevel));
+    game.Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) = PathOf({Stack(4)});
+    game.Fsm().m_ALLGameData.TLevel = PlayedGame::kLevel;
+    game.Fsm().m_ALLGameData.TSubLevel = 1;
+    game.Fsm().fTUEStatus = {.powerUpsKaboomFTUE = isKaboomLessonDone};
+    game.Fsm().LoadGameScene();
+    game.driver.RunFrame();
+    game.Play("play shots 0");
+    // On neither of the ring's two colours.
+    game.Pool().SetBallMaterial({InGameHandler::Get().materials.at(2)});
+    game.Hold(0.1f);
+    game.driver.Wait(0.5f);
+    EXPECT_EQ(GameConstants::isIngame, !isKaboomLessonDone);
+  }
+}
+
 TEST(Rings, StepThroughTheirSpeedsAndKeepTheirSenseInSlowTime) {
   SubLevels subLevel = Stack(4);
   subLevel.outer_ring_Speed = 50;

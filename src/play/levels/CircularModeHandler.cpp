@@ -126,7 +126,7 @@ void CircularModeHandler::SetCurrentSubLevel(int index) const {
   FaceBase(index);
   BallPool& pool = CentralPool();
   pool.SetBallMaterial(cBaseList.at(index)->ballController->RemainingBallMatList());
-  pool.SetBallSize(GameConstants::towerType);
+  pool.ResetBallSize();
   pool.isBallEnable = true;
   pool.SetBallColor();
   Log::Info("====Current level : {}=====tower type : {}", index, EnumName(GameConstants::towerType));
