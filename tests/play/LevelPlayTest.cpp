@@ -5,6 +5,7 @@
 #include "play/balls/Ball.h"
 #include "play/balls/Cannon.h"
 #include "play/balls/CannonHandler.h"
+#include "play/levels/BaseHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
@@ -168,6 +169,47 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   EXPECT_TRUE(madeAhead->GetObject().IsActive());
   game.driver.RunFrame();
   EXPECT_EQ(rig.modelHolder->GetAllInChildren<Cannon>().size(), catalogue - 1) << "the one given up is gone";
+}
+
+TEST(Cannon, TheLastCatalogueEntryGivesThePowerUpsAndOneWithoutAModelLeavesTheModelShown) {
+  PlayedGame game;
+  game.StartAs("level=" + std::to_string(PlayedGame::kLevel) + " cannon=3");
+  std::vector<CCannonItem>& catalogue = game.Fsm().m_AllCannonData.cannonItemList;
+  CCannonItem twice = *game.Fsm().m_AllCannonData.Find(3);
+  twice.noOfKaboom += 4;
+  twice.noOfSlowTime += 5;
+  catalogue.push_back(twice);
+  game.Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) = PathOf({Stack(4)});
+  game.Fsm().LoadGameScene();
+  game.driver.RunFrame();
+  game.Play("play shots 0");
+  EXPECT_EQ(GameConstants::propKaboom, twice.noOfKaboom);
+  EXPECT_EQ(GameConstants::propSlowTime, twice.noOfSlowTime);
+
+  CannonHandler& rig = *InGameHandler::Get().cannonHandler;
+  const Cannon* const shown = rig.selectedCannon.Get();
+  game.Fsm().m_playerData.m_propID = std::ssize(rig.cannonModels);
+  rig.SetActive(false);
+  rig.SetActive(true);
+  EXPECT_EQ(rig.selectedCannon.Get(), shown);
+  EXPECT_TRUE(shown->GetObject().IsActive());
+}
+
+TEST(Cannon, WalksOverTheWaypointsItIsGivenAndStartsTheSubLevelThere) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(2)), WithoutRings(Stack(3)), WithoutRings(Stack(2))}));
+  CannonHandler& rig = *InGameHandler::Get().cannonHandler;
+  const std::vector<Ref<Object>>& waypoints = InGameHandler::Get().baseHandler->cannonPaths;
+  ASSERT_EQ(waypoints.size(), 9u);
+  // As the first sub-level's end leaves them.
+  GameConstants::currSubLevel = 1;
+  GameConstants::isIngame = false;
+  rig.currentIndex = 2;
+  rig.targetIndex = 5;
+  rig.MoveObject();
+  game.driver.WaitUntil([] { return GameConstants::isIngame; }, "the next base");
+  EXPECT_LT(glm::distance(rig.GetObject().Position(), waypoints[4]->Position()), 0.1f);
+  game.Play("expect tiles 3");
 }
 
 TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {

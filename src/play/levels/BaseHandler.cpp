@@ -31,6 +31,15 @@ void BaseHandler::AddBaseObject(Base& base) {
   baseList.emplace_back(base);
 }
 
+void BaseHandler::AddPaths() {
+  cannonPaths.clear();
+  for (const Ref<Base>& base : baseList) cannonPaths.insert(cannonPaths.end(), base->paths.begin(), base->paths.end());
+}
+
+void BaseHandler::SetGameConstant() const {
+  GameConstants::baseHeight = baseList.front()->baseObject->WorldBounds().Size().y / 2;
+}
+
 PlayBase* BaseHandler::BaseAt(int index) const {
   return index >= 0 && index < std::ssize(baseList) ? baseList[index].Get() : nullptr;
 }
@@ -53,6 +62,7 @@ void BaseHandler::OnDisable() {
   StopListening();
   GameConstants::tileCounter = 0;
   for (const Ref<Base>& base : std::exchange(baseList, {})) base->GetObject().Destroy();
+  cannonPaths.clear();
 }
 
 void BaseHandler::SetLevelScale() {

@@ -28,6 +28,10 @@ class BaseHandler final : public LevelController {
 
   /// Gives the base the next index.
   void AddBaseObject(Base& base);
+  /// Joins the waypoints of the bases, base after base, for the cannon's walks.
+  void AddPaths();
+  /// The height at which the towers stand on a base.
+  void SetGameConstant() const;
   /// Builds the sub-level `currSubLevel` on its base.
   void LevelStart();
 
@@ -37,6 +41,7 @@ class BaseHandler final : public LevelController {
   PlayBase* BaseAt(int index) const override;
 
   std::vector<Ref<Base>> baseList;
+  std::vector<Ref<Object>> cannonPaths;
 
  private:
   void OnEnable() override;

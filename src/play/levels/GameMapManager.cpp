@@ -64,7 +64,9 @@ void GameMapManager::CreateGameMap() {
       PlaceBase(record);
     }
   }
-  if (!IsCircularLevel()) GameConstants::baseHeight = bases.front()->baseObject->WorldBounds().Size().y / 2;
+  if (IsCircularLevel()) return;
+  game.baseHandler->AddPaths();
+  game.baseHandler->SetGameConstant();
 }
 
 void GameMapManager::PlaceBase(const CMapData& record) {
