@@ -50,12 +50,10 @@ void TowerRotateHandler::OnFrame(float frameSeconds) {
   time -= frameSeconds;
   if (time > 0) return;
   DrawTime();
-  SetDirection(Engine::Get().random.Range(0, 2) == 1);
+  SetDirection(GetRandomNumber(0, 2) == 1);
 }
 
-void TowerRotateHandler::DrawTime() {
-  time = static_cast<float>(Engine::Get().random.Range(kMinRotationTime, kMaxRotationTime));
-}
+void TowerRotateHandler::DrawTime() { time = static_cast<float>(GetRandomNumber(kMinRotationTime, kMaxRotationTime)); }
 
 void TowerUpDown::OnEnable() {
   if (IsCircularLevel() && m_Towertype == TowerType::TOWER8) {
