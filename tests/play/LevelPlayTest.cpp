@@ -173,15 +173,12 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
 
 TEST(Cannon, TheLastCatalogueEntryGivesThePowerUpsAndOneWithoutAModelLeavesTheModelShown) {
   PlayedGame game;
-  game.StartAs("level=" + std::to_string(PlayedGame::kLevel) + " cannon=3");
-  std::vector<CCannonItem>& catalogue = game.Fsm().m_AllCannonData.cannonItemList;
+  game.Prepare(PathOf({Stack(4)}), "cannon=3");
   CCannonItem twice = *game.Fsm().m_AllCannonData.Find(3);
   twice.noOfKaboom += 4;
   twice.noOfSlowTime += 5;
-  catalogue.push_back(twice);
-  game.Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) = PathOf({Stack(4)});
-  game.Fsm().LoadGameScene();
-  game.driver.RunFrame();
+  game.Fsm().m_AllCannonData.cannonItemList.push_back(twice);
+  game.Enter();
   game.Play("play shots 0");
   EXPECT_EQ(GameConstants::propKaboom, twice.noOfKaboom);
   EXPECT_EQ(GameConstants::propSlowTime, twice.noOfSlowTime);
@@ -244,13 +241,11 @@ TEST(Rings, AMissInTheAimingLessonCostsNothingUntilTheKaboomLessonIsDone) {
   for (const bool isKaboomLessonDone : {false, true}) {
     SCOPED_TRACE(isKaboomLessonDone);
     PlayedGame game;
-    game.StartAs("level=" + std::to_string(PlayedGame::kLevel));
-    game.Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) = PathOf({Stack(4)});
+    game.Prepare(PathOf({Stack(4)}));
     game.Fsm().m_ALLGameData.TLevel = PlayedGame::kLevel;
     game.Fsm().m_ALLGameData.TSubLevel = 1;
     game.Fsm().fTUEStatus = {.powerUpsKaboomFTUE = isKaboomLessonDone};
-    game.Fsm().LoadGameScene();
-    game.driver.RunFrame();
+    game.Enter();
     game.Play("play shots 0");
     // On neither of the ring's two colours.
     game.Pool().SetBallMaterial({InGameHandler::Get().materials.at(2)});
@@ -366,6 +361,24 @@ TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
     EXPECT_EQ(UtilityPlayerPrefs::AllScoreDataJson.Get(),
               fmt::format(R"({{"m_ScoreData":[{{"m_LevelNo":1,"m_TimeBonus":{},"m_Score":150,"m_TotalTime":{}}}]}})",
                           test.bonus, test.seconds));
+  }
+}
+
+TEST(Level, UntilThePlayerHasLearntToAimAStackBeginsWithTwoMoreTilesOfTheFirstColour) {
+  struct Case {
+    int tiles;
+    int colors;
+    bool hasLearnt;
+    const char* queue;
+  };
+  for (const Case& test : {Case{9, 3, false, "000012012"}, Case{6, 2, false, "000101"},
+                           Case{10, 4, false, "0001012301"}, Case{10, 4, true, "0123012301"}}) {
+    PlayedGame game;
+    game.Prepare(PathOf({WithoutRings(Stack(test.tiles, test.colors))}));
+    game.Fsm().fTUEStatus.ballHitFTUE = test.hasLearnt;
+    game.Enter();
+    game.Play("play shots 0");
+    EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), test.queue);
   }
 }
 

@@ -16,6 +16,9 @@ class Base final : public PlayBase {
   /// The cannon comes in over the first waypoint, fires from the second and leaves over the third.
   enum Waypoint { kEntry, kFiringSpot, kExit, kWaypointCount };
 
+  /// Takes the balls that pass under a bobbing stack, where the sub-level has one.
+  void SetMiddleBox(int subLevel) const;
+
   std::array<Ref<Object>, kWaypointCount> paths;
   Ref<Object> groundWater;
   Ref<Object> groundDesert;
@@ -47,7 +50,11 @@ class BaseHandler final : public LevelController {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Shows a base for each sub-level, its disc as wide as its rings.
   void SetLevelScale();
+  void ResetLevel() const;
+  void DestroyBaseList();
+  void ResetBaseList();
   void CheckTileCollisionCompleted(int baseIndex);
 };
 
