@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/data/GameConstants.h"
+#include "core/data/LevelManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
@@ -226,6 +227,18 @@ TEST(Towers, EachHitOnTheCoinSpinsTheTowerFasterInTheSenseItTurns) {
       Ball::OnCollideCoin.Raise(ball, ball.GetObject());
     }
   }
+}
+
+TEST(Towers, APartThatIsGivenNoSpeedAboveZeroStandsStill) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(3))}));
+  SubLevels& subLevel = AppController::Instance().levelManager->currLevel.subLevels.at(0);
+  subLevel.tower_up_down = true;
+  subLevel.tower_up_down_speed = -0.5f;
+  auto& part = game.CurrentBase().GetObject().AddChild("Bobbing").Add<TowerUpDown>();
+  part.CheckDirection(TowerUpDown::Direction::Down);
+  game.driver.Wait(0.5f);
+  EXPECT_EQ(part.GetObject().LocalPosition().y, part.downPosition);
 }
 
 TEST(Towers, AWrongTileSinksOnlyItsOwnHalfStack) {
