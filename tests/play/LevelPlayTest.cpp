@@ -1,10 +1,12 @@
 #include "core/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
 #include "play/balls/Cannon.h"
 #include "play/balls/CannonHandler.h"
+#include "play/effects/WaterEffect.h"
 #include "play/levels/BaseHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
@@ -343,6 +345,29 @@ TEST(Firing, ABallLostUnderABobbingTowerCostsNothing) {
     game.Play("wait 1\nexpect tiles 6");
     EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), queue);
   }
+}
+
+TEST(Effects, SplashesComeFromAPoolOfTenInTurnAndAreHiddenWithTheLevel) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(4)}));
+  WaterEffect& sea = *InGameHandler::Get().waterEffect;
+  Ball& ball = *game.Pool().Balls().front();
+  const auto splashAt = [&](float x) {
+    ball.GetObject().SetPosition({x, 0, 0});
+    sea.OnBallOutSide(ball);
+  };
+  for (int splash = 0; splash < 12; ++splash) splashAt(static_cast<float>(splash));
+  const std::vector<ParticleSystem*> pool = sea.GetObject().GetAllInChildren<ParticleSystem>();
+  std::vector<float> places;
+  for (const ParticleSystem* splash : pool) places.push_back(splash->GetObject().Position().x);
+  EXPECT_THAT(places, testing::ElementsAre(10, 11, 2, 3, 4, 5, 6, 7, 8, 9));
+
+  InGameHandler::Get().ResetGameEVS(false);
+  InGameHandler::Get().ResetGameEVS(true);
+  splashAt(20);
+  std::string shown;
+  for (const ParticleSystem* splash : pool) shown += splash->GetObject().IsActive() ? '#' : '.';
+  EXPECT_EQ(shown, "..#.......");
 }
 
 TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
