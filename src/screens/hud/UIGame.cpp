@@ -112,7 +112,7 @@ void UIGame::OnDisablePage() {
   txtAnimation->SetActive(false);
   if (isKaboomArmed_) PlayKaboomSound(false);
   if (m_bEnableSlowRingTimer) StopSlowTimer();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
 
 void UIGame::OnGameUpdate(float) { txtTotalCoins->SetNumber(UserData().GetTotalCoin()); }
@@ -143,7 +143,7 @@ void UIGame::OnAppPause(bool paused) {
 
 void UIGame::OnClickBtnUp() {
   OnClickUp.Raise();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
 
 void UIGame::OnClickBtnPause() {

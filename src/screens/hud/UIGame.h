@@ -108,8 +108,11 @@ class UIGame final : public LevelPage {
 
   void FindPowerUps();
   void OnClickBtnKaboom();
+  /// Once, wherever the kaboom ball's flight ends: on a tile, on a core (`CylinderCollideBall`) or out of play.
   void OnKaboomSpent();
   void DisarmKaboom();
+  /// Whether the kaboom button may be pressed; slow time's is left alone.
+  void ResetPowerUps(bool enabled) const;
   void PlayKaboomSound(bool plays);
   void OnClickBtnSlowRingTime();
   void CountDownSlowTime(float stepSeconds);
