@@ -23,8 +23,6 @@ class ParentTile final : public TileHolder {
   void TileParentDownEffect();
   /// Hides all that it carries.
   void Reset();
-  /// Moves to a local height, and calls `onArrived` there.
-  Routine TileParentEffect(float height, Curve steps, Callback<> onArrived);
 
   Ref<SingleTowerNew> singleTower;
   /// The step of each frame, by the seconds since the move began.
@@ -32,6 +30,9 @@ class ParentTile final : public TileHolder {
   Curve sinkCurve;
 
  private:
+  /// Moves to a local height, and calls `onArrived` there.
+  Routine TileParentEffect(float height, Curve steps, Callback<> onArrived);
+
   RoutineHandle motion_;
 };
 
