@@ -47,7 +47,7 @@ class BallPool : public Component {
   void SetBallSize(TowerType kind);
   /// The size for the tower that is in play.
   void ResetBallSize() { SetBallSize(GameConstants::towerType); }
-  /// Also the central pool's `ResetBalls`.
+  /// The central pool's `ResetBalls` too.
   void ResetAllBalls();
 
   /// Set and cleared directly, by the pool and the controllers: there is no `ResetBallEnable`.

@@ -22,6 +22,7 @@ BallPool::Shot CBallHandler::NextShot() const { return {GetObject().Position(), 
 
 void CBallHandler::OnEnable() {
   CreatingBall();
+  ResetAllBalls();
   SetBallSpeedAndPos();
 
   Listen(UIGame::OnClickDown, &CBallHandler::OnClickMouseDown);

@@ -157,7 +157,7 @@ Routine CannonHandler::WalkTo(Vec3 destination) {
     rig.SetRotation(Slerp(rig.Rotation(), heading, seconds * Tuning().rotSpeedOfCannon));
     co_await NextFrame{};
   }
-  // A frame at each waypoint, as the rig turns the corner.
+  // It stays a frame at each waypoint.
   co_await NextFrame{};
 }
 
