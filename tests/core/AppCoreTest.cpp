@@ -169,6 +169,63 @@ TEST_F(AppCore, GoingBackFollowsTheHistory) {
   EXPECT_EQ(goBack({CHEST_STATE}, CHEST_STATE), MAINMENU_STATE);
 }
 
+TEST_F(AppCore, TheMainMenuPassesOnToTheRewardThatIsDue) {
+  using enum EUIPageId;
+  struct Case {
+    int rewarded, joined;
+    bool ownsReferCannon;
+    EUIPageId page;
+  };
+  StartAs();
+  for (const Case& test : {Case{2, 2, false, None}, Case{3, 2, false, None},
+                           Case{0, 3, false, EarnProp_Page_Friend_Join}, Case{0, 1, false, EarnProp_Page},
+                           Case{1, 3, true, EarnCoin_Page}, Case{0, 1, true, None}, Case{0, 3, true, None}}) {
+    SCOPED_TRACE(fmt::format("{} rewarded of {} joined, refer cannon {}", test.rewarded, test.joined,
+                             test.ownsReferCannon ? "owned" : "not owned"));
+    // The menu gives the refer cannon to a player who has been rewarded for a friend without it.
+    Fsm().m_playerData.m_PurchaseData = CPlayerData::DefaultPurchaseData();
+    Store().offLineData.m_PurchaseData = {};
+    if (test.ownsReferCannon) Fsm().m_playerData.SetPropBuyData(GameConstants::referPropId);
+    Fsm().m_playerData.m_RECount = test.rewarded;
+    Fsm().m_UserInventoryData.m_RECount = test.joined;
+    Fsm().ChangeToMainMenuState();
+
+    if (test.page == None) {
+      EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE);
+      EXPECT_TRUE(CUIManager::Instance().IsPageOn(UIMenu));
+      continue;
+    }
+    EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::REFER_AND_EARN_STATE);
+    EXPECT_TRUE(CUIManager::Instance().IsPageOn(test.page));
+    EXPECT_FALSE(CUIManager::Instance().IsPageOn(UIMenu));
+    EXPECT_EQ(Fsm().GetLastStatesForbackKeyHandling(), StateEvents::REFER_AND_EARN_STATE);
+    Fsm().m_UserInventoryData.m_RECount = test.rewarded;
+    Fsm().ChangeToMainMenuState();
+  }
+}
+
+TEST_F(AppCore, TheMenuMusicChangesWithTheSceneryOrWhenForced) {
+  StartAs();
+  const Object& clips = Engine::Get().ActiveScene().At("MenuManager/AudioManager/Music");
+  AudioSource& water = clips.At<AudioSource>("music_menu_water");
+  const AudioSource& desert = clips.At<AudioSource>("music_menu_desert");
+
+  CGameFSM::PlayMusic(NatureType::None, true);
+  EXPECT_TRUE(desert.IsPlaying()) << "a scenery of no nature has the desert's music";
+  CGameFSM::PlayMusic(NatureType::Water, false);
+  EXPECT_TRUE(water.IsPlaying());
+  EXPECT_FALSE(desert.IsPlaying());
+
+  water.Stop();
+  CGameFSM::PlayMusic(NatureType::Water, false);
+  EXPECT_FALSE(water.IsPlaying()) << "the same scenery again starts nothing";
+  CGameFSM::PlayMusic(NatureType::Water, true);
+  EXPECT_TRUE(water.IsPlaying());
+  CGameFSM::PlayMusic(NatureType::Desert, false);
+  EXPECT_TRUE(desert.IsPlaying());
+  EXPECT_FALSE(water.IsPlaying());
+}
+
 TEST_F(AppCore, ABehaviourIsUpdatedOnlyBetweenItsStartAndItsStop) {
   struct Counting final : CManagerBase {
     void OnStart() override { ++starts; }
