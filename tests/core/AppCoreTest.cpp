@@ -405,6 +405,40 @@ struct LogLines {
   std::string text;
 };
 
+TEST_F(AppCore, AnIdIsRegisteredOnceAndACallbackHearsOnlyARealShowOrHide) {
+  struct Page final : CUIPage {
+    void OnStart() override { ++starts; }
+    int starts = 0;
+  };
+  driver.options.settings.debug = true;
+  driver.Start();
+  constexpr EUIPageId kId = EUIPageId::UIGameOver;
+  CUIManager& pages = CUIManager::Instance();
+  auto& first = Engine::Get().StartScene().AddChild("First").Add<Page>();
+  auto& second = Engine::Get().StartScene().AddChild("Second").Add<Page>();
+  first.m_pageID = second.m_pageID = kId;
+  std::vector<const CUIPage*> heard;
+  const CUIPage::OnPageCallBack note{&first, [&](CUIPage& page) { heard.push_back(&page); }};
+
+  LogLines log;
+  pages.AddPageIntoList(&first, kId);
+  pages.AddPageIntoList(&second, kId);
+  EXPECT_THAT(log.text, testing::HasSubstr("Page is Alreday There \n"));
+  EXPECT_EQ(pages.GetPageByID(kId), &first);
+  EXPECT_EQ(second.starts, 0) << "the page that was refused is not started";
+  pages.RemovePageFromList(&second, EUIPageId::UIPause);
+  EXPECT_THAT(log.text, testing::HasSubstr("Page is not there \n"));
+
+  pages.ShowPage(kId, note);
+  pages.ShowPage(kId, note);
+  pages.HidePage(kId, note);
+  pages.HidePage(kId, note);
+  pages.ShowPage(kId);
+  EXPECT_THAT(heard, ElementsAre(&first, &first));
+  first.ShowPageCallBack();
+  EXPECT_EQ(heard.size(), 3u) << "the page keeps the callback of its last show";
+}
+
 TEST_F(AppCore, TheCipherHandsItsTextsOnAndTheMachineLogsThoseOfTheMapAndTheCannons) {
   driver.options.settings.debug = true;
   driver.Start();
