@@ -20,7 +20,9 @@
 #include "platform/desktop/EventJournal.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/TextCipher.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/menu/CSwipeManager.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "support/ChildProcess.h"
 
@@ -334,6 +336,46 @@ TEST_F(AppCore, TheSimpleLoaderGivesUpOnlyOnTheWaitThatItWasShownFor) {
   overlay.ShowSimpleLoading(false, "");
   Play("wait 5.1\nexpect toast");
   EXPECT_TRUE(overlay.IsShowingLoader());
+}
+
+TEST_F(AppCore, EachFormOfTheOverlayHasItsOwnColour) {
+  StartAs();
+  GameUIHandler& overlay = *GameUIHandler::instance;
+  const Image& panel = overlay.loadingUI->GetObject().At<Image>("LoadingPanel");
+  EXPECT_EQ(overlay.loadingUI->baseColor, panel.GetColor()) << "both start as the layout's colour";
+  overlay.loadingUI->baseColor = kBlack.WithAlpha(0.9f);
+  overlay.loadingUI->COLOR_LIGHT = kWhite.WithAlpha(0.5f);
+
+  overlay.ShowLoading(5, {});
+  EXPECT_EQ(panel.GetColor(), kBlack.WithAlpha(0.9f));
+  overlay.ShowSimpleLoading(false, "");
+  EXPECT_EQ(panel.GetColor(), kWhite.WithAlpha(0.5f));
+  overlay.loadingUI->StopLoader(true);
+  EXPECT_EQ(panel.GetColor(), kWhite.WithAlpha(0.5f)) << "the retry keeps the panel as it is";
+  EXPECT_TRUE(overlay.IsRetryOn());
+}
+
+TEST_F(AppCore, ASwipeMustTravelFartherThanTheThresholdAndCountsOnlyOnTheMainMenu) {
+  StartAs();
+  CSwipeManager& swipes = Engine::Get().ActiveScene().At("MenuManager").Require<CSwipeManager>();
+  std::string heard;
+  const CallbackOwner listener;
+  swipes.OnSwipeLeft.Add(&listener, [&] { heard += 'L'; });
+  swipes.OnSwipeRight.Add(&listener, [&] { heard += 'R'; });
+  swipes.OnSwipeUp.Add(&listener, [&] { heard += 'U'; });
+  swipes.OnSwipeDown.Add(&listener, [&] { heard += 'D'; });
+  const Vec2 middle = driver.options.screenSize / 2.0f;
+  const auto swipeBy = [&](Vec2 travel) {
+    driver.Drag(middle, middle + travel);
+    return std::exchange(heard, "");
+  };
+
+  EXPECT_EQ(swipeBy({50, 0}), "");
+  EXPECT_EQ(swipeBy({51, 0}), "R");
+  EXPECT_EQ(swipeBy({0, -51}), "D");
+  EXPECT_EQ(swipeBy({-80, 60}), "LU") << "a diagonal swipe is a horizontal one and then a vertical one";
+  Fsm().ChangeToSettingState();
+  EXPECT_EQ(swipeBy({120, 120}), "");
 }
 
 TEST_F(AppCore, AJingleDucksTheMusicAndTheSwitchesAreHonoured) {
