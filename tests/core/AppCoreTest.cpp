@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <regex>
+#include <set>
 
 #include "app/Settings.h"
 #include "backend/GameFixture.h"
+#include "core/data/CGameDataManager.h"
 #include "core/data/CompressionHandler.h"
 #include "core/data/MultiKeyDictionary.h"
 #include "core/data/NetworkConstant.h"
@@ -507,6 +509,38 @@ TEST_F(AppCore, TheCipherHandsItsTextsOnAndTheMachineLogsThoseOfTheMapAndTheCann
   EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("\n{\"map\":1}\n")));
   ASSERT_TRUE(CompressionHandler::GetDecryptedString(handed[0].first, DataCategories::MenuMap));
   EXPECT_THAT(log.text, testing::HasSubstr("\n{\"map\":1}\n"));
+}
+
+TEST_F(AppCore, DownloadedContentIsStoredAsTheCipherLoggedItAndTakenAtTheNextStart) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.debug = true;
+  driver.options.settings.contentKey = kKey;
+  driver.Start();
+  CCannonItemStore cannons = Fsm().m_AllCannonData;
+  cannons.cannonItemList.resize(2);
+  cannons.playfab_version_code = 77;
+  const Path folder = driver.options.dataFolder / "Production";
+  const auto filesIn = [&] {
+    std::set<std::string> names;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, none)) names.insert(entry.path().filename());
+    return names;
+  };
+  const std::set<std::string> before = filesIn();
+
+  LogLines log;
+  Fsm().GameDataManager().SaveLastDownloadedFile(ToJson(cannons), DataCategories::OL_Login);
+  EXPECT_EQ(filesIn(), before) << "only content has a stored copy";
+  Fsm().GameDataManager().SaveLastDownloadedFile(ToJson(cannons), DataCategories::CannonItem);
+  const Result<std::string> stored = ReadFile(folder / GameConstants::s_LTD_CannonData);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*TextCipher::Unseal(*stored, kKey), ToJson(cannons));
+  EXPECT_THAT(log.text, testing::HasSubstr("Category CannonItem Data : " + ToJson(cannons) + "\n"));
+  EXPECT_THAT(log.text, testing::HasSubstr("Zipped Data: " + FromJson<CEncryptedData>(*stored)->data + "\n"));
+
+  driver.Restart();
+  EXPECT_EQ(Fsm().m_AllCannonData.playfab_version_code, 77);
+  EXPECT_EQ(Fsm().m_AllCannonData.cannonItemList.size(), 2u);
 }
 
 TEST_F(AppCore, TheCipherWorkbenchZipsWithoutTheCipherAndBack) {
