@@ -410,12 +410,21 @@ TEST_F(AppCore, ALaterSyncReplacesTheServersLead) {
   EXPECT_NEAR(time.GetCurrentTime(TimeManagement::TimeStandards::IST) - driver.clock->Now(), 19890.5, 1e-3);
 }
 
-TEST_F(AppCore, AServerTimeInMillisecondsGivesTheSameLead) {
+TEST_F(AppCore, AServerTimeInMillisecondsGivesTheSameLeadAndEachSyncIsHeardWhileRegistered) {
+  struct Listener final : Trackable {
+    void OnSync() { ++syncs; }
+    int syncs = 0;
+  };
   driver.Start();
   TimeManagement& time = TimeManagement::Instance();
+  Listener listener;
+  TimeManagement::RegisterOnSyncWithServerCallBack(&listener, &Listener::OnSync);
   time.SyncLocalTime(static_cast<std::int64_t>(driver.clock->Now() * 1000) + 90'500);
   EXPECT_EQ(time.pCurrStatus(), TimeManagement::Status::SYNCED);
   EXPECT_NEAR(time.GetCurrentTime() - driver.clock->Now(), 90.5, 1e-3);
+  TimeManagement::UnregisterOnSyncWithServerCallBack(&listener, &Listener::OnSync);
+  time.SyncLocalTime(driver.clock->Now());
+  EXPECT_EQ(listener.syncs, 1);
 }
 
 TEST_F(AppCore, OnlyAnAndroidPhoneSaysSo) {
