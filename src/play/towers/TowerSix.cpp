@@ -47,10 +47,12 @@ void TowerSix::SetTowerTileColor(const std::vector<MaterialPtr>& colors) {
 
 Routine TowerSix::SetAnimation() {
   for (std::size_t place = 0; place < towerSixCylinderList.size(); ++place) {
-    towerSixCylinderList[place]->towerUpDown->CheckDirection(TowerUpDown::Direction::Down);
+    PlayAnim(*towerSixCylinderList[place]->towerUpDown);
     co_await Seconds{place % 2 == 0 ? kLongStagger : kShortStagger};
   }
 }
+
+void TowerSix::PlayAnim(TowerUpDown& pole) { pole.CheckDirection(TowerUpDown::Direction::Down); }
 
 void TowerSix::OnTilesCleared() {
   for (const Ref<TowerSixCylinder>& pole : towerSixCylinderList) pole->SetActive(false);

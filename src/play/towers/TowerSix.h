@@ -30,6 +30,8 @@ class TowerSix final : public CoreTower {
   /// Puts one pole up for each colour, spins the tower and sets the poles bobbing, one after the other.
   void SetTowerTileColor(const std::vector<MaterialPtr>& colors);
   Routine SetAnimation();
+  /// Starts one pole's bobbing.
+  static void PlayAnim(TowerUpDown& pole);
 
   /// One for each tile.
   std::vector<Ref<TowerSixCylinder>> towerSixCylinderList;
