@@ -10,6 +10,7 @@
 #include "core/data/MultiKeyDictionary.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/SerializedSave.h"
 #include "core/services/AudioManager.h"
 #include "core/services/GameUIHandler.h"
@@ -446,6 +447,111 @@ TEST_F(AppCore, StatesAreFoundByTheirClass) {
   CGameState& loading = *Fsm().GetState<CGameState>(StateEvents::LOADING_STATE);
   EXPECT_EQ(loading.GetFSM(), &Fsm());
   EXPECT_EQ(loading.ToString(), "State");
+}
+
+TEST_F(AppCore, TheBallSpeedAddsTheCannonsShareAndOnAnIslandItsBonus) {
+  driver.Start();
+  CGameFSM& fsm = Fsm();
+  fsm.m_ALLGameData.ballSpeed = 10;
+  fsm.m_ALLGameData.ballSpeedDivideValue = 4;
+  fsm.m_ALLGameData.ballSpeedForCircularLevel = 3;
+  fsm.m_AllCannonData.cannonItemList = {CCannonItem{.ID = 2, .ballSpeed = 1}, CCannonItem{.ID = 5, .ballSpeed = 6}};
+  fsm.m_playerData.m_propID = 5;
+  GameConstants::levelType = LevelType::PATH_LEVEL;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 11.5f);
+  GameConstants::levelType = LevelType::CIRCULAR_LEVEL;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 14.5f);
+  fsm.m_playerData.m_propID = 6;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 0) << "a cannon that the catalogue lacks";
+}
+
+TEST_F(AppCore, TheMenuMapIsSplitIntoItsLevelsAndItsTwoSceneriesInTheirOrder) {
+  driver.Start();
+  CGameFSM& fsm = Fsm();
+  const auto piece = [](int tag, int kind, NatureType nature) {
+    return CMapData{.m_type = kind, .m_pos = {static_cast<float>(tag), 0, 0}, .m_nature = nature};
+  };
+  using enum NatureType;
+  fsm.m_MenuMapData.m_MenuMapData = {
+      piece(1, CMapData::kLevelKind, Water), piece(2, 3, Water), piece(3, 2, Desert), piece(4, 1, None),
+      piece(5, CMapData::kLevelKind, None),  piece(6, 5, Water)};
+  fsm.setMenuMapLevelList();
+  const auto tags = [](const std::vector<CMapData>& pieces) {
+    std::vector<int> found;
+    for (const CMapData& piece : pieces) found.push_back(static_cast<int>(piece.m_pos.x));
+    return found;
+  };
+  EXPECT_THAT(tags(fsm.menuMapLevelList), ElementsAre(1, 5));
+  EXPECT_THAT(tags(fsm.waterNatureList), ElementsAre(2, 6));
+  EXPECT_THAT(tags(fsm.desertNatureList), ElementsAre(3));
+}
+
+TEST_F(AppCore, TheSwitchRemovesTheCopiesOfContentThatIsNoLongerDownloadedOnce) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.contentKey = kKey;
+  driver.Start();
+  const Path folder = driver.options.dataFolder / "Production";
+  const std::vector<std::pair<std::string, const char*>> removed = {
+      {GameConstants::s_LTD_GameData, "content/GameData.json"},
+      {GameConstants::s_LTD_GameMapData, "content/GameMapData.json"},
+      {GameConstants::s_LTD_LevelData, "content/LevelData.json"},
+      {GameConstants::s_LTD_MenuMapData, "content/MenuMapData.json"},
+      {GameConstants::s_LTD_PowerUpData, "content/PowerUpData.json"},
+      {GameConstants::s_LTD_VersionData, "content/VersionData.json"},
+      {GameConstants::s_LTD_BrandData, "content/BrandData.json"}};
+  const std::vector<std::pair<std::string, const char*>> kept = {
+      {GameConstants::s_LTD_CannonData, "content/CannonData.json"},
+      {GameConstants::s_LTD_DailyBonusData, "content/DailyBonusData.json"},
+      {GameConstants::s_LTD_ServerConfig, "content/ServerConfig.json"}};
+  const auto storeAll = [&] {
+    for (const auto& files : {removed, kept}) {
+      for (const auto& [file, content] : files) {
+        ASSERT_TRUE(WriteFile(folder / file, TextCipher::Seal(Assets::Read(content), kKey)));
+      }
+    }
+  };
+  const auto countStored = [&](const auto& files) {
+    return std::ranges::count_if(files, [&](const auto& file) { return FileExists(folder / file.first); });
+  };
+
+  storeAll();
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 7) << "the switch is off";
+  Fsm().m_DisableServerData = true;
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 0);
+  EXPECT_EQ(countStored(kept), 3);
+  EXPECT_EQ(UtilityPlayerPrefs::Patch_LTD_TitleData_Delete.Get(), 1);
+  storeAll();
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 7) << "once in the life of the installation";
+}
+
+TEST_F(AppCore, ALoginPastTheTutorialLevelOrWithItsFlagMarksEveryTutorialStepDone) {
+  struct Case {
+    int level, tutorialFlag;
+    bool isDone;
+  };
+  for (const Case test : {Case{1, 0, false}, Case{2, 0, true}, Case{1, 1, true}}) {
+    SCOPED_TRACE(fmt::format("level {}, tutorial flag {}", test.level, test.tutorialFlag));
+    Game game;
+    game.driver.Start();
+    CPlayerData player;
+    player.setDefaultData();
+    player.m_LevelData.m_Level = test.level;
+    player.m_TutorialFlag = test.tutorialFlag;
+    const std::string id = game.driver.backend->WriteAccount(player);
+    SaveJsonFile::Save(GameConstants::s_DeviceLoginFileName, ToJson(TextMap{{"PlayFabId", id}}));
+    GameConstants::IsShownAgeScreen.Set(true);
+    game.driver.Restart();
+    game.driver.WaitUntil([] { return Fsm().m_bAllDataLoaded; }, "the login");
+
+    EXPECT_EQ(Fsm().m_playerData.m_TutorialFlag, test.isDone ? 1 : 0);
+    EXPECT_EQ(Fsm().fTUEStatus.ballHitFTUE && Fsm().fTUEStatus.powerUpsKaboomFTUE &&
+                  Fsm().fTUEStatus.ballHitAfterPowerUpsFTUE,
+              test.isDone);
+    EXPECT_EQ(UtilityPlayerPrefs::FTUEStatusJSON.Get().empty(), !test.isDone);
+  }
 }
 
 /// The developer log of a game in a debug build, for as long as this lives.
