@@ -45,16 +45,25 @@ void FillWithDesktopServices(Services& services, const Settings& settings) {
   }
   if (!services.clock) services.clock = std::make_shared<SystemClock>();
   if (!services.http) services.http = std::make_shared<CurlHttp>();
-  if (const std::string& url = settings.backend.url; !url.empty()) {
+  const std::string& url = settings.backend.url;
+  if (!services.network) {
+    // A backend on this machine needs no network; the built-in one stands for the hosted backend, which does.
+    if (HttpTransport::IsOnThisMachine(url)) {
+      services.network = std::make_shared<SwitchedNetwork>();
+    } else {
+      services.network = std::make_shared<DesktopNetwork>(services.clock);
+    }
+  }
+  if (!url.empty()) {
     if (const Status checked = HttpTransport::CheckUrl(url); !checked) throw std::runtime_error(checked.Error());
     if (!services.backendTransport)
       services.backendTransport = std::make_shared<HttpTransport>(std::make_shared<CurlHttp>(), url);
   } else if (!services.backendTransport) {
-    services.backendTransport = std::make_shared<InProcessTransport>(MakeLocalBackend(services, settings));
+    services.backendTransport =
+        std::make_shared<InProcessTransport>(MakeLocalBackend(services, settings), services.network);
   }
   services.backend = std::make_shared<BackendClient>(*services.backendTransport, "");
   if (!services.device) services.device = std::make_shared<DesktopDevice>(ThisApp(), services.dataFolder);
-  if (!services.network) services.network = std::make_shared<SwitchedNetwork>();
 
   const auto journal = std::make_shared<EventJournal>(services.dataFolder, services.clock);
   if (!services.analytics) services.analytics = journal;

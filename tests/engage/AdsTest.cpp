@@ -165,6 +165,30 @@ TEST(Interstitial, FollowsItsSwitchTheLevelAndBothCooldownsOnEitherNetwork) {
   }
 }
 
+TEST(Interstitial, OfTheSecondNetworkStartsTheCooldownOnceTheDeviceIsOnline) {
+  for (const bool isOfflinePlay : {false, true}) {
+    SCOPED_TRACE(isOfflinePlay);
+    drive::DriverOptions options = FirstNetworkEmpty();
+    options.settings.playOffline = isOfflinePlay;
+    Game game(options);
+    game.StartAs("level=7");
+    game.Play("wait 1");
+    if (!isOfflinePlay) game.Play("network off");
+    EXPECT_TRUE(InterstitialFollows(game));
+    if (!isOfflinePlay) {
+      EXPECT_FALSE(Ads().IsAdAvailable(AdType::INTERSTITIAL));
+      game.Play("network on\nwait 1");
+    }
+    EXPECT_TRUE(Ads().IsAdAvailable(AdType::INTERSTITIAL)) << "the outcome has asked for the next";
+    // As the start of the next scene does.
+    AdMasterSettings::instance->RequestAllAds();
+    game.Play("wait 1");
+    EXPECT_FALSE(InterstitialFollows(game)) << "the cooldown has begun";
+    game.Play("clock +120");
+    EXPECT_TRUE(InterstitialFollows(game));
+  }
+}
+
 TEST(Interstitial, EachResultButtonHasItsOwnRuleAndNamesItselfToAnalytics) {
   struct Case {
     void (AdMasterSettings::*check)();

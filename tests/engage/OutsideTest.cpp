@@ -4,6 +4,7 @@
 #include "backend/GameFixture.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
+#include "engage/analytics/FirebaseManager.h"
 #include "engage/analytics/SessionLog.h"
 #include "engage/links/CReferralManager.h"
 #include "engage/links/RedirectManager.h"
@@ -59,6 +60,17 @@ TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
     EXPECT_EQ(CReferralManager::FriendCode.Get(), code) << link;
     EXPECT_EQ(CReferralManager::FriendName.Get(), name) << link;
   }
+}
+
+TEST(InvitationLink, IsDroppedUnreadWithoutTheReferralState) {
+  Game game;
+  game.driver.Start();
+  CReferralManager::FriendCode.Set("old");
+  const Ref<CReferralManager> referral = std::exchange(CReferralManager::m_Instance, nullptr);
+  game.driver.links->Receive("https://orbitra.example.com/referral?referralCode=A1&refName=X");
+  game.driver.RunFrame();
+  CReferralManager::m_Instance = referral;
+  EXPECT_EQ(CReferralManager::FriendCode.Get(), "old");
 }
 
 TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
@@ -236,6 +248,21 @@ TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
                   sessionId, SessionGenerator::DeviceId(), Game::Fsm().myPlayfabID)));
   EXPECT_THAT(log, HasSubstr("=====DeviceId"));
   EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
+}
+
+TEST(SessionLog, WithoutTheAnalyticsServiceRecordsNothing) {
+  Game game;
+  game.StartAs();
+  const Ref<FirebaseManager> analytics = std::exchange(FirebaseManager::instance, nullptr);
+  Game::Fsm().SetGameStartedEvent("guest");
+  std::string sessionId;
+  CallbackOwner owner;
+  SessionGenerator::SessionGeneratorReference->GetUniqueSessionId(
+      {&owner, [&](const std::string& id) { sessionId = id; }});
+  game.driver.Wait(0.1f);
+  FirebaseManager::instance = analytics;
+  ASSERT_FALSE(sessionId.empty());
+  EXPECT_FALSE(SaveJsonFile::FileExist(sessionId));
 }
 
 }  // namespace

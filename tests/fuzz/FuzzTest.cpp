@@ -172,13 +172,32 @@ TEST(Fuzz, IncomingLinksAreReadOrIgnored) {
     for (const auto& [name, value] : Utility::GetQueryParameters(link)) UnescapeQueryValue(value);
   }
 
+  // Only a link to one of our own hosts may change what is kept: the received code and name, or anything else.
+  const auto isOurs = [](std::string link) {
+    std::ranges::transform(link, link.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    for (const std::string_view origin : {"https://orbitra.example.com", "https://go.example.com"}) {
+      if (link.starts_with(origin) && (link.size() == origin.size() ||
+                                       std::string_view("/?#").find(link[origin.size()]) != std::string_view::npos)) {
+        return true;
+      }
+    }
+    return false;
+  };
   constexpr int kLinksThroughTheGame = 200;
   Game game;
   game.Play("to menu");
+  const Path preferences = game.driver.options.dataFolder / "preferences";
+  int foreign = 0;
   for (int run = 0; run < kLinksThroughTheGame; ++run) {
-    game.driver.links->Receive(links.Next());
+    const std::string link = links.Next();
+    const std::string kept = *ReadFile(preferences);
+    game.driver.links->Receive(link);
     game.driver.RunFrame();
+    if (isOurs(link)) continue;
+    ++foreign;
+    EXPECT_EQ(*ReadFile(preferences), kept) << link;
   }
+  EXPECT_GT(foreign, 0);
   game.Play("to menu");
 }
 

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <thread>
 
 #include "local_backend/InProcessTransport.h"
@@ -74,6 +75,25 @@ TEST(Transport, CarriesAConversationInProcess) {
   ExpectAConversation(transport);
 }
 
+TEST(Transport, ReachesTheBackendInProcessOnlyOverTheNetwork) {
+  const ManualClock clock;
+  const auto network = std::make_shared<SwitchedNetwork>();
+  network->isOn = false;
+  InProcessTransport transport(std::make_unique<LocalBackend>(Path(), local_backend::TitleContent{.key = kKey}, clock),
+                               network);
+  CallbackOwner owner;
+  std::optional<Result<std::string>> answer;
+  transport.Post({.operation = "GetTime", .body = "{}"},
+                 {&owner, [&](const Result<std::string>& got) { answer = got; }});
+  EXPECT_FALSE(answer) << "answers come from a poll";
+  transport.Poll();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Error(), "no connection");
+
+  network->isOn = true;
+  ExpectAConversation(transport);
+}
+
 TEST(Transport, CarriesAConversationOverHttp) {
   const TemporaryFolder content;
   const BackendServer server(kKey, content.path());
@@ -88,6 +108,13 @@ TEST(Transport, PlainHttpGoesOnlyToThisMachine) {
   for (const char* url : {"", "http://example.com", "http://localhost.example.com", "http://127.0.0.1:1@example.com",
                           "file:///etc/passwd"}) {
     EXPECT_FALSE(HttpTransport::CheckUrl(url)) << url;
+  }
+  for (const char* url : {"http://127.0.0.1:80/", "https://localhost", "http://[::1]:9/base"}) {
+    EXPECT_TRUE(HttpTransport::IsOnThisMachine(url)) << url;
+  }
+  for (const char* url : {"", "https://example.com", "https://localhost.example.com", "http://127.0.0.1:1@example.com",
+                          "file://localhost/etc"}) {
+    EXPECT_FALSE(HttpTransport::IsOnThisMachine(url)) << url;
   }
 }
 

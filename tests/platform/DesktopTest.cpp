@@ -1,6 +1,7 @@
 #include <dbus/dbus.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <net/if.h>
 
 #include <atomic>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Window.h"
@@ -160,6 +162,41 @@ class NotificationService {
   std::vector<std::string> calls_;
   dbus_uint32_t lastId_ = 0;
 };
+
+TEST(DesktopTest, TheNetworkIsReachedThroughAnInterfaceThatIsUpAndRunningAndNotTheLoopback) {
+  const NetworkInterface loopback{"lo", IFF_UP | IFF_RUNNING | IFF_LOOPBACK};
+  const std::tuple<const char*, std::vector<NetworkInterface>, bool> cases[] = {
+      {"none listed", {}, false},
+      {"only the loopback", {loopback}, false},
+      {"no cable", {loopback, {"eth0", IFF_UP}}, false},
+      {"switched off", {loopback, {"eth0", IFF_RUNNING}}, false},
+      {"a cable", {loopback, {"eth0", IFF_UP | IFF_RUNNING | IFF_BROADCAST}}, true},
+      {"a radio", {{"wlan0", IFF_UP | IFF_RUNNING}, loopback}, true},
+  };
+  const auto clock = std::make_shared<ManualClock>();
+  for (const auto& [name, interfaces, isReachable] : cases) {
+    DesktopNetwork network(clock, [&] { return interfaces; });
+    EXPECT_EQ(network.IsReachable(), isReachable) << name;
+  }
+
+  // Asked every frame, it looks again only once a second has passed, or the clock was set back.
+  std::vector<NetworkInterface> interfaces = {loopback, {"eth0", IFF_UP}};
+  int looks = 0;
+  DesktopNetwork network(clock, [&] {
+    ++looks;
+    return interfaces;
+  });
+  EXPECT_FALSE(network.IsReachable());
+  interfaces[1].flags |= IFF_RUNNING;
+  clock->Advance(DesktopNetwork::kCheckSeconds / 2);
+  EXPECT_FALSE(network.IsReachable());
+  clock->Advance(DesktopNetwork::kCheckSeconds / 2);
+  EXPECT_TRUE(network.IsReachable());
+  interfaces[1].flags = IFF_UP;
+  clock->Advance(-3600);
+  EXPECT_FALSE(network.IsReachable());
+  EXPECT_EQ(looks, 3);
+}
 
 TEST(DesktopTest, ANoticeIsShownAndWithdrawnThroughTheDesktopsNotificationService) {
   dbus_threads_init_default();

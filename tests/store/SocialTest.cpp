@@ -152,6 +152,42 @@ TEST(Invitation, OfflineTheRewardPageLetsThePlayerGoAndTheRewardKeeps) {
   }
 }
 
+TEST(Invitation, TheScriptedPlayersWayToTheMenuTakesNoReward) {
+  {
+    Game game;
+    game.Play("to menu");
+    GameConstants::isShowEarnRewardPageForReceiver = true;
+    Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
+    game.Play("until page EarnProp_Page\nto menu\nexpect level 1");
+    EXPECT_FALSE(Game::Store().CheckPropBuy(GameConstants::referPropId));
+    EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+  }
+  // The page for friends who joined comes back until its reward is taken, so no way to the menu claims nothing.
+  Game game;
+  game.Play("account level=3 coins=0\nto menu");
+  Game::Fsm().m_playerData.m_RECount = 1;
+  Game::Fsm().m_UserInventoryData.m_RECount = 2;
+  game.Play("tap BtnSetting\nback\nuntil page EarnCoin_Page");
+  EXPECT_THROW(game.Play("to menu"), drive::ScriptFailure);
+  game.Play("expect coins 0\ntap BtnClaim\nto menu\nexpect coins 200");
+}
+
+TEST(Leaderboard, TheMenuSaysAtOnceWhenThereIsNoBoardToShow) {
+  {
+    Game newPlayer;
+    newPlayer.Play("to menu\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting");
+  }
+
+  // A score on its way up: the board waits for it, and no longer than for the answer.
+  Game game;
+  game.Play("account level=2\nto menu");
+  PostScore(game, 1, 10);
+  Game::Store().SetOffLineScore({.levelNo = 1, .score = 20, .totalTime = 30, .scoreDisk = 20});
+  game.Play("backend failing\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting\nback");
+  game.Play("backend delay 0.5\ntap BtnLeaderboard\nwait 0.1\nexpect pages UIMenu\nuntil page UILeaderboard\nwait 1");
+  EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 20")));
+}
+
 TEST(Leaderboard, ABoardOf120ScrollsTo100) {
   Game game;
   game.Play("account level=2\nto menu");

@@ -56,6 +56,12 @@ void PlayerSync::SendCoins(const std::string& script, int amount) {
   SendChange({script, ToJson(TextMap{{"OD", digits}})}, {.coins = amount});
 }
 
+void PlayerSync::SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub) {
+  // Only coins are kept offline.
+  if (currency != CGameFSM::Instance().m_VersionData.CoinCode) return;
+  SendCoins("SyncNewOfflineCoins", GameConstants::SignedChange(amount, addOrSub));
+}
+
 void PlayerSync::SendPowerUp(const std::string& itemId, const OffLineData& change, int amount) {
   if (ClaimBalanceLane()) SendChange({"UpdatePowerup", ToJson(PowerUpArguments{itemId, amount})}, change);
 }
@@ -83,6 +89,8 @@ bool PlayerSync::HasBacklog() const {
          waiting.TutorialFlag > 0 || waiting.m_LevelData != LevelData{};
 }
 
+// The backlog (`OfflineDataReq`) goes to a logged-in account whenever some waits and the lane is free, not once a run:
+// what was gathered after a run's first replay would otherwise wait for the next start.
 void PlayerSync::SendBacklog() {
   if (!HasBacklog() || !ClaimBalanceLane()) return;
   Log::Info("===============OfflineDataReq==================");
@@ -153,7 +161,10 @@ void PlayerSync::ReconcileCoins() {
   const int balance = CGameFSM::Instance().m_UserInventoryData.m_Coins;
   Player().m_Coins = balance;
   SaveRecord();
-  if (account.LTD_Coins == balance && account.coins != 0) return SendCoins("SyncNewOfflineCoins", account.coins);
+  if (account.LTD_Coins == balance && account.coins != 0) {
+    return SyncOfflineCoins(CGameFSM::Instance().m_VersionData.CoinCode, std::abs(account.coins),
+                            GameConstants::DirectionOf(account.coins));
+  }
   Log::Info("Mis-match in last Currency Update");
   Store().ResetAllOfflineData({.coins = Store().offLineData.coins});
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/data/CPlayerData.h"
 #include "core/records/InGameData.h"
@@ -47,6 +48,8 @@ class PlayerSync final : public Component {
   // ---- Balances: BalanceLane.cpp. Each of these sends a change that the store already holds.
 
   void SendCoins(const std::string& script, int amount);
+  /// Coins gained offline that the backend's balance lacks, as "SyncNewOfflineCoins".
+  void SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub);
   void SendPowerUp(const std::string& itemId, const OffLineData& change, int amount);
   void SendLevel(const InGameData& gains);
   /// All the deltas and the progress in the store, as one request.

@@ -6,6 +6,7 @@
 #include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/GameUIHandler.h"
+#include "core/services/ToastManager.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 #include "screens/menu/UIMenu.h"
@@ -22,6 +23,10 @@ void PlayerSync::UploadScores() {
   const auto onFailure = [this](const BackendError& error) {
     lanes_->isUploadingScore = false;
     Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
+    // The menu's leaderboard button would wait behind its overlay for an answer that has come.
+    if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
+    GameUIHandler::instance->HideSimpleLoading();
+    ShowToast(GameConstants::DataIsNotAvailable);
   };
   // The script changes no holdings, so a reply that reports none is as good as any that can be read.
   const auto onUploaded = [this, result, onFailure](const ExecuteCloudScriptResult& answer) {

@@ -115,6 +115,7 @@ struct GameConstants {
   // ---- Messages
 
   static constexpr const char* DataIsNotLoaded = "Connecting to server!";
+  static constexpr const char* DataIsNotAvailable = "Data is not available!";
   static constexpr const char* noInternetMesg = "No Internet Connection!";
   /// For a failure that the player can do nothing about.
   static constexpr const char* somethingWentWrong = "Something went wrong!";

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/services/GameUIHandler.h"
-#include "core/services/Utility.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
+#include "platform/services/Device.h"
 #include "platform/services/Services.h"
 
 namespace orbitra {
@@ -83,7 +83,10 @@ void SecondNetworkAdHandler::OnInterstitialEnd(const ShowEnd& end) {
 }
 
 Routine SecondNetworkAdHandler::WaitAndFireInterstitialCallback(AdStatus status) {
-  co_await Until([] { return Utility::IsInternetAvailable(false); });
+  // The outcome starts the cooldown and the next load, so it waits for a connection that a load can use: the device's
+  // own. The game's switches for offline play and for no network keep no ad from loading; held for them, the cooldown
+  // would never start and every result page would bring an interstitial.
+  co_await Until([] { return Services::Get().network->IsReachable(); });
   co_await EndOfFrame{};
   std::exchange(interstitialStatusEvent, {})(status);
   if (status == AdStatus::CLOSED) GameUIHandler::instance->HideSimpleLoading();

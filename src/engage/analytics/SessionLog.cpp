@@ -58,7 +58,7 @@ void SessionGenerator::GetUniqueLocalSessionId(OnSessionId callback) {
   GetUniqueSessionId(std::move(callback));
   if (!_sessionId.empty()) return;
   _sessionId = RandomGuid();
-  FirebaseManager::instance->FireSessionIdCrashTrack(_sessionId);
+  if (FirebaseManager::instance) FirebaseManager::instance->FireSessionIdCrashTrack(_sessionId);
 }
 
 Routine SessionGenerator::PassOnOnceMade(OnSessionId callback) {
@@ -67,7 +67,8 @@ Routine SessionGenerator::PassOnOnceMade(OnSessionId callback) {
 }
 
 void LogRecorderFirebase::RecordLog(const LogDataEvents& batch) {
-  if (const auto* analytics = GetObject().Get<FirebaseManager>()) analytics->LogEvent(batch.GetJsonData());
+  const auto* analytics = GetObject().Get<FirebaseManager>();
+  if (analytics != nullptr && analytics->IsInitialized()) analytics->LogEvent(batch.GetJsonData());
 }
 
 void LogRecorderInternalServer::SaveLocalRecordLog(const LogDataEvents& batch) {
@@ -96,13 +97,13 @@ void Logger::OnCreate() {
 }
 
 void Logger::saveLocalLogEvent(LoggerLevel level, std::vector<LogEventPtr> events) {
-  if (!instance_) return;
+  if (!instance_ || !SessionGenerator::SessionGeneratorReference) return;
   SessionGenerator::SessionGeneratorReference->GetUniqueLocalSessionId(
       instance_->Recording(level, std::move(events), true));
 }
 
 void Logger::LogEvent(LoggerLevel level, std::vector<LogEventPtr> events) {
-  if (!instance_) return;
+  if (!instance_ || !SessionGenerator::SessionGeneratorReference) return;
   SessionGenerator::SessionGeneratorReference->GetUniqueSessionId(
       instance_->Recording(level, std::move(events), false));
 }
@@ -116,7 +117,10 @@ SessionGenerator::OnSessionId Logger::Recording(LoggerLevel level, std::vector<L
 }
 
 void Logger::Record(LoggerLevel level, const LogDataEvents& batch, bool isLocal) const {
-  if (!FirebaseManager::instance->IsInitialized()) return Log::Info("Firebase not initialised");
+  // A game without its analytics service records nothing, as one whose service has not started.
+  if (!FirebaseManager::instance || !FirebaseManager::instance->IsInitialized()) {
+    return Log::Info("Firebase not initialised");
+  }
   Services::Get().analytics->SetCrashKey("Session Id", batch.SessionId);
   if (isLocal) {
     Log::Info("=====SessionId  :  {}", batch.SessionId);

@@ -85,6 +85,11 @@ void CDeepLinkManager::OnDynamicLinkReceived(const std::string& link) const {
   Log::Info("Received Dynamic Link {}", link);
   if (link.empty()) return;
 
+  // Without the referral state there is nowhere to keep an invitation, and no host of ours to know it by.
+  if (!CReferralManager::m_Instance) {
+    Log::Alert("The link is ignored: there is no referral manager");
+    return Services::Get().links->ForgetReceivedLink();
+  }
   const std::string origin = OriginOf(link);
   const std::string& ownLink = CReferralManager::m_Instance->referralDeeplinkUrl;
   if (!origin.empty() && (origin == OriginOf(ownLink) || origin == OriginOf(domainPrefix))) {

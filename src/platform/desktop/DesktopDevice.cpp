@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/base/Log.h"
 #include "platform/storage/Secrets.h"
@@ -66,19 +68,30 @@ void DesktopDevice::Vibrate(int milliseconds) {
   }
 }
 
-bool DesktopNetwork::IsReachable() {
-  constexpr std::chrono::seconds kCheckInterval{1};
-  const auto now = std::chrono::steady_clock::now();
-  if (now < nextCheck_) return isReachable_;
-  nextCheck_ = now + kCheckInterval;
-
-  isReachable_ = false;
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return false;
-  for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
-    if ((entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING) isReachable_ = true;
+std::vector<NetworkInterface> ListNetworkInterfaces() {
+  ifaddrs* addresses = nullptr;
+  if (getifaddrs(&addresses) != 0) {
+    Log::Warning("The network interfaces cannot be listed: {}", std::strerror(errno));
+    return {};
   }
-  freeifaddrs(interfaces);
+  std::vector<NetworkInterface> interfaces;
+  for (const ifaddrs* entry = addresses; entry != nullptr; entry = entry->ifa_next) {
+    interfaces.push_back({.name = entry->ifa_name != nullptr ? entry->ifa_name : "", .flags = entry->ifa_flags});
+  }
+  freeifaddrs(addresses);
+  return interfaces;
+}
+
+bool DesktopNetwork::IsReachable() {
+  const UnixTime now = clock_->Now();
+  // A clock set back counts as time gone by, or the answer would stand until the clock caught up.
+  if (checkedAt_ && now >= *checkedAt_ && now < *checkedAt_ + kCheckSeconds) return isReachable_;
+  checkedAt_ = now;
+
+  constexpr unsigned kWorking = IFF_UP | IFF_RUNNING;
+  isReachable_ = std::ranges::any_of(listInterfaces_(), [](const NetworkInterface& interface) {
+    return (interface.flags & (kWorking | IFF_LOOPBACK)) == kWorking;
+  });
   return isReachable_;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/base/Clock.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Files.h"
 
@@ -26,13 +31,33 @@ class DesktopDevice : public Device {
   DeviceInfo info_;
 };
 
-/// Reachable while an interface other than the loopback is up.
+/// One network interface of the machine, with its `IFF_` flags.
+struct NetworkInterface {
+  std::string name;
+  unsigned flags = 0;
+};
+
+/// Every address of every interface, as the system lists them: an interface may come more than once. Empty when the
+/// system cannot say.
+std::vector<NetworkInterface> ListNetworkInterfaces();
+
+/// Reachable while an interface other than the loopback is up and running. The game asks every frame, so the
+/// interfaces are listed again only once `kCheckSeconds` of `clock` have passed since the last look.
 class DesktopNetwork final : public Network {
  public:
+  using InterfaceLister = std::function<std::vector<NetworkInterface>()>;
+
+  static constexpr double kCheckSeconds = 1;
+
+  explicit DesktopNetwork(std::shared_ptr<const Clock> clock, InterfaceLister listInterfaces = ListNetworkInterfaces)
+      : clock_(std::move(clock)), listInterfaces_(std::move(listInterfaces)) {}
+
   bool IsReachable() override;
 
  private:
-  std::chrono::steady_clock::time_point nextCheck_;
+  std::shared_ptr<const Clock> clock_;
+  InterfaceLister listInterfaces_;
+  std::optional<UnixTime> checkedAt_;
   bool isReachable_ = false;
 };
 

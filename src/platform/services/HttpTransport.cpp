@@ -20,17 +20,24 @@ bool IsLoopback(std::string_view hostAndPort) {
   return false;
 }
 
+constexpr std::string_view kSecure = "https://";
+constexpr std::string_view kPlain = "http://";
+
+bool HasLoopbackHost(std::string_view rest) { return IsLoopback(rest.substr(0, rest.find('/'))); }
+
 }  // namespace
 
 Status HttpTransport::CheckUrl(std::string_view baseUrl) {
-  constexpr std::string_view kSecure = "https://";
-  constexpr std::string_view kPlain = "http://";
   if (baseUrl.starts_with(kSecure) && baseUrl.size() > kSecure.size()) return kOk;
-  if (baseUrl.starts_with(kPlain)) {
-    const std::string_view rest = baseUrl.substr(kPlain.size());
-    if (IsLoopback(rest.substr(0, rest.find('/')))) return kOk;
-  }
+  if (baseUrl.starts_with(kPlain) && HasLoopbackHost(baseUrl.substr(kPlain.size()))) return kOk;
   return Failure{"the backend's address must start with https://, or with http:// on this machine"};
+}
+
+bool HttpTransport::IsOnThisMachine(std::string_view baseUrl) {
+  for (const std::string_view scheme : {kSecure, kPlain}) {
+    if (baseUrl.starts_with(scheme)) return HasLoopbackHost(baseUrl.substr(scheme.size()));
+  }
+  return false;
 }
 
 HttpTransport::HttpTransport(std::shared_ptr<Http> http, std::string baseUrl)

@@ -15,6 +15,8 @@ class HttpTransport final : public BackendTransport {
  public:
   /// Tickets travel in the clear on plain http, so that is allowed only to this machine.
   static Status CheckUrl(std::string_view baseUrl);
+  /// The backend runs on this machine, so it needs no network to be reached.
+  static bool IsOnThisMachine(std::string_view baseUrl);
 
   /// `baseUrl` has passed `CheckUrl`.
   HttpTransport(std::shared_ptr<Http> http, std::string baseUrl);

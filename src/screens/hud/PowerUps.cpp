@@ -72,7 +72,7 @@ void UIGame::OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData
     --powerUp.videosLeft;
     ++(LevelRecord().*count);
     UserData().SaveInGameData();
-    kaboom_.button->SetInteractable(true);
+    ResetPowerUps(true);
     DisplayKaboom();
     DisplaySlowTimer();
   };
@@ -115,9 +115,11 @@ void UIGame::ResetKaboomPowerup() {
 
 void UIGame::DisarmKaboom() {
   if (std::exchange(isKaboomArmed_, false)) PlayKaboomSound(false);
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
   DisplayKaboom();
 }
+
+void UIGame::ResetPowerUps(bool enabled) const { kaboom_.button->SetInteractable(enabled); }
 
 void UIGame::PlayKaboomSound(bool plays) {
   const AudioManager& audio = AudioManager::instance();

@@ -131,7 +131,7 @@ void UIGame::OnDisablePage() {
   txtAnimation->SetActive(false);
   if (isKaboomArmed_) PlayKaboomSound(false);
   if (m_bEnableSlowRingTimer) StopSlowTimer();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
 
 void UIGame::OnGameUpdate(float) { txtTotalCoins->SetNumber(UserData().GetTotalCoin()); }
@@ -166,7 +166,7 @@ void UIGame::OnClickBtnDown() { OnClickDown.Raise(); }
 
 void UIGame::OnClickBtnUp() {
   OnClickUp.Raise();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
 
 void UIGame::OnClickBtnSkip() { InGameHandler::Get().Controller().Skip(); }

@@ -118,9 +118,13 @@ class UIGame final : public LevelPage {
 
   void FindPowerUps();
   void OnClickBtnKaboom();
-  /// Spends the armed kaboom, the cannon's own first.
+  /// Spends the armed kaboom, the cannon's own first. Once, wherever the kaboom ball's flight ends: on a tile, on a
+  /// core
+  /// (`CylinderCollideBall`) or out of play.
   void ResetKaboomPowerup();
   void DisarmKaboom();
+  /// Whether the kaboom button may be pressed; slow time's is left alone.
+  void ResetPowerUps(bool enabled) const;
   void PlayKaboomSound(bool plays);
   void OnClickBtnSlowRingTime();
   void StartRingSlowTime();

@@ -32,7 +32,9 @@ void LogClick(const char* button) {
   FirebaseManager::instance->LogEvent(FirebaseEvents::BTN_CLICK_EVENT, FirebaseEvents::BTN_CLICK_PARAMETER, button);
 }
 
-void ShowDataIsNotAvailable() { GameUIHandler::instance->ShowSimpleLoading(true, "Data is not available!"); }
+/// Nothing is on its way that could change the answer, so the player hears it at once. A spinner would only time
+/// out, and closing it would blame the connection.
+void TellDataIsNotAvailable() { ShowToast(GameConstants::DataIsNotAvailable); }
 
 /// Tells the player why not.
 bool CanOpenLeaderboard() {
@@ -46,7 +48,8 @@ bool CanOpenLeaderboard() {
     ShowToast(GameConstants::DataIsNotLoaded);
     return false;
   }
-  if (!fsm.m_bAllDataLoaded) ShowDataIsNotAvailable();
+  // Offline play loads nothing more.
+  if (!fsm.m_bAllDataLoaded) TellDataIsNotAvailable();
   return fsm.m_bAllDataLoaded;
 }
 
@@ -125,8 +128,8 @@ void UIMenu::OnClickBtnLeaderboard() {
   CGameFSM& fsm = m_GameFSM();
   UserDataHnadler& userData = *fsm.m_APPController->userDataHnadler;
   if (!userData.offlineScoreData.m_ScoreData.levelDetailsList.empty()) {
-    // The upload presses this button again once the last score is in.
-    ShowDataIsNotAvailable();
+    // The upload presses this button again once the last score is in, and takes the spinner away if one fails.
+    GameUIHandler::instance->ShowSimpleLoading(true, GameConstants::DataIsNotAvailable);
     return userData.CheckOfflineScoreData();
   }
 
@@ -134,8 +137,9 @@ void UIMenu::OnClickBtnLeaderboard() {
   const int selected = currentLevel + 1;
   if (selected >= ReachedLevel()) UtilityPlayerPrefs::MainMenuLevelNo.Set(ReachedLevel());
   const int level = std::max(std::min(selected, ReachedLevel() - 1), 1);
-  // Only a board that opens moves the current level, so a level without one leaves the map's next layout as it was.
-  if (!fsm.IsLevelScoreAvalible(level)) return ShowDataIsNotAvailable();
+  // The board of a level opens once the player has a score there, which a new player has nowhere. Only a board that
+  // opens moves the current level, so a level without one leaves the map's next layout as it was.
+  if (!fsm.IsLevelScoreAvalible(level)) return TellDataIsNotAvailable();
   GameConstants::currLevel = level;
   // The board of the reached level would be empty, so it shows the last one won; the map comes back to the level the
   // player was on, not to that one.

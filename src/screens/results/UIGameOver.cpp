@@ -41,6 +41,7 @@ void OnClickBtnMenu() {
 }  // namespace
 
 void UIGameOver::OnStart() {
+  // The page's `Loadreferences`: the widgets that it shows its offers on, found once.
   revive_ = GetObject().At("NewPopup/Revive");
   btnContinueWithAd = revive_->At<Button>("BtnContinueWithAd");
   btnContinueWithCoins = revive_->At<Button>("CoinContent/BtnContinueWithCoins");
