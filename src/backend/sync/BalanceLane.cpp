@@ -72,7 +72,7 @@ void PlayerSync::OnCloudAddVirtualCurrencySuccess(const OffLineData& sent, const
 }
 
 void PlayerSync::SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub) {
-  if (!ClaimBalanceLane()) return;
+  if (currency != CGameFSM::Instance().m_VersionData.CoinCode || !ClaimBalanceLane()) return;
   const std::string digits = CGameDataManager::GetEncryptedCurrencyData(currency, amount, addOrSub);
   const OffLineData sent{.coins = GameConstants::SignedChange(amount, addOrSub)};
   SendChange(
@@ -135,6 +135,8 @@ bool PlayerSync::HasBacklog() const {
          waiting.TutorialFlag > 0 || waiting.m_LevelData != LevelData{};
 }
 
+// The backlog (`OfflineDataReq`) goes to a logged-in account whenever some waits and the lane is free, not once a run:
+// what was gathered after a run's first replay would otherwise wait for the next start.
 void PlayerSync::SendBacklog() {
   if (!HasBacklog() || !ClaimBalanceLane()) return;
   Log::Info("===============OfflineDataReq==================");

@@ -51,7 +51,8 @@ class PlayerSync final : public Component {
 
   /// A coin change just made, through `kCurrencyScript`.
   void SendCoins(int change);
-  /// The coin account's change, through "SyncNewOfflineCoins": `amount` is not negative, `addOrSub` gives the sign.
+  /// Coins gained offline that the backend's balance lacks, through "SyncNewOfflineCoins": `amount` is not negative,
+  /// `addOrSub` gives the sign. Only coins are kept offline, so another currency sends nothing.
   void SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub);
   /// A second one asked for while one is under way rides with the next backlog instead, which keeps the total.
   void SendPowerUp(const std::string& itemId, const OffLineData& change, int amount);

@@ -65,8 +65,9 @@ void CGameFSM::setTutorialFlag(int flag) {
   if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::TutorialFlag);
 }
 
-// The sessions travel as a change with the backlog, not as the whole count under "session_counter": a whole count
-// written from here would undo what another device has counted meanwhile.
+// The sessions wait in the offline store like every other change, and travel with the backlog as its field 7, not as
+// the user data "session_counter": a count written whole would overwrite the sessions counted meanwhile elsewhere,
+// where an added delta cannot. A hosted backend counts them only where its script applies that field.
 void CGameFSM::setSessionCounter(int sessions) {
   Log::Info("setSessionCounter previous : {}", Store().GetSessionCounter());
   Store().SetOfflineData(sessions, Kind::SESSION_COUNTER);

@@ -295,11 +295,19 @@ class CGameFSM final : public CFSM {
   // ---- States and the back history: core/states/Transitions.cpp
 
   static void AddState(CGameState* a_state);
+  /// Every state, in the order of their creation.
+  static const std::vector<Ref<CGameState>>& ListOfGameState() { return m_lstGameStates; }
   static CGameState* GetStateByStateEvents(StateEvents a_stateEvent);
+  /// The registered states.
+  const std::map<StateEvents, Ref<CGameState>>& DictOfGameState() const { return m_DictGameStates; }
+  /// Joins a state to the machine as the state for `a_event`.
+  void InitialiseState(CGameState& a_state, StateEvents a_event);
   /// A second state for one event is a fault of the scene and ends the launch.
   void AddTransition(CGameState& a_state, StateEvents a_stateEvent);
 
   CGameState* CurrentState() const { return m_currentState.Get(); }
+  /// The state that was current before the current one.
+  CGameState* PreviousState() const { return m_previousState.Get(); }
   /// The current state as a state of its own class; none when there is none, or when it is of another class.
   template <class T>
   T* GetCurrentState() const {
@@ -362,6 +370,7 @@ class CGameFSM final : public CFSM {
   void FixGameUpdate(float a_fDeltaTime) override;
 
   /// While set, neither the state nor any page is updated.
+  bool PauseGame() const { return m_bPauseGame; }
   bool m_bPauseGame = false;
   /// The player's data and the configuration are ready, online or offline. It can be raised more than once a start.
   static inline Event<> OnAllPlayfabDataLoaded;

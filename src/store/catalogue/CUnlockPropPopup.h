@@ -9,6 +9,7 @@ class CUnlockPropPopup final : public CannonPage {
  private:
   void Init() override;
   void OnEnablePage() override;
+  void AddListeners();
   void OnSelectClick();
   void OnCloseClick();
 };
