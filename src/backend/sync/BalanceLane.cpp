@@ -82,7 +82,8 @@ void PlayerSync::SyncOfflineCoins(const std::string& currency, int amount, std::
 }
 
 void PlayerSync::SyncOfflineCoinsSuccess(const OffLineData& sent, const CUserInventoryResponse& reply) {
-  // The account and the offline record count the same coins, so both lose what was sent.
+  // The coin account and the offline record hold the same coins. Both lose what was sent, or the backlog would send it
+  // a second time.
   Settle(sent, reply);
 }
 

@@ -56,8 +56,8 @@ void CGameFSM::setPlayerPropData() {
   if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::PurchaseData);
 }
 
-// The flag is kept in the store online too, for the same reason, and so also travels with the backlog, which does no
-// harm: it only ever becomes 1.
+// The flag is kept in the store online too, so that a write that fails or a kill before its answer leaves it for the
+// next replay. It then also travels with the backlog, which does no harm: it only ever becomes 1.
 void CGameFSM::setTutorialFlag(int flag) {
   Log::Info("Tutorial falg : {}", flag);
   m_playerData.m_TutorialFlag = flag;
