@@ -326,6 +326,7 @@ TEST_F(CannonStore, BorrowsTheCameraAndTheMusicAndGivesThemBack) {
     EXPECT_EQ(Audio().TimesPlayed("voice_03"), voices + 2);
     EXPECT_EQ(Audio().VolumeOf("music_menu_water"), fullVolume);
     EXPECT_LT(glm::distance(camera.GetObject().Position(), overTheMap), 0.01f);
+    EXPECT_LT(glm::distance(camera.GetObject().Euler(), Fsm().menuMapLevelList.at(2).m_camRot), 0.01f);
     EXPECT_FALSE(camera.background);
   }
 }

@@ -18,7 +18,9 @@ constexpr const char* kCloseButton = "Panel/BlueBG/BtnClose";
 
 }  // namespace
 
-void CUnlockPropPopup::Init() {
+void CUnlockPropPopup::Init() { AddListeners(); }
+
+void CUnlockPropPopup::AddListeners() {
   Listen(GetObject().At(kCard).At<Button>("BtnSelect").onClick, &CUnlockPropPopup::OnSelectClick);
   Listen(GetObject().At<Button>(kCloseButton).onClick, &CUnlockPropPopup::OnCloseClick);
 }

@@ -18,6 +18,11 @@ constexpr const char* kCard = "Panel/BlueBG/WhiteBG";
 }  // namespace
 
 void UIBuyPropUsingAds::Init() {
+  AddListeners();
+  LoadPropData();
+}
+
+void UIBuyPropUsingAds::AddListeners() {
   const Object& card = GetObject().At(kCard);
   Listen(GetObject().At<Button>("Panel/BlueBG/BtnClose").onClick, &UIBuyPropUsingAds::OnClickBtnClose);
   Listen(card.At<Button>("BtnLeft").onClick, &UIBuyPropUsingAds::OnClickBtnLeft);
@@ -25,7 +30,6 @@ void UIBuyPropUsingAds::Init() {
   Listen(card.At<Button>("BtnWatchAd").onClick, &UIBuyPropUsingAds::OnClickBtnWatchAd);
   Listen(card.At<Button>("BtnCoin").onClick, &UIBuyPropUsingAds::OnClickBtnCoin);
   Listen(card.At<Button>("BtnReferAndEarn").onClick, &UIBuyPropUsingAds::OnClickBtnReferAndEarn);
-  LoadPropData();
 }
 
 void UIBuyPropUsingAds::OnEnablePage() {

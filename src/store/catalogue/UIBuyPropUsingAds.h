@@ -16,6 +16,7 @@ class UIBuyPropUsingAds final : public CannonPage {
  private:
   void Init() override;
   void OnEnablePage() override;
+  void AddListeners();
 
   /// The video cannons come first, the last of the catalogue in front.
   void LoadPropData();

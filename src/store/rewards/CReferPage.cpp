@@ -31,7 +31,8 @@ void Invite(void (*send)()) {
                                       FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
 }
 
-/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting.
+/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting. It is
+/// the page's `OnClickBtnPrivacyPolicy`, named for what it does.
 void InviteThroughTheSocialNetwork() {
   if (CanInvite()) CReferralManager::InviteFBFriend();
 }
@@ -66,14 +67,18 @@ void UIReferAndEarnWithFB::Init() {
   btnfbLogin = Bind("Panel/BG/BtnFbLogin", &UIReferAndEarnWithFB::OnClickBtnFbLogin);
   btnfbLogin->SetInteractable(true);
   hasSignedIn_ = false;
-  Listen(FacebookManager::OnCancelFBLogin, [this] { btnfbLogin->SetInteractable(true); });
-  Listen(FacebookManager::OnComplteFBLogin, [this] {
-    btnfbLogin->SetInteractable(true);
-    hasSignedIn_ = true;
-    m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
-  });
+  Listen(FacebookManager::OnCancelFBLogin, &UIReferAndEarnWithFB::OnFbloginCancel);
+  Listen(FacebookManager::OnComplteFBLogin, &UIReferAndEarnWithFB::OnFbLoginComplete);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &UIReferAndEarnWithFB::OnAllPlayfabDataLoaded);
 }
+
+void UIReferAndEarnWithFB::OnFbLoginComplete() {
+  btnfbLogin->SetInteractable(true);
+  hasSignedIn_ = true;
+  m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
+}
+
+void UIReferAndEarnWithFB::OnFbloginCancel() { btnfbLogin->SetInteractable(true); }
 
 void UIReferAndEarnWithFB::OnClickBtnFbLogin() {
   PlayClickSound();

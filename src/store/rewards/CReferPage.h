@@ -19,6 +19,8 @@ class UIReferAndEarnWithFB final : public SocialPage {
  private:
   void Init() override;
   void OnClickBtnFbLogin();
+  void OnFbLoginComplete();
+  void OnFbloginCancel();
   void OnAllPlayfabDataLoaded();
 
   Ref<Button> btnfbLogin;

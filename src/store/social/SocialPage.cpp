@@ -36,16 +36,18 @@ void AccountPage::BindAccountButtons(std::string_view loginPath, std::string_vie
   ResetAllBtns();
   ShowAccount();
 
-  Listen(FacebookManager::OnCancelFBLogin, [this] { ResetAllBtns(); });
-  Listen(FacebookManager::OnComplteFBLogin, [this] {
-    ResetAllBtns();
-    m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
-  });
+  Listen(FacebookManager::OnCancelFBLogin, &AccountPage::OnFbloginCancel);
+  Listen(FacebookManager::OnComplteFBLogin, &AccountPage::OnFbLoginComplete);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, [this] {
     ResetAllBtns();
     ShowAccount();
     AdoptLoadedProgress();
   });
+}
+
+void AccountPage::OnFbLoginComplete() {
+  ResetAllBtns();
+  m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
 }
 
 void AccountPage::ResetAllBtns() const {

@@ -40,6 +40,9 @@ class AccountPage : public SocialPage {
 
  private:
   void ResetAllBtns() const;
+  /// The loading page covers the account's data on its way in.
+  void OnFbLoginComplete();
+  void OnFbloginCancel() { ResetAllBtns(); }
 
   Ref<Button> btnFbLogin;
   Ref<Button> btnFbLogout;

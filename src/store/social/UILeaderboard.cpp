@@ -79,7 +79,7 @@ void UILeaderboard::Init() {
   Listen(APILeaderboardDataHandler::OnLeaderboardDataLoaded, &UILeaderboard::OnLeaderboardDataLoaded);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &UILeaderboard::OnAllPlayfabDataLoaded);
   Listen(FacebookManager::OnCancelFBLogin, &UILeaderboard::OnFbloginCancel);
-  Listen(FacebookManager::OnComplteFBLogin, &UILeaderboard::ResetAllPlayers);
+  Listen(FacebookManager::OnComplteFBLogin, &UILeaderboard::OnFbLoginComplete);
 
   DisplayCurrentLevel();
   CheckPreivousState();

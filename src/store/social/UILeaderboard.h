@@ -47,6 +47,8 @@ class UILeaderboard final : public SocialPage {
   Routine StartRefreshTimer();
   void OnClickBtnFBLogin();
   void OnFbloginCancel();
+  /// A sign-in empties the rows, which the data that follows it fills again.
+  void OnFbLoginComplete() { ResetAllPlayers(); }
   void OnAllPlayfabDataLoaded();
 
   void ResetAllPlayers();
