@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/DataFolderLock.h"
 #include "app/Version.h"
+#include "platform/audio/DeferredAudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
@@ -79,7 +80,7 @@ int Play(const Options& options) {
   Services services;
   services.dataFolder = options.dataFolder;
   services.contentKey = *key;
-  services.audio = OpenAudioDevice();
+  services.audio = std::make_shared<DeferredAudioDevice>(OpenAudioDevice);
   services.shell = std::make_shared<DesktopShell>(*window, ThisApp().productName);
   const auto links = std::make_shared<PlainLinks>();
   if (!options.link.empty()) links->Receive(options.link);

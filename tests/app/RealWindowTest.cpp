@@ -86,12 +86,20 @@ Placement PlacementOfTheWindow() {
           Vec2(pixelWidth, pixelHeight)};
 }
 
-/// Hands the window the desktop's events until the desktop has framed it, and a moment longer for it to settle.
+/// Hands the window the desktop's events until the desktop has framed it, and a moment longer for it to settle. After
+/// each delivery the engine must have the window's size: a frame drawn at a size that the window has left is drawn,
+/// and its pictures rasterised, for nothing.
 Placement SettledPlacementOf(Window& window) {
   constexpr int kSettlingRounds = 20;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   for (int round = 0; round < kSettlingRounds && std::chrono::steady_clock::now() < deadline;) {
     window.DeliverEvents();
+    const Vec2 drawable = PlacementOfTheWindow().drawable;
+    if (Engine::Get().screenSize != drawable) {
+      ADD_FAILURE() << fmt::format("the engine would draw at {}x{} in a window of {}x{}", Engine::Get().screenSize.x,
+                                   Engine::Get().screenSize.y, drawable.x, drawable.y);
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (PlacementOfTheWindow().borders.top > 0) ++round;
   }

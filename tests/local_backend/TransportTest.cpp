@@ -3,6 +3,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -136,6 +139,37 @@ TEST(CurlHttp, KeepsToItsLimits) {
             "the answer is too large");
   EXPECT_EQ(failureOf({.url = silent.Url(), .body = "", .timeoutSeconds = 0.05}), "Timeout was reached");
   EXPECT_EQ(failureOf({.url = "file:///etc/passwd"}), "Unsupported protocol");
+}
+
+/// Whether the process has libcurl mapped.
+bool HasLibcurl() {
+  std::ifstream maps("/proc/self/maps");
+  return std::string(std::istreambuf_iterator<char>(maps), {}).find("/libcurl.so") != std::string::npos;
+}
+
+TEST(CurlHttp, LoadsLibcurlOnlyForItsFirstRequest) {
+  // In a process of its own, since an earlier test of this one may have sent a request.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CurlHttp idle;
+        idle.Poll();
+        std::exit(HasLibcurl() ? EXIT_FAILURE : EXIT_SUCCESS);
+      },
+      testing::ExitedWithCode(EXIT_SUCCESS), "")
+      << "a game that sends nothing must not load it";
+
+  CurlHttp http;
+
+  const TemporaryFolder content;
+  const BackendServer server(kKey, content.path());
+  CallbackOwner owner;
+  std::optional<int> status;
+  http.Send({.url = server.Url() + "/Client/GetTime", .body = "{}"},
+            {&owner, [&](const Result<HttpResponse>& response) { status = response ? response->status : 0; }});
+  PollUntil(http, [&] { return status.has_value(); });
+  EXPECT_GT(status.value_or(0), 0) << "the server answered";
+  EXPECT_TRUE(HasLibcurl());
 }
 
 TEST(CurlHttp, NeverHoldsUpTheFrameAndAnswersOnIt) {

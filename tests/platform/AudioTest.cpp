@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/DeferredAudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/desktop/MixerAudioDevice.h"
 #include "platform/scene/Engine.h"
@@ -86,6 +87,30 @@ std::shared_ptr<AudioDevice> OpenWithDriver(const char* driver) {
   std::shared_ptr<AudioDevice> device = OpenAudioDevice();
   unsetenv("SDL_AUDIODRIVER");
   return device;
+}
+
+TEST(DeferredAudioDevice, OpensTheDeviceForTheFirstClipAndPassesThePauseOn) {
+  int opened = 0;
+  const auto silent = std::make_shared<SilentAudioDevice>();
+  DeferredAudioDevice device([&] {
+    ++opened;
+    return silent;
+  });
+  device.SetPaused(true);
+  device.Advance(1);
+  EXPECT_EQ(opened, 0) << "nothing has played yet";
+
+  const std::unique_ptr<Playback> music = device.Play("music_game", true, 0.5f);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(music->IsHeld()) << "the pause came before the device";
+  device.SetPaused(false);
+  EXPECT_FALSE(music->IsHeld());
+  device.Advance(1);
+  EXPECT_EQ(silent->VolumeOf("music_game"), 0.5f);
+
+  const std::unique_ptr<Playback> sound = device.Play("slow_time", false, 1);
+  EXPECT_EQ(opened, 1) << "the device is opened once";
+  EXPECT_EQ(silent->TimesPlayed("slow_time"), 1);
 }
 
 TEST(MixerAudioDevice, WithoutASoundCardTheGameIsSilent) {

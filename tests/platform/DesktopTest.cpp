@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopShell.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/LateLibrary.h"
 #include "platform/desktop/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
@@ -281,6 +282,20 @@ TEST(DesktopTest, AnInvitationOnTheCommandLineIsKeptForTheBackend) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_EQ(invitation(), "ABC123 from Blue Fox&bcc");
+}
+
+TEST(DesktopTest, ALibraryOpenedLateNamesWhatItLacks) {
+  const Result<LateLibrary> missing = LateLibrary::Open("liborbitra-nothing.so.1");
+  ASSERT_FALSE(missing);
+  EXPECT_THAT(missing.Error(), testing::HasSubstr("liborbitra-nothing.so.1 cannot be loaded"));
+
+  const Result<LateLibrary> c = LateLibrary::Open("libc.so.6");
+  ASSERT_TRUE(c) << c.Error();
+  using Length = std::size_t (*)(const char*);
+  const Result<Length> length = c->Find<Length>("strlen");
+  ASSERT_TRUE(length) << length.Error();
+  EXPECT_EQ((*length)("late"), 4U);
+  EXPECT_EQ(c->Find<Length>("orbitra_nothing").Error(), "libc.so.6 has no orbitra_nothing");
 }
 
 TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <random>
 
 #include "platform/base/Clock.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/Record.h"
 
 namespace orbitra {
@@ -65,6 +68,27 @@ TEST(Record, AFaultIsNamedWithItsPlace) {
   for (const auto& [text, fault] : cases) {
     EXPECT_THAT(FromJson<Shelf>(text, UnknownKeys::Refuse).Error(), HasSubstr(fault));
   }
+}
+
+TEST(Json, NestingIsLimitedWhereverItIsButNotInsideTexts) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(ParseJson(nested(100)));
+  EXPECT_EQ(ParseJson(nested(101)).Error(), "nested too deeply");
+  EXPECT_EQ(ParseJson(R"({"a": [{"b": )" + nested(99) + "}]}").Error(), "nested too deeply");
+  // Brackets in a text, after an escaped quote too, are letters.
+  const Result<Json> text = ParseJson(R"({"name": "\"[)" + std::string(200, '[') + R"("})");
+  ASSERT_TRUE(text) << text.Error();
+  EXPECT_EQ((*text)["name"].get<std::string>().size(), 202U);
+}
+
+TEST(Assets, ARecordReadAheadIsTakenOnceAndBringsItsFault) {
+  Assets::Prefetch<Shelf>("pages/Toast.json", UnknownKeys::Skip);
+  const Shelf read = Assets::Load<Shelf>("pages/Toast.json", UnknownKeys::Skip);
+  EXPECT_EQ(ToJson(read), ToJson(Assets::LoadNow<Shelf>("pages/Toast.json", UnknownKeys::Skip)));
+  EXPECT_FALSE(Assets::TakeRead("pages/Toast.json")) << "a second load reads the file again";
+
+  Assets::Prefetch<Shelf>("pages/NoSuchPage.json");
+  EXPECT_THROW(static_cast<void>(Assets::Load<Shelf>("pages/NoSuchPage.json")), AssetError);
 }
 
 TEST(Files, AFailedWriteLeavesTheOldContent) {

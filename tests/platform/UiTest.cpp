@@ -318,6 +318,62 @@ TEST(Pictures, ADrawingThatTheBuildRasterisedLooksAsTheGameWouldDrawIt) {
   EXPECT_EQ(Sprite::Named("splash").Rasterize(kWidth / 2, kHeight / 2).width, kWidth / 2) << "any other size is drawn";
 }
 
+TEST(Pictures, ALargeDrawingRasterisedInBandsLooksAsOneRasterisedWhole) {
+  // A size that the build did not rasterise, as a window fitted to a framed desktop gets.
+  constexpr int kWidth = 561;
+  constexpr int kHeight = 1309;
+  const std::string svg = Assets::Read("art/splash.svg");
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  const Surface whole(IMG_LoadSizedSVG_RW(stream, kWidth, kHeight), SDL_FreeSurface);
+  SDL_RWclose(stream);
+  ASSERT_TRUE(whole);
+  ASSERT_EQ(whole->format->format, SDL_PIXELFORMAT_RGBA32);
+
+  const Bitmap banded = Sprite::Named("splash").Rasterize(kWidth, kHeight);
+  ASSERT_EQ(banded.width, kWidth);
+  ASSERT_EQ(banded.height, kHeight);
+  // Where a band begins, its edges start afresh, and the rasteriser's stepping along a slanted edge may put it a tenth
+  // of a pixel from where the whole drawing has it; nothing else may differ.
+  int largest = 0;
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(whole->pixels) + y * whole->pitch;
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba& pixel = banded.At(x, y);
+      int difference = 0;
+      for (const auto& [channel, index] : {std::pair{pixel.r, 0}, {pixel.g, 1}, {pixel.b, 2}, {pixel.a, 3}}) {
+        difference = std::max(difference, std::abs(channel - row[x * 4 + index]));
+      }
+      largest = std::max(largest, difference);
+      differing += difference > 2;
+    }
+  }
+  EXPECT_LE(largest, 40);
+  EXPECT_LT(differing, kWidth * kHeight / 100);
+}
+
+TEST_F(UiTest, ALargeDrawingCoversTheScreenAsItWasRasterised) {
+  // A screen that the build rasterised no splash for, so that it is rasterised in bands while the drawing code is
+  // built, with a triangle that must cover nothing.
+  engine.screenSize = {600, 1066};
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  Build(R"({"image": "splash", "cover": true, "size": ["fill", "fill"]})");
+  const TemporaryFolder folder;
+  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
+  const Bitmap shown = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(600, 1066);
+
+  const Bitmap splash = Sprite::Named("splash").Rasterize(600, 1400);
+  const int hidden = (splash.height - shown.height) / 2;
+  for (const glm::ivec2& pixel : {glm::ivec2(0, 0), glm::ivec2(0, 1065), glm::ivec2(599, 0), glm::ivec2(300, 533)}) {
+    const Rgba& expected = splash.At(pixel.x, pixel.y + hidden);
+    const Rgba& got = shown.At(pixel.x, pixel.y);
+    EXPECT_THAT((std::array{got.r, got.g, got.b}), ElementsAre(expected.r, expected.g, expected.b))
+        << pixel.x << ", " << pixel.y;
+  }
+}
+
 TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
   Result<Window> window = Window::OpenOffscreen();
   ASSERT_TRUE(window) << window.Error();
@@ -336,6 +392,34 @@ TEST_F(UiTest, ThePainterFillsClipsAndOutlivesAFullAtlas) {
   const Bitmap picture = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(540, 960);
   const std::pair<Vec2, int> cases[] = {{{80, 680}, 255}, {{-80, 680}, 0},  {{80, 520}, 0},  {{90, 0}, 255},
                                         {{110, 0}, 0},    {{0, -600}, 255}, {{150, -600}, 0}};
+  for (const auto& [units, brightness] : cases) {
+    const glm::ivec2 pixel = Canvas::ToScreen(units);
+    EXPECT_EQ(picture.At(pixel.x, picture.height - pixel.y).g, brightness) << units.x << ", " << units.y;
+  }
+}
+
+TEST_F(UiTest, PicturesKeptBeforeTheAtlasGrowsStillShowWhereTheyWere) {
+  Result<Window> window = Window::OpenOffscreen();
+  ASSERT_TRUE(window) << window.Error();
+  // Each radius has corners of its own, and together they need more room than the atlas has at first.
+  const Vec2 centre(-180, -360);
+  std::string panels = R"({"color": "black"}, {"at": [-180, -360], "size": 120, "color": "white", "radius": 60})";
+  for (int radius = 66; radius <= 150; radius += 6) {
+    panels += fmt::format(R"(, {{"at": [120, {}], "size": {}, "color": "white", "radius": {}}})", (radius - 105) * 8,
+                          2 * radius, radius);
+  }
+  Build(panels);
+  window->Draw();
+  window->Draw();
+
+  const TemporaryFolder folder;
+  ASSERT_TRUE(window->SavePng(folder.path() / "page.png"));
+  const Bitmap picture = Sprite::Decode(*ReadFile(folder.path() / "page.png"))->Rasterize(540, 960);
+  // The first panel is a disc: white well inside its rim and black beyond it at the corners.
+  const std::pair<Vec2, int> cases[] = {{centre + Vec2(40, 40), 255},
+                                        {centre + Vec2(-40, -40), 255},
+                                        {centre + Vec2(56, 56), 0},
+                                        {centre + Vec2(-56, 56), 0}};
   for (const auto& [units, brightness] : cases) {
     const glm::ivec2 pixel = Canvas::ToScreen(units);
     EXPECT_EQ(picture.At(pixel.x, picture.height - pixel.y).g, brightness) << units.x << ", " << units.y;

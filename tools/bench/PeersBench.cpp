@@ -115,23 +115,25 @@ class Screen {
     if (children != nullptr) XFree(children);
   }
 
+  /// Only the rows that are sampled are fetched: a whole window is megabytes, and copying it every look kept the X
+  /// server, which every starting program waits on, busy for most of each millisecond.
   bool IsLit(Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display_.get(), window, &attributes) == 0 || attributes.map_state != IsViewable) {
       return false;
     }
-    XImage* image = XGetImage(display_.get(), window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
     int lit = 0;
     for (int row = 0; row < kSamples; ++row) {
+      const int y = (2 * row + 1) * attributes.height / (2 * kSamples);
+      XImage* image = XGetImage(display_.get(), window, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
+      if (image == nullptr) return false;
       for (int column = 0; column < kSamples; ++column) {
-        const unsigned long pixel = XGetPixel(image, (2 * column + 1) * attributes.width / (2 * kSamples),
-                                              (2 * row + 1) * attributes.height / (2 * kSamples));
+        const unsigned long pixel = XGetPixel(image, (2 * column + 1) * attributes.width / (2 * kSamples), 0);
         const int sum = static_cast<int>((pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff));
         if (sum > kBlackest) ++lit;
       }
+      XDestroyImage(image);
     }
-    XDestroyImage(image);
     return lit >= kLitShare * kSamples * kSamples;
   }
 

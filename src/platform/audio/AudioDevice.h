@@ -53,7 +53,7 @@ class AudioDevice {
   virtual void Advance(float /*frameSeconds*/) {}
 
   /// The global pause: holds every sound where it is, and those started meanwhile at their beginning.
-  void SetPaused(bool paused);
+  virtual void SetPaused(bool paused);
   bool IsPaused() const { return isPaused_; }
 
  protected:

@@ -294,8 +294,11 @@ Status Window::ShowMessageBox(const std::string& title, const std::string& text)
 }
 
 void Window::DeliverEvents() {
-  const bool isUncovered = DeliverWindowEvents(*parts_->window);
+  // The window is fitted before the events give the engine its size, so that no frame is drawn, and no picture
+  // rasterised, at a size that the window has already left.
+  SDL_PumpEvents();
   parts_->FitToFrame();
+  const bool isUncovered = DeliverWindowEvents(*parts_->window);
   if (isUncovered && Engine::Get().IsPaused()) Draw();
 }
 

@@ -2,7 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <mutex>
 
 namespace orbitra {
 
@@ -20,6 +25,62 @@ const Path& Assets::Root() {
 }
 
 bool Assets::Exists(std::string_view name) { return FileExists(Root() / name); }
+
+namespace {
+
+/// Tells whether a file has been written since it was read ahead.
+struct Version {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+
+  static Version Of(std::string_view name) {
+    std::error_code ignored;
+    const Path file = Assets::Root() / name;
+    return {std::filesystem::last_write_time(file, ignored), std::filesystem::file_size(file, ignored)};
+  }
+  bool operator==(const Version&) const = default;
+};
+
+struct Record {
+  std::future<std::any> read;
+  Version version;
+};
+
+/// The records that are being read ahead, by name.
+struct Reading {
+  std::mutex mutex;
+  std::map<std::string, Record, std::less<>> records;
+};
+
+Reading& TheReading() {
+  static Reading reading;
+  return reading;
+}
+
+}  // namespace
+
+void Assets::StartReading(std::string name, std::function<std::any()> read) {
+  Record record{.version = Version::Of(name)};
+  record.read = std::async(std::launch::async, std::move(read));
+  Reading& reading = TheReading();
+  const std::scoped_lock lock(reading.mutex);
+  reading.records.insert_or_assign(std::move(name), std::move(record));
+}
+
+std::optional<std::any> Assets::TakeRead(std::string_view name) {
+  Record record;
+  {
+    Reading& reading = TheReading();
+    const std::scoped_lock lock(reading.mutex);
+    const auto found = reading.records.find(name);
+    if (found == reading.records.end()) return std::nullopt;
+    record = std::move(found->second);
+    reading.records.erase(found);
+  }
+  // What was read before the file changed is not what it holds now.
+  if (record.version != Version::Of(name)) return std::nullopt;
+  return record.read.get();
+}
 
 std::string Assets::Read(std::string_view name) {
   Result<std::string> content = ReadFile(Root() / name);

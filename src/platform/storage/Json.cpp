@@ -5,13 +5,37 @@
 
 namespace orbitra {
 
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+/// Whether lists and objects nest deeper than `kMaxDepth` anywhere. A pass over the text before parsing is a fraction
+/// of what a parser that checks at every value costs.
+bool IsNestedTooDeeply(std::string_view text) {
+  int depth = 0;
+  bool isInString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char character = text[at];
+    if (isInString) {
+      if (character == '\\') ++at;
+      if (character == '"') isInString = false;
+    } else if (character == '"') {
+      isInString = true;
+    } else if (character == '[' || character == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (character == ']' || character == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Result<Json> ParseJson(std::string_view text) {
-  constexpr int kMaxDepth = 100;
+  if (IsNestedTooDeeply(text)) return Failure{"nested too deeply"};
   try {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kMaxDepth) throw std::length_error("nested too deeply");
-      return true;
-    });
+    return Json::parse(text);
   } catch (const Json::parse_error& error) {
     // The library's message goes on to quote the text, which may hold a secret.
     const std::string_view message = error.what();

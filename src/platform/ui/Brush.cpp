@@ -155,7 +155,8 @@ void Brush::DrawSprite(const Image& image, Box box) {
     const float radius = image.panel.radius;
     cell =
         atlas_.Get(Atlas::Region::Pictures, fmt::format("{} {} {} {}", sprite.Id(), pixels.x, pixels.y, radius), [&] {
-          Bitmap bitmap = sprite.Rasterize(pixels.x, pixels.y);
+          // The drawing code of the pages is built while a large picture is rasterised.
+          Bitmap bitmap = sprite.Rasterize(pixels.x, pixels.y, [this] { batch_.Prepare(); });
           if (radius > 0) RoundCorners(bitmap, radius / size.x * static_cast<float>(bitmap.width));
           return bitmap;
         });

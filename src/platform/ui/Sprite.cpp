@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "platform/storage/Assets.h"
+#include "platform/ui/Widget.h"
 
 namespace orbitra {
 
@@ -28,6 +33,9 @@ struct Sprite::Source {
 namespace {
 
 constexpr int kLargestPhotoSide = 4096;
+/// A smaller drawing takes less time than starting threads for it would save.
+constexpr int kLeastBandedPixels = 512 * 512;
+constexpr int kMostBands = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -36,21 +44,35 @@ Stream Open(std::string_view bytes) {
   return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-Bitmap ToBitmap(SDL_Surface& loaded) {
-  const Surface surface(SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!surface) return {};
-  Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    // The bytes of a row are already in the order of `Rgba`; only the pixels that are not opaque change.
-    std::memcpy(&bitmap.At(0, y), static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                bitmap.width * sizeof(Rgba));
+/// Copies the rows of an RGBA32 surface into the bitmap from row `top` on.
+void CopyRows(const SDL_Surface& surface, Bitmap& bitmap, int top) {
+  for (int y = 0; y < surface.h && top + y < bitmap.height; ++y) {
+    // The bytes of a row are already in the order of `Rgba`.
+    std::memcpy(&bitmap.At(0, top + y), static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch,
+                std::min(bitmap.width, surface.w) * sizeof(Rgba));
   }
+}
+
+/// Only the pixels that are not opaque change.
+void Premultiply(Bitmap& bitmap) {
   for (Rgba& pixel : bitmap.pixels) {
     if (pixel.a == SDL_ALPHA_OPAQUE) continue;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
       *channel = static_cast<std::uint8_t>(*channel * pixel.a / SDL_ALPHA_OPAQUE);
     }
   }
+}
+
+Bitmap ToBitmap(SDL_Surface& loaded) {
+  // A drawing comes in the bitmap's own byte order; a copy of a large one would only add to the peak of the start.
+  const bool isInOrder = loaded.format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(isInOrder ? nullptr : SDL_ConvertSurfaceFormat(&loaded, SDL_PIXELFORMAT_RGBA32, 0),
+                          SDL_FreeSurface);
+  SDL_Surface* surface = isInOrder ? &loaded : converted.get();
+  if (surface == nullptr) return {};
+  Bitmap bitmap(surface->w, surface->h);
+  CopyRows(*surface, bitmap, 0);
+  Premultiply(bitmap);
   return bitmap;
 }
 
@@ -92,6 +114,77 @@ Vec2 ViewBoxSize(const std::string& svg) {
   const std::size_t at = svg.find("viewBox=");
   if (at != std::string::npos) std::sscanf(svg.c_str() + at, "viewBox=\"%*f %*f %f %f", &size.x, &size.y);
   return size;
+}
+
+/// The view box's corner and size, from the drawing's root element.
+std::optional<Box> ViewBox(const std::string& svg) {
+  Box box;
+  const std::size_t at = svg.find("viewBox=");
+  if (at == std::string::npos ||
+      std::sscanf(svg.c_str() + at, "viewBox=\"%f %f %f %f", &box.min.x, &box.min.y, &box.max.x, &box.max.y) != 4) {
+    return std::nullopt;
+  }
+  box.max += box.min;
+  return box;
+}
+
+/// The same drawing, showing only the part of its view box that `shown` gives.
+std::string Showing(const std::string& svg, const Box& shown) {
+  const std::size_t root = svg.find("<svg");
+  const std::size_t rootEnd = svg.find('>', root);
+  std::string head = svg.substr(root, rootEnd - root);
+  for (const char* attribute : {" width=\"", " height=\"", " viewBox=\""}) {
+    const std::size_t at = head.find(attribute);
+    if (at != std::string::npos) head.erase(at, head.find('"', at + std::strlen(attribute)) + 1 - at);
+  }
+  const Vec2 size = shown.Size();
+  return svg.substr(0, root) + head +
+         fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}")", size.x, size.y, shown.min.x, shown.min.y,
+                     size.x, size.y) +
+         svg.substr(rootEnd);
+}
+
+Surface RasterizeSvg(const std::string& svg, int width, int height) {
+  return {IMG_LoadSizedSVG_RW(Open(svg).get(), width, height), SDL_FreeSurface};
+}
+
+/// A large drawing is rasterised in bands of rows side by side, each on a thread of its own, since the first frame
+/// waits for the splash. Each band is the drawing with a view box of those rows alone, at the same scale.
+Bitmap RasterizeInBands(const std::string& svg, const Box& viewBox, int width, int height, const std::string& file,
+                        const std::function<void()>& meanwhile) {
+  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  const float unitsPerRow = viewBox.Size().x / static_cast<float>(width);
+  std::vector<Surface> parts;
+  for (int band = 0; band < bands; ++band) parts.emplace_back(nullptr, SDL_FreeSurface);
+  const auto rowOf = [&](int band) { return height * band / bands; };
+  const auto draw = [&](int band) {
+    const Box rows{{viewBox.min.x, viewBox.min.y + static_cast<float>(rowOf(band)) * unitsPerRow},
+                   {viewBox.max.x, viewBox.min.y + static_cast<float>(rowOf(band + 1)) * unitsPerRow}};
+    parts[band] = RasterizeSvg(Showing(svg, rows), width, rowOf(band + 1) - rowOf(band));
+  };
+  // This thread draws the first band, unless it has something else to do meanwhile.
+  const int firstHelped = meanwhile && bands > 1 ? 0 : 1;
+  std::vector<std::jthread> helpers;
+  for (int band = firstHelped; band < bands; ++band) helpers.emplace_back(draw, band);
+  if (firstHelped == 0) {
+    meanwhile();
+  } else {
+    draw(0);
+  }
+  helpers.clear();
+
+  Bitmap bitmap(width, height);
+  for (int band = 0; band < bands; ++band) {
+    Surface& part = parts[band];
+    if (!part || part->format->format != SDL_PIXELFORMAT_RGBA32 || part->w < width ||
+        part->h < rowOf(band + 1) - rowOf(band)) {
+      throw AssetError(file, IMG_GetError());
+    }
+    CopyRows(*part, bitmap, rowOf(band));
+    part.reset();
+  }
+  Premultiply(bitmap);
+  return bitmap;
 }
 
 std::string NewId() {
@@ -148,7 +241,7 @@ bool Sprite::IsLive() const { return source_ && source_->texture; }
 
 unsigned Sprite::LiveTexture() const { return source_->texture(); }
 
-Bitmap Sprite::Rasterize(int width, int height) const {
+Bitmap Sprite::Rasterize(int width, int height, const std::function<void()>& meanwhile) const {
   if (source_->svg.empty()) {
     const Surface surface = Unpack(Open(source_->photo).get(), source_->isPng);
     if (!surface) throw std::runtime_error(fmt::format("a picture can no longer be unpacked: {}", IMG_GetError()));
@@ -158,9 +251,16 @@ Bitmap Sprite::Rasterize(int width, int height) const {
   // What the build has rasterised at this size is only unpacked.
   const std::string prerendered = fmt::format("rasters/{}@{}x{}.png", source_->id, width, height);
   const std::string picture = Assets::Exists(prerendered) ? Assets::Read(prerendered) : std::string();
-  const Surface surface(picture.empty() ? IMG_LoadSizedSVG_RW(Open(source_->svg).get(), width, height)
-                                        : IMG_LoadPNG_RW(Open(picture).get()),
-                        SDL_FreeSurface);
+  const std::optional<Box> viewBox = ViewBox(source_->svg);
+  const bool isLarge = width * height >= kLeastBandedPixels;
+  // Bands need the drawing's own shape, so that every band has one scale.
+  if (picture.empty() && isLarge && viewBox &&
+      std::abs(viewBox->Size().y / viewBox->Size().x * static_cast<float>(width) - static_cast<float>(height)) < 1) {
+    return RasterizeInBands(source_->svg, *viewBox, width, height, fmt::format("art/{}.svg", source_->id), meanwhile);
+  }
+  const Surface surface(
+      picture.empty() ? RasterizeSvg(source_->svg, width, height).release() : IMG_LoadPNG_RW(Open(picture).get()),
+      SDL_FreeSurface);
   if (!surface) {
     throw AssetError(picture.empty() ? fmt::format("art/{}.svg", source_->id) : prerendered, IMG_GetError());
   }

@@ -36,8 +36,9 @@ class Sprite {
 
   bool IsLive() const;
   unsigned LiveTexture() const;
-  /// About this many pixels; a photograph is not enlarged.
-  Bitmap Rasterize(int width, int height) const;
+  /// About this many pixels; a photograph is not enlarged. A large drawing is rasterised on other threads, and
+  /// `meanwhile`, when given, is what this one does while it waits for them.
+  Bitmap Rasterize(int width, int height, const std::function<void()>& meanwhile = {}) const;
 
  private:
   struct Source;

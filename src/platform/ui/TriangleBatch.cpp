@@ -1,7 +1,10 @@
 #include "platform/ui/TriangleBatch.h"
 
+#include <array>
 #include <cstddef>
 #include <glm/common.hpp>
+#include <optional>
+#include <utility>
 
 #include "platform/render/Gl.h"
 
@@ -51,8 +54,22 @@ void Describe(GLuint location, GLint count, GLenum type, std::size_t offset) {
 }  // namespace
 
 struct TriangleBatch::Parts {
+  /// Made when it is first drawn with: the first frame, the splash, has no plain colour, and compiling costs time.
+  const gl::Program& Plain(Vec2 screenSize) {
+    if (!plain) {
+      plain.emplace(kVertexShader, kPlainShader);
+      SetScreenSize(*plain, screenSize);
+    }
+    return *plain;
+  }
+
+  static void SetScreenSize(const gl::Program& program, Vec2 screenSize) {
+    program.Use();
+    glUniform2f(program.Uniform("screenSize"), screenSize.x, screenSize.y);
+  }
+
   gl::Program textured{kVertexShader, kTexturedShader};
-  gl::Program plain{kVertexShader, kPlainShader};
+  std::optional<gl::Program> plain;
   gl::VertexArray layout;
   gl::Buffer buffer;
 };
@@ -71,10 +88,9 @@ TriangleBatch::~TriangleBatch() = default;
 
 void TriangleBatch::Begin(Vec2 screenSize) {
   drawCalls_ = 0;
-  for (const gl::Program* program : {&parts_->textured, &parts_->plain}) {
-    program->Use();
-    glUniform2f(program->Uniform("screenSize"), screenSize.x, screenSize.y);
-  }
+  screenSize_ = screenSize;
+  Parts::SetScreenSize(parts_->textured, screenSize);
+  if (parts_->plain) Parts::SetScreenSize(*parts_->plain, screenSize);
   glBindVertexArray(parts_->layout);
   glBindBuffer(GL_ARRAY_BUFFER, parts_->buffer);
   glActiveTexture(GL_TEXTURE0);
@@ -82,6 +98,18 @@ void TriangleBatch::Begin(Vec2 screenSize) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   SetClip({{}, screenSize});
+}
+
+void TriangleBatch::Prepare() {
+  if (std::exchange(isPrepared_, true)) return;
+  // A texture of the kind the pictures have, sides that are not powers of two included.
+  constexpr int kSide = 3;
+  const std::array<Rgba, kSide * kSide> clear{};
+  const gl::Texture texture = gl::MakeTexture(kSide, kSide, clear.data());
+  const std::array<Vertex, 3> nothing{};
+  parts_->textured.Use();
+  glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, nothing.size());
 }
 
 void TriangleBatch::AddFan(unsigned texture, std::span<const Vertex> corners) {
@@ -101,7 +129,7 @@ void TriangleBatch::SetClip(Box pixels) {
 
 void TriangleBatch::Flush() {
   if (vertices_.empty()) return;
-  (texture_ == kNoTexture ? parts_->plain : parts_->textured).Use();
+  (texture_ == kNoTexture ? parts_->Plain(screenSize_) : parts_->textured).Use();
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, vertices_.size());

@@ -27,6 +27,9 @@ class TriangleBatch {
   ~TriangleBatch();
 
   void Begin(Vec2 screenSize);
+  /// Has the driver build the code that draws textured triangles, which a software rasteriser does at the first such
+  /// draw, by drawing one that covers nothing. Between `Begin` and `End`; once is enough.
+  void Prepare();
   /// A convex or star-shaped polygon, seen from its first corner.
   void AddFan(unsigned texture, std::span<const Vertex> corners);
   void SetClip(Box pixels);
@@ -40,6 +43,8 @@ class TriangleBatch {
   std::unique_ptr<Parts> parts_;
   std::vector<Vertex> vertices_;
   unsigned texture_ = kNoTexture;
+  Vec2 screenSize_;
+  bool isPrepared_ = false;
   int drawCalls_ = 0;
 };
 

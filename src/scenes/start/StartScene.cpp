@@ -5,6 +5,8 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/LevelManager.h"
 #include "core/pages/CUIManager.h"
+#include "core/records/AllLevelData.h"
+#include "core/records/CMapData.h"
 #include "core/services/AppController.h"
 #include "core/services/DebugAids.h"
 #include "core/services/DeviceChecks.h"
@@ -108,6 +110,10 @@ CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
 }  // namespace
 
 void BuildStartScene(Object& root, const Settings& settings) {
+  // The largest of the content that the state machine loads at its first frame is read meanwhile.
+  Assets::Prefetch<AllLevelData>("content/LevelData.json");
+  Assets::Prefetch<CGameEnvirnments>("content/GameMapData.json");
+  Assets::Prefetch<CMenuMapData>("content/MenuMapData.json");
   // The state machine comes after the services, so that its first frame finds every one of them started.
   AppController& hub = BuildHub(root);
   root.Add<LoadingSceneAudio>(*hub.audioManager, BuildSceneAudio(root, AudioOwner::Start));
