@@ -1,11 +1,16 @@
+#include <fmt/ranges.h>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/GameFixture.h"
 #include "backend/calls/AccountCalls.h"
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
+#include "backend/calls/UserDataCalls.h"
 #include "backend/login/LoginManager.h"
 #include "backend/social/FacebookManager.h"
+#include "core/data/CompressionHandler.h"
+#include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
 #include "engage/links/CReferralManager.h"
@@ -95,6 +100,17 @@ TEST_F(StartUp, ANewPlayerIsNotHeldUpByASilentBackendAndGetsTheAccountLater) {
   EXPECT_EQ(Store().GetTotalCoin(), 115);
 }
 
+TEST_F(StartUp, TheFallbackCountsFromTheFirstLoginLeftUnanswered) {
+  Play("backend delay 20");
+  ReachLoginPage();
+  Play("tap Guest");
+  const double start = Engine::Get().Time();
+  driver.Wait(4);
+  Fsm().OnGuestClick(true);
+  driver.WaitUntil(IsInMenuScene, "the menu scene");
+  EXPECT_NEAR(Engine::Get().Time() - start, 8, 0.2);
+}
+
 TEST_F(StartUp, AKnownPlayerIsNotHeldUpByTheNetworkOrTheBackend) {
   StartAs("coins=500");
   Fsm().UpdateCurrency(30, CurrencyType::Coins, "Sub");
@@ -132,6 +148,116 @@ TEST_F(StartUp, MalformedAnswersChangeNothing) {
     EXPECT_FALSE(Fsm().m_AllCannonData.cannonItemList.empty());
   }
   Play("expect server.coins 500\nexpect server.kaboom 7\nexpect server.reached 3\nexpect server.owned 2");
+}
+
+TEST_F(StartUp, ContentIsFetchedForEachListedVersionOtherThanTheOneHeldAndTheLastOneCounts) {
+  StartAs();
+  const std::string key = "android_v_" + NetworkConstant::GetVersionNumber();
+  struct Case {
+    /// The versions that "PF_Version" lists for the key, as steps from the one held.
+    std::vector<int> listed;
+    int fetches;
+    int kept;
+  };
+  for (const auto& [listed, fetches, kept] : {Case{{0}, 0, 0}, {{1}, 1, 1}, {{2, 0}, 1, 2}, {{1, 2}, 2, 2}}) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(listed, ", ")));
+    const int held = Fsm().m_ServerConfigData.playfab_version_code;
+    int fetched = 0;
+    driver.Restart();
+    Intercept(
+        [&](Exchange& exchange) {
+          if (exchange.request.operation == "GetTitleData") {
+            const Json keys = Json::parse(exchange.request.body)["Keys"];
+            fetched += static_cast<int>(std::count(keys.begin(), keys.end(), key));
+          }
+          if (exchange.request.operation != "LoginWithAndroidDeviceID") return;
+          Json answer = Json::parse(**exchange.answer);
+          Json& sealed = answer["data"]["InfoResultPayload"]["TitleData"]["PF_Version"];
+          PF_Version versions = *CompressionHandler::UnsealRecord<PF_Version>(sealed.get<std::string>());
+          std::erase_if(versions.data, [&](const VersionData& entry) { return entry.key == key; });
+          for (const int step : listed) versions.data.push_back({key, held + step});
+          sealed = CompressionHandler::Seal(ToJson(versions));
+          *exchange.answer = answer.dump();
+        },
+        IsInMenuScene);
+    EXPECT_EQ(fetched, fetches);
+    EXPECT_EQ(Fsm().m_ServerConfigData.playfab_version_code, held + kept);
+  }
+}
+
+TEST(DailyBonus, AStreakIsTakenOnlyFromAReplyThatGivesItsDay) {
+  struct Case {
+    Json reply;
+    int streakDay;
+    bool isPageDue;
+    /// Whether the day claimed before the restart still counts.
+    bool isKept;
+  };
+  const auto message = [](const char* text) { return Json{{"messageValue", text}}; };
+  const Case cases[] = {{Json::object(), 1, false, true},
+                        {message("{}"), 1, false, true},
+                        {message(R"({"sameDay":0})"), 1, false, true},
+                        {message(R"({"nConsecutive":2})"), 2, true, true},
+                        {message(R"({"nConsecutive":1,"sameDay":1})"), 1, false, true},
+                        {message(R"({"nConsecutive":0})"), 1, true, false}};
+  for (const auto& [reply, streakDay, isPageDue, isKept] : cases) {
+    SCOPED_TRACE(reply.dump());
+    Game game;
+    game.StartAs();
+    ASSERT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+    game.driver.Wait(0.2f);
+    game.driver.Restart();
+    const auto isStreakScript = [](const Exchange& exchange) {
+      return exchange.request.body.find(R"("FunctionName":"DailyBonus")") != std::string::npos;
+    };
+    bool isReplaced = false;
+    game.Intercept(
+        [&](Exchange& exchange) {
+          if (!isStreakScript(exchange)) return;
+          Json answer = Json::parse(**exchange.answer);
+          answer["data"]["FunctionResult"] = reply;
+          *exchange.answer = answer.dump();
+          isReplaced = true;
+        },
+        [&] { return isReplaced && std::ranges::none_of(game.Pending(), isStreakScript); });
+    EXPECT_EQ(GameConstants::nConsecutive, streakDay);
+    EXPECT_EQ(GameConstants::isShowDailyBonus, isPageDue);
+    EXPECT_EQ(DailyBonusHandler::instance->CheckClaimStatus(0), isKept);
+  }
+}
+
+TEST_F(StartUp, WhileANewPlayersDefaultsAreBeingWrittenNoOtherWriteGoesOut) {
+  StartAs("cannon=2");
+  const auto requestsFor = [&](const std::function<void()>& action) {
+    driver.transport->isManual = true;
+    action();
+    const std::size_t count = Pending().size();
+    while (!Pending().empty()) driver.transport->Deliver(0);
+    driver.transport->isManual = false;
+    return count;
+  };
+  PlayfabHandler& hub = *PlayfabHandler::Instance;
+  const auto writeEverything = [&] {
+    hub.SetPlayerData(GameConstants::s_SelectedPropKey, "2", CPlayerData::DataType::SelectedProp);
+    hub.SetPlayerData(GameConstants::s_TutorialFlag, "1");
+    hub.Call<CPF_UpdateUserTitleDisplayName>().UpdateUserTitleDisplayName("Sam");
+    Fsm().setPlayerProps(Fsm().m_AllCannonData.cannonItemList.at(2));
+  };
+
+  GameConstants::isDefaultServerCalled = true;
+  EXPECT_EQ(requestsFor(writeEverything), 0u);
+  EXPECT_EQ(UtilityPlayerPrefs::SelectedProp.Get(), 2) << "the sync keeps the choice";
+  EXPECT_EQ(requestsFor([&] { hub.GetServerTime(); }), 1u);
+  EXPECT_TRUE(GameConstants::isDefaultServerCalled) << "only a failed default write opens the gate";
+
+  Play("backend failing");
+  hub.Call<CPF_SetDefaultData>().setUserData({{GameConstants::s_CoinKey, "5"}});
+  driver.Wait(0.2f);
+  Play("backend ok");
+  EXPECT_FALSE(GameConstants::isDefaultServerCalled);
+  EXPECT_EQ(requestsFor(writeEverything), 4u);
+  Play("wait 0.2\nexpect server.name Sam");
+  EXPECT_EQ(UtilityPlayerPrefs::SelectedProp.Get(), UtilityPlayerPrefs::kNoSelectedProp);
 }
 
 TEST_F(StartUp, SigningInKeepsTheProgressAndLastsUntilTheLogout) {

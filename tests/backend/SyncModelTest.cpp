@@ -262,7 +262,7 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     if (!HasLoggedIn()) return;
     story.push_back("carry the guest's inventory over");
     UtilityPlayerPrefs::TempFBPlayfabId.Set(Fsm().myPlayfabID);
-    Fsm().m_Sync->CarryOver();
+    Fsm().m_Sync->SetandGetFbtoGuestUserInventoryAndStats();
   }
 
   void FlipNetwork() {

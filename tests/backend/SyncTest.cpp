@@ -387,6 +387,13 @@ class HeldHttp final : public Http {
   }
   void Poll() override {}
 
+  /// Answers the request for `url`, which must be waiting.
+  void Answer(const std::string& url, std::string bytes) {
+    auto request = held.extract(url);
+    ASSERT_FALSE(request.empty()) << url << " was not asked for";
+    request.mapped()(HttpResponse{200, std::move(bytes)});
+  }
+
   std::map<std::string, Callback<const Result<HttpResponse>&>> held;
 };
 
@@ -408,9 +415,17 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   const std::string url = "https://pictures.example/%2E%2E%2Fa%3F/picture?width=128";
   avatar.SetFbProfile("../a?");
   avatar.SetUserProfile("", 3);
-  http->held.at(url)(HttpResponse{200, Assets::Read("art/cannons/0.png")});
+  http->Answer(url, Assets::Read("art/cannons/0.png"));
   EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3"));
   avatar.SetUserProfile(url, 3);
+  http->Answer(url, Assets::Read("art/cannons/0.png"));
+  const Sprite first = image.GetSprite();
+  EXPECT_NE(first, Sprite::Named("avatars/3"));
+
+  // A picture changed at the same address shows the next time it is asked for.
+  avatar.SetUserProfile(url, 3);
+  http->Answer(url, Assets::Read("art/cannons/1.png"));
+  EXPECT_NE(image.GetSprite(), first);
   EXPECT_NE(image.GetSprite(), Sprite::Named("avatars/3"));
 }
 

@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
 #include <regex>
+#include <set>
 
 #include "app/Settings.h"
 #include "backend/GameFixture.h"
+#include "core/data/CGameDataManager.h"
 #include "core/data/CompressionHandler.h"
 #include "core/data/MultiKeyDictionary.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/SerializedSave.h"
 #include "core/services/AudioManager.h"
 #include "core/services/GameUIHandler.h"
@@ -20,7 +23,9 @@
 #include "platform/desktop/EventJournal.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/TextCipher.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/menu/CSwipeManager.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "support/ChildProcess.h"
 
@@ -169,6 +174,63 @@ TEST_F(AppCore, GoingBackFollowsTheHistory) {
   EXPECT_EQ(goBack({CHEST_STATE}, CHEST_STATE), MAINMENU_STATE);
 }
 
+TEST_F(AppCore, TheMainMenuPassesOnToTheRewardThatIsDue) {
+  using enum EUIPageId;
+  struct Case {
+    int rewarded, joined;
+    bool ownsReferCannon;
+    EUIPageId page;
+  };
+  StartAs();
+  for (const Case& test : {Case{2, 2, false, None}, Case{3, 2, false, None},
+                           Case{0, 3, false, EarnProp_Page_Friend_Join}, Case{0, 1, false, EarnProp_Page},
+                           Case{1, 3, true, EarnCoin_Page}, Case{0, 1, true, None}, Case{0, 3, true, None}}) {
+    SCOPED_TRACE(fmt::format("{} rewarded of {} joined, refer cannon {}", test.rewarded, test.joined,
+                             test.ownsReferCannon ? "owned" : "not owned"));
+    // The menu gives the refer cannon to a player who has been rewarded for a friend without it.
+    Fsm().m_playerData.m_PurchaseData = CPlayerData::DefaultPurchaseData();
+    Store().offLineData.m_PurchaseData = {};
+    if (test.ownsReferCannon) Fsm().m_playerData.SetPropBuyData(GameConstants::referPropId);
+    Fsm().m_playerData.m_RECount = test.rewarded;
+    Fsm().m_UserInventoryData.m_RECount = test.joined;
+    Fsm().ChangeToMainMenuState();
+
+    if (test.page == None) {
+      EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE);
+      EXPECT_TRUE(CUIManager::Instance().IsPageOn(UIMenu));
+      continue;
+    }
+    EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::REFER_AND_EARN_STATE);
+    EXPECT_TRUE(CUIManager::Instance().IsPageOn(test.page));
+    EXPECT_FALSE(CUIManager::Instance().IsPageOn(UIMenu));
+    EXPECT_EQ(Fsm().GetLastStatesForbackKeyHandling(), StateEvents::REFER_AND_EARN_STATE);
+    Fsm().m_UserInventoryData.m_RECount = test.rewarded;
+    Fsm().ChangeToMainMenuState();
+  }
+}
+
+TEST_F(AppCore, TheMenuMusicChangesWithTheSceneryOrWhenForced) {
+  StartAs();
+  const Object& clips = Engine::Get().ActiveScene().At("MenuManager/AudioManager/Music");
+  AudioSource& water = clips.At<AudioSource>("music_menu_water");
+  const AudioSource& desert = clips.At<AudioSource>("music_menu_desert");
+
+  CGameFSM::PlayMusic(NatureType::None, true);
+  EXPECT_TRUE(desert.IsPlaying()) << "a scenery of no nature has the desert's music";
+  CGameFSM::PlayMusic(NatureType::Water, false);
+  EXPECT_TRUE(water.IsPlaying());
+  EXPECT_FALSE(desert.IsPlaying());
+
+  water.Stop();
+  CGameFSM::PlayMusic(NatureType::Water, false);
+  EXPECT_FALSE(water.IsPlaying()) << "the same scenery again starts nothing";
+  CGameFSM::PlayMusic(NatureType::Water, true);
+  EXPECT_TRUE(water.IsPlaying());
+  CGameFSM::PlayMusic(NatureType::Desert, false);
+  EXPECT_TRUE(desert.IsPlaying());
+  EXPECT_FALSE(water.IsPlaying());
+}
+
 TEST_F(AppCore, ABehaviourIsUpdatedOnlyBetweenItsStartAndItsStop) {
   struct Counting final : CManagerBase {
     void OnStart() override { ++starts; }
@@ -279,6 +341,46 @@ TEST_F(AppCore, TheSimpleLoaderGivesUpOnlyOnTheWaitThatItWasShownFor) {
   EXPECT_TRUE(overlay.IsShowingLoader());
 }
 
+TEST_F(AppCore, EachFormOfTheOverlayHasItsOwnColour) {
+  StartAs();
+  GameUIHandler& overlay = *GameUIHandler::instance;
+  const Image& panel = overlay.loadingUI->GetObject().At<Image>("LoadingPanel");
+  EXPECT_EQ(overlay.loadingUI->baseColor, panel.GetColor()) << "both start as the layout's colour";
+  overlay.loadingUI->baseColor = kBlack.WithAlpha(0.9f);
+  overlay.loadingUI->COLOR_LIGHT = kWhite.WithAlpha(0.5f);
+
+  overlay.ShowLoading(5, {});
+  EXPECT_EQ(panel.GetColor(), kBlack.WithAlpha(0.9f));
+  overlay.ShowSimpleLoading(false, "");
+  EXPECT_EQ(panel.GetColor(), kWhite.WithAlpha(0.5f));
+  overlay.loadingUI->StopLoader(true);
+  EXPECT_EQ(panel.GetColor(), kWhite.WithAlpha(0.5f)) << "the retry keeps the panel as it is";
+  EXPECT_TRUE(overlay.IsRetryOn());
+}
+
+TEST_F(AppCore, ASwipeMustTravelFartherThanTheThresholdAndCountsOnlyOnTheMainMenu) {
+  StartAs();
+  CSwipeManager& swipes = Engine::Get().ActiveScene().At("MenuManager").Require<CSwipeManager>();
+  std::string heard;
+  const CallbackOwner listener;
+  swipes.OnSwipeLeft.Add(&listener, [&] { heard += 'L'; });
+  swipes.OnSwipeRight.Add(&listener, [&] { heard += 'R'; });
+  swipes.OnSwipeUp.Add(&listener, [&] { heard += 'U'; });
+  swipes.OnSwipeDown.Add(&listener, [&] { heard += 'D'; });
+  const Vec2 middle = driver.options.screenSize / 2.0f;
+  const auto swipeBy = [&](Vec2 travel) {
+    driver.Drag(middle, middle + travel);
+    return std::exchange(heard, "");
+  };
+
+  EXPECT_EQ(swipeBy({50, 0}), "");
+  EXPECT_EQ(swipeBy({51, 0}), "R");
+  EXPECT_EQ(swipeBy({0, -51}), "D");
+  EXPECT_EQ(swipeBy({-80, 60}), "LU") << "a diagonal swipe is a horizontal one and then a vertical one";
+  Fsm().ChangeToSettingState();
+  EXPECT_EQ(swipeBy({120, 120}), "");
+}
+
 TEST_F(AppCore, AJingleDucksTheMusicAndTheSwitchesAreHonoured) {
   StartAs();
   AudioManager& audio = AudioManager::instance();
@@ -309,12 +411,21 @@ TEST_F(AppCore, ALaterSyncReplacesTheServersLead) {
   EXPECT_NEAR(time.GetCurrentTime(TimeManagement::TimeStandards::IST) - driver.clock->Now(), 19890.5, 1e-3);
 }
 
-TEST_F(AppCore, AServerTimeInMillisecondsGivesTheSameLead) {
+TEST_F(AppCore, AServerTimeInMillisecondsGivesTheSameLeadAndEachSyncIsHeardWhileRegistered) {
+  struct Listener final : Trackable {
+    void OnSync() { ++syncs; }
+    int syncs = 0;
+  };
   driver.Start();
   TimeManagement& time = TimeManagement::Instance();
+  Listener listener;
+  TimeManagement::RegisterOnSyncWithServerCallBack(&listener, &Listener::OnSync);
   time.SyncLocalTime(static_cast<std::int64_t>(driver.clock->Now() * 1000) + 90'500);
   EXPECT_EQ(time.pCurrStatus(), TimeManagement::Status::SYNCED);
   EXPECT_NEAR(time.GetCurrentTime() - driver.clock->Now(), 90.5, 1e-3);
+  TimeManagement::UnregisterOnSyncWithServerCallBack(&listener, &Listener::OnSync);
+  time.SyncLocalTime(driver.clock->Now());
+  EXPECT_EQ(listener.syncs, 1);
 }
 
 TEST_F(AppCore, OnlyAnAndroidPhoneSaysSo) {
@@ -338,6 +449,111 @@ TEST_F(AppCore, StatesAreFoundByTheirClass) {
   EXPECT_EQ(loading.ToString(), "State");
 }
 
+TEST_F(AppCore, TheBallSpeedAddsTheCannonsShareAndOnAnIslandItsBonus) {
+  driver.Start();
+  CGameFSM& fsm = Fsm();
+  fsm.m_ALLGameData.ballSpeed = 10;
+  fsm.m_ALLGameData.ballSpeedDivideValue = 4;
+  fsm.m_ALLGameData.ballSpeedForCircularLevel = 3;
+  fsm.m_AllCannonData.cannonItemList = {CCannonItem{.ID = 2, .ballSpeed = 1}, CCannonItem{.ID = 5, .ballSpeed = 6}};
+  fsm.m_playerData.m_propID = 5;
+  GameConstants::levelType = LevelType::PATH_LEVEL;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 11.5f);
+  GameConstants::levelType = LevelType::CIRCULAR_LEVEL;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 14.5f);
+  fsm.m_playerData.m_propID = 6;
+  EXPECT_FLOAT_EQ(fsm.GetBallSpeed(), 0) << "a cannon that the catalogue lacks";
+}
+
+TEST_F(AppCore, TheMenuMapIsSplitIntoItsLevelsAndItsTwoSceneriesInTheirOrder) {
+  driver.Start();
+  CGameFSM& fsm = Fsm();
+  const auto piece = [](int tag, int kind, NatureType nature) {
+    return CMapData{.m_type = kind, .m_pos = {static_cast<float>(tag), 0, 0}, .m_nature = nature};
+  };
+  using enum NatureType;
+  fsm.m_MenuMapData.m_MenuMapData = {
+      piece(1, CMapData::kLevelKind, Water), piece(2, 3, Water), piece(3, 2, Desert), piece(4, 1, None),
+      piece(5, CMapData::kLevelKind, None),  piece(6, 5, Water)};
+  fsm.setMenuMapLevelList();
+  const auto tags = [](const std::vector<CMapData>& pieces) {
+    std::vector<int> found;
+    for (const CMapData& piece : pieces) found.push_back(static_cast<int>(piece.m_pos.x));
+    return found;
+  };
+  EXPECT_THAT(tags(fsm.menuMapLevelList), ElementsAre(1, 5));
+  EXPECT_THAT(tags(fsm.waterNatureList), ElementsAre(2, 6));
+  EXPECT_THAT(tags(fsm.desertNatureList), ElementsAre(3));
+}
+
+TEST_F(AppCore, TheSwitchRemovesTheCopiesOfContentThatIsNoLongerDownloadedOnce) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.contentKey = kKey;
+  driver.Start();
+  const Path folder = driver.options.dataFolder / "Production";
+  const std::vector<std::pair<std::string, const char*>> removed = {
+      {GameConstants::s_LTD_GameData, "content/GameData.json"},
+      {GameConstants::s_LTD_GameMapData, "content/GameMapData.json"},
+      {GameConstants::s_LTD_LevelData, "content/LevelData.json"},
+      {GameConstants::s_LTD_MenuMapData, "content/MenuMapData.json"},
+      {GameConstants::s_LTD_PowerUpData, "content/PowerUpData.json"},
+      {GameConstants::s_LTD_VersionData, "content/VersionData.json"},
+      {GameConstants::s_LTD_BrandData, "content/BrandData.json"}};
+  const std::vector<std::pair<std::string, const char*>> kept = {
+      {GameConstants::s_LTD_CannonData, "content/CannonData.json"},
+      {GameConstants::s_LTD_DailyBonusData, "content/DailyBonusData.json"},
+      {GameConstants::s_LTD_ServerConfig, "content/ServerConfig.json"}};
+  const auto storeAll = [&] {
+    for (const auto& files : {removed, kept}) {
+      for (const auto& [file, content] : files) {
+        ASSERT_TRUE(WriteFile(folder / file, TextCipher::Seal(Assets::Read(content), kKey)));
+      }
+    }
+  };
+  const auto countStored = [&](const auto& files) {
+    return std::ranges::count_if(files, [&](const auto& file) { return FileExists(folder / file.first); });
+  };
+
+  storeAll();
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 7) << "the switch is off";
+  Fsm().m_DisableServerData = true;
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 0);
+  EXPECT_EQ(countStored(kept), 3);
+  EXPECT_EQ(UtilityPlayerPrefs::Patch_LTD_TitleData_Delete.Get(), 1);
+  storeAll();
+  Fsm().SetOfflineTitleData();
+  EXPECT_EQ(countStored(removed), 7) << "once in the life of the installation";
+}
+
+TEST_F(AppCore, ALoginPastTheTutorialLevelOrWithItsFlagMarksEveryTutorialStepDone) {
+  struct Case {
+    int level, tutorialFlag;
+    bool isDone;
+  };
+  for (const Case test : {Case{1, 0, false}, Case{2, 0, true}, Case{1, 1, true}}) {
+    SCOPED_TRACE(fmt::format("level {}, tutorial flag {}", test.level, test.tutorialFlag));
+    Game game;
+    game.driver.Start();
+    CPlayerData player;
+    player.setDefaultData();
+    player.m_LevelData.m_Level = test.level;
+    player.m_TutorialFlag = test.tutorialFlag;
+    const std::string id = game.driver.backend->WriteAccount(player);
+    SaveJsonFile::Save(GameConstants::s_DeviceLoginFileName, ToJson(TextMap{{"PlayFabId", id}}));
+    GameConstants::IsShownAgeScreen.Set(true);
+    game.driver.Restart();
+    game.driver.WaitUntil([] { return Fsm().m_bAllDataLoaded; }, "the login");
+
+    EXPECT_EQ(Fsm().m_playerData.m_TutorialFlag, test.isDone ? 1 : 0);
+    EXPECT_EQ(Fsm().fTUEStatus.ballHitFTUE && Fsm().fTUEStatus.powerUpsKaboomFTUE &&
+                  Fsm().fTUEStatus.ballHitAfterPowerUpsFTUE,
+              test.isDone);
+    EXPECT_EQ(UtilityPlayerPrefs::FTUEStatusJSON.Get().empty(), !test.isDone);
+  }
+}
+
 /// The developer log of a game in a debug build, for as long as this lives.
 struct LogLines {
   LogLines() {
@@ -347,6 +563,40 @@ struct LogLines {
 
   std::string text;
 };
+
+TEST_F(AppCore, AnIdIsRegisteredOnceAndACallbackHearsOnlyARealShowOrHide) {
+  struct Page final : CUIPage {
+    void OnStart() override { ++starts; }
+    int starts = 0;
+  };
+  driver.options.settings.debug = true;
+  driver.Start();
+  constexpr EUIPageId kId = EUIPageId::UIGameOver;
+  CUIManager& pages = CUIManager::Instance();
+  auto& first = Engine::Get().StartScene().AddChild("First").Add<Page>();
+  auto& second = Engine::Get().StartScene().AddChild("Second").Add<Page>();
+  first.m_pageID = second.m_pageID = kId;
+  std::vector<const CUIPage*> heard;
+  const CUIPage::OnPageCallBack note{&first, [&](CUIPage& page) { heard.push_back(&page); }};
+
+  LogLines log;
+  pages.AddPageIntoList(&first, kId);
+  pages.AddPageIntoList(&second, kId);
+  EXPECT_THAT(log.text, testing::HasSubstr("Page is Alreday There \n"));
+  EXPECT_EQ(pages.GetPageByID(kId), &first);
+  EXPECT_EQ(second.starts, 0) << "the page that was refused is not started";
+  pages.RemovePageFromList(&second, EUIPageId::UIPause);
+  EXPECT_THAT(log.text, testing::HasSubstr("Page is not there \n"));
+
+  pages.ShowPage(kId, note);
+  pages.ShowPage(kId, note);
+  pages.HidePage(kId, note);
+  pages.HidePage(kId, note);
+  pages.ShowPage(kId);
+  EXPECT_THAT(heard, ElementsAre(&first, &first));
+  first.ShowPageCallBack();
+  EXPECT_EQ(heard.size(), 3u) << "the page keeps the callback of its last show";
+}
 
 TEST_F(AppCore, TheCipherHandsItsTextsOnAndTheMachineLogsThoseOfTheMapAndTheCannons) {
   driver.options.settings.debug = true;
@@ -374,6 +624,38 @@ TEST_F(AppCore, TheCipherHandsItsTextsOnAndTheMachineLogsThoseOfTheMapAndTheCann
   EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("\n{\"map\":1}\n")));
   ASSERT_TRUE(CompressionHandler::GetDecryptedString(handed[0].first, DataCategories::MenuMap));
   EXPECT_THAT(log.text, testing::HasSubstr("\n{\"map\":1}\n"));
+}
+
+TEST_F(AppCore, DownloadedContentIsStoredAsTheCipherLoggedItAndTakenAtTheNextStart) {
+  constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+  driver.options.settings.debug = true;
+  driver.options.settings.contentKey = kKey;
+  driver.Start();
+  CCannonItemStore cannons = Fsm().m_AllCannonData;
+  cannons.cannonItemList.resize(2);
+  cannons.playfab_version_code = 77;
+  const Path folder = driver.options.dataFolder / "Production";
+  const auto filesIn = [&] {
+    std::set<std::string> names;
+    std::error_code none;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, none)) names.insert(entry.path().filename());
+    return names;
+  };
+  const std::set<std::string> before = filesIn();
+
+  LogLines log;
+  Fsm().GameDataManager().SaveLastDownloadedFile(ToJson(cannons), DataCategories::OL_Login);
+  EXPECT_EQ(filesIn(), before) << "only content has a stored copy";
+  Fsm().GameDataManager().SaveLastDownloadedFile(ToJson(cannons), DataCategories::CannonItem);
+  const Result<std::string> stored = ReadFile(folder / GameConstants::s_LTD_CannonData);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*TextCipher::Unseal(*stored, kKey), ToJson(cannons));
+  EXPECT_THAT(log.text, testing::HasSubstr("Category CannonItem Data : " + ToJson(cannons) + "\n"));
+  EXPECT_THAT(log.text, testing::HasSubstr("Zipped Data: " + FromJson<CEncryptedData>(*stored)->data + "\n"));
+
+  driver.Restart();
+  EXPECT_EQ(Fsm().m_AllCannonData.playfab_version_code, 77);
+  EXPECT_EQ(Fsm().m_AllCannonData.cannonItemList.size(), 2u);
 }
 
 TEST_F(AppCore, TheCipherWorkbenchZipsWithoutTheCipherAndBack) {

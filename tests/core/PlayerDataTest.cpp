@@ -123,6 +123,12 @@ TEST_F(PlayerFiles, UserDataIsTakenValueByValue) {
   UtilityPlayerPrefs::SelectedProp.Set(3);
   EXPECT_TRUE(take(Value::SelectedProp, "0"));
   EXPECT_EQ(Player().m_propID, 3);
+
+  Player().m_RVData.rvk = 4;
+  const Result<std::string> videos = CPlayerData::GetDecryptRVData(ToJson(Player().getEncryptRVData()));
+  ASSERT_TRUE(videos);
+  EXPECT_EQ(*videos, ToJson(Player().m_RVData));
+  EXPECT_FALSE(CPlayerData::GetDecryptPurchaseData(R"({"data":"AAAA"})"));
 }
 
 TEST_F(PlayerFiles, DigitStringsHoldEachFieldThatIsNotZero) {

@@ -57,6 +57,16 @@ TEST(StoredFiles, AreWhatTheStandardToolsReadAndWrite) {
       HasSubstr("\"coins\":777"));
 }
 
+TEST(StoredFiles, TheCipherToolWritesAWrapperThatTheGameReads) {
+  const std::string wrapper =
+      FirstLineOf(fmt::format(R"(printf '{{"m_Coins":5}}' | ORBITRA_CONTENT_KEY={} {} protect && echo)", kKey,
+                              BuiltProgram("orbitra-cipher").string()));
+  EXPECT_THAT(wrapper, testing::StartsWith(R"({"data" : ")"));
+  const Result<std::string> read = TextCipher::Unseal(wrapper, kKey);
+  ASSERT_TRUE(read) << read.Error();
+  EXPECT_EQ(*read, R"({"m_Coins":5})");
+}
+
 /// It is named after the version of the app.
 std::string ServerConfigFileName() {
   Game game;

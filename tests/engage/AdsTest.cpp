@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/GameFixture.h"
 #include "core/services/GameUIHandler.h"
 #include "engage/ads/AdController.h"
@@ -133,6 +135,53 @@ bool InterstitialFollows(Game& game) {
   game.Play("tap BtnCloseAd\nwait 1");
   EXPECT_FALSE(IsSoundPaused());
   return true;
+}
+
+/// The attribution events and the units of the priced impressions that the journal has had since the last call.
+std::vector<std::string> AdEventsSince(const Game& game, std::size_t& linesSeen) {
+  std::vector<std::string> events;
+  std::istringstream journal(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName));
+  std::size_t line = 0;
+  for (std::string text; std::getline(journal, text); ++line) {
+    if (line < linesSeen) continue;
+    const Json entry = *ParseJson(text);
+    if (entry["service"] == "attribution") events.push_back(entry["event"].get<std::string>());
+    if (entry["event"] == "paid_ad_impression") {
+      events.push_back(fmt::format("paid {} by {}", entry["values"]["adunitid"].get<std::string>(),
+                                   entry["values"]["network"].get<std::string>()));
+    }
+  }
+  linesSeen = line;
+  return events;
+}
+
+TEST(Attribution, EachAdShownOrPaidIsAttributedAndEachImpressionOfTheFirstNetworkIsPriced) {
+  using testing::StartsWith;
+  Game game;
+  game.Play("account level=7\nto menu\nwait 1");
+  ServerConfigData& rules = Game::Fsm().m_ServerConfigData;
+  rules.bannerAd.Menu_On_Off = rules.interstatialAd.LevelComplete_HomeBtn_On_Off = 1;
+  rules.bannerAd.LevelNo_Menu = rules.interstatialAd.LevelComplete_HomeBtn_LevelNo = 2;
+  std::size_t seen = 0;
+  AdEventsSince(game, seen);
+
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIMenu);
+  game.Play("wait 1.1\nexpect ad banner");
+  EXPECT_THAT(AdEventsSince(game, seen),
+              ElementsAre("af_ads_revenue", "af_ads_banner", "paid adaptive-banner by house"));
+  EXPECT_TRUE(InterstitialFollows(game));
+  EXPECT_THAT(AdEventsSince(game, seen),
+              ElementsAre("af_ads_revenue", "af_ads_interstitial", "paid interstitial by house"));
+
+  Offer offer;
+  offer.Ask();
+  game.Play("wait 1\ntap BtnCloseAd\nwait 1");
+  EXPECT_THAT(AdEventsSince(game, seen), ElementsAre(StartsWith("paid rewarded-")));
+  offer.Ask();
+  game.Play("wait 7");
+  EXPECT_THAT(AdEventsSince(game, seen),
+              ElementsAre(StartsWith("paid rewarded-"), "af_ads_revenue", "af_ads_rewarded_video"));
+  EXPECT_THAT(offer.outcomes, ElementsAre(false, true));
 }
 
 TEST(Interstitial, FollowsItsSwitchTheLevelAndBothCooldownsOnEitherNetwork) {
@@ -297,6 +346,19 @@ TEST(Banner, FollowsThePagesRuleAndCoversNoButtonInATallOrAWideWindow) {
     ExpectNoButtonUnder("banner", EUIPageId::UIGame);
     game.Play("tap BtnPause\nwait 1.5\nexpect ad");
   }
+}
+
+TEST(Banner, AWaitForOnePageGivesWayToTheWaitForTheNext) {
+  Game game;
+  game.Play("account level=3\nnetwork off\nto menu");
+  Game::Fsm().m_ServerConfigData.bannerAd.LevelNo_Menu = 2;
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIMenu);
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIGame);
+  game.Play("network on\nwait 16");
+  EXPECT_TRUE(Ads().IsAdAvailable(AdType::BANNER));
+  EXPECT_EQ(HouseAds::OnScreen(), "") << "the menu's wait was replaced by the game's, whose page is not open";
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIMenu);
+  game.Play("wait 1.1\nexpect ad banner");
 }
 
 TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {

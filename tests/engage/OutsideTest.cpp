@@ -1,16 +1,22 @@
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "backend/GameFixture.h"
+#include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
+#include "core/services/GameUIHandler.h"
+#include "engage/analytics/AppsFlyerManager.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "engage/analytics/SessionLog.h"
 #include "engage/links/CReferralManager.h"
 #include "engage/links/RedirectManager.h"
 #include "engage/links/ShareHandler.h"
+#include "engage/notify/CLocalNotification.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/EventJournal.h"
+#include "platform/services/DynamicLinks.h"
 #include "platform/ui/Sprite.h"
 
 namespace orbitra {
@@ -37,6 +43,34 @@ TEST(InvitationLink, AnyNameAndCodeComeBackAsTheyWere) {
     EXPECT_EQ(CReferralManager::FriendCode.Get(), Game::Fsm().myPlayfabID);
     EXPECT_EQ(CReferralManager::FriendName.Get(), name);
   }
+}
+
+TEST(InvitationLink, CarriesABlankAsAPlus) {
+  Game game;
+  game.StartAs();
+  PlayerDataHandler::playerData.name = "Blue Fox";
+  CReferralManager::InviteNormalFriend();
+  game.Play("wait 0.1");
+  EXPECT_THAT(game.driver.shell->clipboard, EndsWith("&refName=Blue+Fox"));
+}
+
+/// A shortening service that is never there.
+class NoShortLinks final : public DynamicLinks {
+ public:
+  void Shorten(const Components& /*components*/, Callback<const Result<ShortLink>&> onAnswer) override {
+    onAnswer(Failure{"no service"});
+  }
+  void ForgetReceivedLink() override {}
+  void Poll() override {}
+};
+
+TEST(InvitationLink, WithoutAShortLinkNothingIsSharedAndThePlayerIsTold) {
+  Game game;
+  game.driver.services.links = std::make_shared<NoShortLinks>();
+  game.StartAs();
+  CReferralManager::InviteNormalFriend();
+  game.Play("expect toast Something went wrong!\nexpect clipboard");
+  EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
 }
 
 TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
@@ -92,6 +126,20 @@ TEST(Mail, ANameCannotAddAFieldAndOnlyWebAndMailLinksAreOpened) {
                           "https://store.example.com/apps/details?id=com.example.orbitra"));
 }
 
+TEST(Mail, ADebugBuildMailsTheLevelJustWonToTheDesigner) {
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  Game game(options);
+  game.StartAs("level=4");
+  RedirectManager::GotoComposeMailForProgression({.progressionSubLevelList = {{.retryCount = 2}}, .totalTime = 7});
+  EXPECT_THAT(game.driver.shell->opened,
+              ElementsAre(AllOf(StartsWith("mailto:" + NetworkConstant::DesignerEmailID + "?subject=Orbitra"),
+                                EndsWith("%20P_ID%20:%20" + PlayerDataHandler::playerData.PlayFabId +
+                                         "Progresion%20Level%203%0A%20SubLevelsProgression%20:%20"
+                                         "%7B%22progressionSubLevelList%22:[%7B%22retryCount%22:2,"
+                                         "%22levelFailedCount%22:0%7D],%22totalTime%22:7.0%7D"))));
+}
+
 TEST(Mail, ALinkThatNothingCanOpenIsToldOnScreen) {
   Game game;
   game.StartAs();
@@ -144,6 +192,22 @@ TEST(Reminders, FallDueOnlyInTheBackgroundAndHonourTheSwitch) {
   PlayerDataHandler::playerData.isNotificationOn = false;
   game.Play("background");
   after(20000, 0);
+}
+
+TEST(Reminders, OneThatFallsDueWhileTheGameIsOpenIsTakenOffAtOnce) {
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  Game game(options);
+  game.StartAs();
+  game.Play("background\nforeground");
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  CLocalNotification::ScheduleNotification("Orbitra", "Come back!", 1.0);
+  game.Play("clock +61\nwait 0.1\nexpect notices 0");
+  Log::Redirect({});
+  std::smatch received;
+  ASSERT_TRUE(std::regex_search(log, received, std::regex("Notification received : (\\d+) Orbitra Come back!")));
+  EXPECT_FALSE(Services::Get().notifications->IsDelivered(std::stoi(received[1])));
 }
 
 /// The analytics vocabulary: each event with the names of its parameters, in their order.
@@ -208,6 +272,39 @@ TEST(Analytics, TheJournalOfAFirstRunAndAFirstLevelHoldsTheFunnelInOrder) {
                           "FTUE ftue_2_complete", "FTUE ftue_end", "level_up_ l_1_sl_2"));
 }
 
+/// An analytics service whose start-up check answers only when it is told to.
+class HeldAnalytics final : public Analytics {
+ public:
+  void CheckDependencies(Callback<DependencyStatus> onChecked) override { check = std::move(onChecked); }
+  void SetCollectionEnabled(bool /*enabled*/) override {}
+  void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& /*parameters*/) override {
+    if (name.starts_with("test_")) events.emplace_back(name);
+  }
+  void SetCrashKey(const std::string& /*key*/, const std::string& /*value*/) override {}
+  Status StartMessaging(Messaging /*listeners*/) override { return kOk; }
+
+  Callback<DependencyStatus> check;
+  std::vector<std::string> events;
+};
+
+TEST(Analytics, EventsBeforeTheStartOrAfterAFailedCheckAreLostButAttributionGoesOn) {
+  using enum Analytics::DependencyStatus;
+  for (const Analytics::DependencyStatus status : {Available, UnavailableOther}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    Game game;
+    const auto analytics = std::make_shared<HeldAnalytics>();
+    game.driver.services.analytics = analytics;
+    game.driver.Start();
+    FirebaseManager::instance->LogEvent("test_before", "p", "v");
+    ASSERT_TRUE(analytics->check);
+    analytics->check(status);
+    FirebaseManager::instance->LogEvent("test_after", "p", "v");
+    AppsFlyerManager::StaticEvent("test_attribution");
+    EXPECT_EQ(analytics->events, std::vector<std::string>(status == Available ? 1 : 0, "test_after"));
+    EXPECT_THAT(*ReadFile(game.driver.options.dataFolder / EventJournal::kFileName), HasSubstr("test_attribution"));
+  }
+}
+
 TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnce) {
   Game game;
   game.Play("account level=3\nto menu");
@@ -248,6 +345,23 @@ TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
                   sessionId, SessionGenerator::DeviceId(), Game::Fsm().myPlayfabID)));
   EXPECT_THAT(log, HasSubstr("=====DeviceId"));
   EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
+}
+
+TEST(SessionLog, APostThatCannotGoOutIsLogged) {
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  Game game(options);
+  game.driver.Start();
+  std::string errors;
+  Log::Redirect([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors += line;
+  });
+  auto& recorder = FirebaseManager::instance->GetObject().Require<LogRecorderInternalServer>();
+  recorder.serverUrl.clear();
+  recorder.PostTheLogToTheServer("{}");
+  game.driver.Wait(0.5f);
+  Log::Redirect({});
+  EXPECT_FALSE(errors.empty());
 }
 
 TEST(SessionLog, WithoutTheAnalyticsServiceRecordsNothing) {

@@ -1,10 +1,13 @@
 #include "core/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
 #include "play/balls/Cannon.h"
 #include "play/balls/CannonHandler.h"
+#include "play/effects/WaterEffect.h"
+#include "play/levels/BaseHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
@@ -170,6 +173,44 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   EXPECT_EQ(rig.modelHolder->GetAllInChildren<Cannon>().size(), catalogue - 1) << "the one given up is gone";
 }
 
+TEST(Cannon, TheLastCatalogueEntryGivesThePowerUpsAndOneWithoutAModelLeavesTheModelShown) {
+  PlayedGame game;
+  game.Prepare(PathOf({Stack(4)}), "cannon=3");
+  CCannonItem twice = *game.Fsm().m_AllCannonData.Find(3);
+  twice.noOfKaboom += 4;
+  twice.noOfSlowTime += 5;
+  game.Fsm().m_AllCannonData.cannonItemList.push_back(twice);
+  game.Enter();
+  game.Play("play shots 0");
+  EXPECT_EQ(GameConstants::propKaboom, twice.noOfKaboom);
+  EXPECT_EQ(GameConstants::propSlowTime, twice.noOfSlowTime);
+
+  CannonHandler& rig = *InGameHandler::Get().cannonHandler;
+  const Cannon* const shown = rig.selectedCannon.Get();
+  game.Fsm().m_playerData.m_propID = std::ssize(rig.cannonModels);
+  rig.SetActive(false);
+  rig.SetActive(true);
+  EXPECT_EQ(rig.selectedCannon.Get(), shown);
+  EXPECT_TRUE(shown->GetObject().IsActive());
+}
+
+TEST(Cannon, WalksOverTheWaypointsItIsGivenAndStartsTheSubLevelThere) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(2)), WithoutRings(Stack(3)), WithoutRings(Stack(2))}));
+  CannonHandler& rig = *InGameHandler::Get().cannonHandler;
+  const std::vector<Ref<Object>>& waypoints = InGameHandler::Get().baseHandler->cannonPaths;
+  ASSERT_EQ(waypoints.size(), 9u);
+  // As the first sub-level's end leaves them.
+  GameConstants::currSubLevel = 1;
+  GameConstants::isIngame = false;
+  rig.currentIndex = 2;
+  rig.targetIndex = 5;
+  rig.MoveObject();
+  game.driver.WaitUntil([] { return GameConstants::isIngame; }, "the next base");
+  EXPECT_LT(glm::distance(rig.GetObject().Position(), waypoints[4]->Position()), 0.1f);
+  game.Play("expect tiles 3");
+}
+
 TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {
   constexpr float kOwn = 180, kOther = 0, kBorder = 90, kOtherBorder = 270;
   struct Case {
@@ -195,6 +236,24 @@ TEST(Rings, EachOfTwoJudgesABallOnceWhateverItsSpeed) {
       // The fast ball flies too high for the bottom tile; only its way through the rings is of interest.
       EXPECT_EQ(static_cast<int>(game.Score().currentScore) % 10, test.score % 10);
     }
+  }
+}
+
+TEST(Rings, AMissInTheAimingLessonCostsNothingUntilTheKaboomLessonIsDone) {
+  for (const bool isKaboomLessonDone : {false, true}) {
+    SCOPED_TRACE(isKaboomLessonDone);
+    PlayedGame game;
+    game.Prepare(PathOf({Stack(4)}));
+    game.Fsm().m_ALLGameData.TLevel = PlayedGame::kLevel;
+    game.Fsm().m_ALLGameData.TSubLevel = 1;
+    game.Fsm().fTUEStatus = {.powerUpsKaboomFTUE = isKaboomLessonDone};
+    game.Enter();
+    game.Play("play shots 0");
+    // On neither of the ring's two colours.
+    game.Pool().SetBallMaterial({InGameHandler::Get().materials.at(2)});
+    game.Hold(0.1f);
+    game.driver.Wait(0.5f);
+    EXPECT_EQ(GameConstants::isIngame, !isKaboomLessonDone);
   }
 }
 
@@ -288,6 +347,29 @@ TEST(Firing, ABallLostUnderABobbingTowerCostsNothing) {
   }
 }
 
+TEST(Effects, SplashesComeFromAPoolOfTenInTurnAndAreHiddenWithTheLevel) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(4)}));
+  WaterEffect& sea = *InGameHandler::Get().waterEffect;
+  Ball& ball = *game.Pool().Balls().front();
+  const auto splashAt = [&](float x) {
+    ball.GetObject().SetPosition({x, 0, 0});
+    sea.OnBallOutSide(ball);
+  };
+  for (int splash = 0; splash < 12; ++splash) splashAt(static_cast<float>(splash));
+  const std::vector<ParticleSystem*> pool = sea.GetObject().GetAllInChildren<ParticleSystem>();
+  std::vector<float> places;
+  for (const ParticleSystem* splash : pool) places.push_back(splash->GetObject().Position().x);
+  EXPECT_THAT(places, testing::ElementsAre(10, 11, 2, 3, 4, 5, 6, 7, 8, 9));
+
+  InGameHandler::Get().ResetGameEVS(false);
+  InGameHandler::Get().ResetGameEVS(true);
+  splashAt(20);
+  std::string shown;
+  for (const ParticleSystem* splash : pool) shown += splash->GetObject().IsActive() ? '#' : '.';
+  EXPECT_EQ(shown, "..#.......");
+}
+
 TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
   struct Case {
     float seconds;
@@ -304,6 +386,24 @@ TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
     EXPECT_EQ(UtilityPlayerPrefs::AllScoreDataJson.Get(),
               fmt::format(R"({{"m_ScoreData":[{{"m_LevelNo":1,"m_TimeBonus":{},"m_Score":150,"m_TotalTime":{}}}]}})",
                           test.bonus, test.seconds));
+  }
+}
+
+TEST(Level, UntilThePlayerHasLearntToAimAStackBeginsWithTwoMoreTilesOfTheFirstColour) {
+  struct Case {
+    int tiles;
+    int colors;
+    bool hasLearnt;
+    const char* queue;
+  };
+  for (const Case& test : {Case{9, 3, false, "000012012"}, Case{6, 2, false, "000101"},
+                           Case{10, 4, false, "0001012301"}, Case{10, 4, true, "0123012301"}}) {
+    PlayedGame game;
+    game.Prepare(PathOf({WithoutRings(Stack(test.tiles, test.colors))}));
+    game.Fsm().fTUEStatus.ballHitFTUE = test.hasLearnt;
+    game.Enter();
+    game.Play("play shots 0");
+    EXPECT_EQ(Digits(game.Pool().tempBallsMaterialList), test.queue);
   }
 }
 

@@ -65,8 +65,16 @@ struct PlayedGame : Game {
   static ScoreHandler& Score() { return *AppController::Instance().scoreHandler; }
 
   void Load(Level level, const std::string& holdings = "") {
+    Prepare(std::move(level), holdings);
+    Enter();
+  }
+
+  /// The two halves of `Load`, for a test that changes the player or the tuning in between.
+  void Prepare(Level level, const std::string& holdings = "") {
     StartAs("level=" + std::to_string(kLevel) + " " + holdings);
     Fsm().m_AllLevelData.AllLevel.at(kLevel - 1) = std::move(level);
+  }
+  void Enter() {
     Fsm().LoadGameScene();
     driver.RunFrame();
   }

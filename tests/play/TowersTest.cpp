@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "core/data/GameConstants.h"
+#include "core/data/LevelManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
+#include "play/balls/CannonHandler.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelController.h"
 #include "play/towers/SingleTowerNew.h"
@@ -77,6 +80,42 @@ INSTANTIATE_TEST_SUITE_P(Towers, EveryTower,
                            return fmt::format("Kind{}On{}", std::get<0>(test.param).number,
                                               std::get<1>(test.param) ? "Island" : "Path");
                          });
+
+TEST(Tiles, APlainBallOfAnotherColourFailsOnlyWhereItTouchesNoOtherTile) {
+  enum class Aim { Middle, Border };
+  struct Case {
+    Aim aim;
+    int color;
+    bool isInPlay;
+    int failures;
+    int hits;
+  };
+  // The bottom tiles take colours 0 and 1; colour 2 is on neither.
+  for (const Case& test : {Case{Aim::Middle, 1, true, 1, 0}, Case{Aim::Border, 2, true, 0, 0},
+                           Case{Aim::Border, 1, true, 0, 1}, Case{Aim::Middle, 0, false, 0, 1}}) {
+    SCOPED_TRACE(fmt::format("aim {}, colour {}, in play {}", static_cast<int>(test.aim), test.color, test.isInPlay));
+    PlayedGame game;
+    game.Open(PathOf({WithoutRings(Stack(6))}));
+    CallbackOwner owner;
+    int failures = 0, hits = 0;
+    Tile::OnGameOver.Add(&owner, [&] { ++failures; });
+    Tile::OnCollideBall.Add(&owner, [&] { ++hits; });
+
+    const Bounds bottom = Tiles().at(0)->meshRenderer->WorldBounds();
+    const Vec3 axis = Tiles().at(0)->GetObject().Position();
+    Vec3 toTower = axis - InGameHandler::Get().cannonHandler->GetBallStartPosition();
+    toTower = glm::normalize(Vec3{toTower.x, 0, toTower.z});
+    const float height = test.aim == Aim::Border ? bottom.max.y : (bottom.min.y + bottom.max.y) / 2;
+    Ball& ball = *game.Pool().Balls().front();
+    const MaterialPtr color = InGameHandler::Get().materials.at(test.color);
+    ball.Load(color, color, false);
+    GameConstants::isIngame = test.isInPlay;
+    ball.BallMove(Vec3{axis.x, height, axis.z} - toTower * 0.5f, toTower * 5.0f);
+    game.driver.Wait(0.3f);
+    EXPECT_EQ(failures, test.failures);
+    EXPECT_EQ(hits, test.hits);
+  }
+}
 
 TEST(Towers, AKaboomTakesTilesInTheOrderOfItsKind) {
   constexpr int kCore = -1;
@@ -188,6 +227,18 @@ TEST(Towers, EachHitOnTheCoinSpinsTheTowerFasterInTheSenseItTurns) {
       Ball::OnCollideCoin.Raise(ball, ball.GetObject());
     }
   }
+}
+
+TEST(Towers, APartThatIsGivenNoSpeedAboveZeroStandsStill) {
+  PlayedGame game;
+  game.Open(PathOf({WithoutRings(Stack(3))}));
+  SubLevels& subLevel = AppController::Instance().levelManager->currLevel.subLevels.at(0);
+  subLevel.tower_up_down = true;
+  subLevel.tower_up_down_speed = -0.5f;
+  auto& part = game.CurrentBase().GetObject().AddChild("Bobbing").Add<TowerUpDown>();
+  part.CheckDirection(TowerUpDown::Direction::Down);
+  game.driver.Wait(0.5f);
+  EXPECT_EQ(part.GetObject().LocalPosition().y, part.downPosition);
 }
 
 TEST(Towers, AWrongTileSinksOnlyItsOwnHalfStack) {

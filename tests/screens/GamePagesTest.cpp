@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data/PlayerData.h"
@@ -6,8 +8,10 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
 #include "play/PlayFixture.h"
+#include "play/balls/Ball.h"
+#include "play/levels/LevelController.h"
 #include "screens/hud/UIGame.h"
-#include "screens/menu/UIRateUs.h"
+#include "screens/menu/UIPopupsHandler.h"
 #include "screens/results/UIGameOver.h"
 #include "screens/results/UIWinGame.h"
 
@@ -36,6 +40,9 @@ TEST_F(GamePagesTest, TheTimerCountsTheBackgroundButNotThePausePage) {
   EXPECT_EQ(SecondsShown(), 2) << "a pause within the first second must not leave the timer off";
   Play("background\nclock +90\nforeground");
   EXPECT_EQ(SecondsShown(), 92);
+  // Only whole seconds away count: the timer stood at 92.8.
+  Play("background\nclock +30.9\nforeground");
+  EXPECT_EQ(SecondsShown(), 122);
 }
 
 /// A phone gives a game in the background no frames: the level stands still and silent, and on return the time away
@@ -194,6 +201,140 @@ TEST_F(GamePagesTest, TheKaboomButtonShowsItsVideoOfferOrItsCount) {
   }
 }
 
+TEST_F(GamePagesTest, TheMarkerColumnRisesWithTheCountOfSubLevels) {
+  StartLevel();
+  UIGame& hud = *UIGame::Find();
+  const Object& column = Page(EUIPageId::UIGame).At("Level/GridParent");
+  const auto markersShown = [&] {
+    return std::ranges::count_if(column.Children(), [](const Object* child) {
+      return child->Name().starts_with("Marker") && child->IsActive();
+    });
+  };
+  // Two and ten are beyond the table, and leave the column where the count before put it.
+  for (const auto& [count, y] : {std::pair(3, 0.0f),
+                                 {9, -210.0f},
+                                 {2, -210.0f},
+                                 {4, -10.0f},
+                                 {5, -50.0f},
+                                 {10, -50.0f},
+                                 {6, -90.0f},
+                                 {7, -130.0f},
+                                 {8, -170.0f}}) {
+    hud.SetSubLevel(count);
+    EXPECT_EQ(column.Require<Widget>().AnchoredPosition().y, y) << count;
+    EXPECT_EQ(markersShown(), std::min(count, 9)) << count;
+  }
+}
+
+TEST(Hud, ANearMissIsToldOnAPathAndOnAnIslandAtRestButNotWhileItTurns) {
+  for (const bool isIsland : {false, true}) {
+    SCOPED_TRACE(isIsland ? "island" : "path");
+    PlayedGame game;
+    game.Open(isIsland ? IslandOf({Stack(2), Stack(2)}) : PathOf({Stack(5), Stack(2)}));
+    Game::Fsm().m_ALLGameData.nearMiss = 3;
+    const Text& text = UIGame::Find()->GetObject().At<Text>("Aimation/TxtAnimation");
+    Ball::OnNearMiss.Raise();
+    EXPECT_TRUE(text.GetObject().IsShown());
+    EXPECT_EQ(text.GetText(), "Near Miss 3");
+    game.driver.Wait(2.1f);
+    EXPECT_FALSE(text.GetObject().IsShown());
+    if (!isIsland) continue;
+    game.driver.WaitUntil([] { return InGameHandler::Get().Controller().IsTurning(); }, "a turn");
+    Ball::OnNearMiss.Raise();
+    EXPECT_FALSE(text.GetObject().IsShown());
+  }
+}
+
+TEST(Hud, APowerUpWithNoneLeftOffersVideosOnlyWhileTheyAreOnAndLeft) {
+  struct Case {
+    int owned;
+    int isOn;
+    int videos;
+    bool showsVideo;
+    std::string count;
+    bool isDimmed;
+  };
+  for (const Case& shown : {Case{2, 1, 3, false, "2", false},
+                            {0, 1, 3, true, "3", false},
+                            {0, 1, 0, true, "0", true},
+                            {0, 2, 3, false, "0", true},
+                            {0, 0, 3, false, "0", true}}) {
+    SCOPED_TRACE(fmt::format("{} owned, videos {} and {} left", shown.owned, shown.isOn, shown.videos));
+    PlayedGame game;
+    game.StartAs(fmt::format("level={} kaboom={}", PlayedGame::kLevel, shown.owned));
+    GeneralSettings& rules = Game::Fsm().m_ServerConfigData.generalSettings;
+    rules.Rv_Powerup_On_Off = shown.isOn;
+    rules.Rv_Powerup_Max_Count = shown.videos;
+    Game::Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) = PathOf({Stack(5), Stack(2)});
+    Game::Fsm().LoadGameScene();
+    game.Play("play shots 0");
+    GameConstants::propKaboom = 0;
+    UIGame::Find()->DisplayKaboom();
+
+    const Object& button = UIGame::Find()->GetObject().At("Powerup/BtnKaboom");
+    EXPECT_EQ(button.At("VIdeoIcon").IsActive(), shown.showsVideo);
+    EXPECT_EQ(button.At<Text>("TxtPUBG/Text").GetText(), shown.count);
+    EXPECT_EQ(button.At<Widget>("Icon").Alpha(), shown.isDimmed ? 0.5f : 1);
+    // Any setting but off offers a video while some are left, even where the button does not show it.
+    game.Play("tap BtnKaboom");
+    EXPECT_EQ(game.script.CurrentStatus()["ad"] == "video", shown.owned == 0 && shown.isOn != 0 && shown.videos > 0);
+  }
+}
+
+TEST(Hud, APowerUpIsTakenFromTheLevelsRecordOnlineAndFromTheOfflineRecordOffline) {
+  for (const bool isOnline : {true, false}) {
+    SCOPED_TRACE(isOnline ? "online" : "offline");
+    PlayedGame game;
+    game.Open(PathOf({Stack(5), Stack(2)}), "kaboom=2 slowtime=2");
+    GameConstants::propKaboom = GameConstants::propSlowTime = 0;
+    if (!isOnline) game.Play("network off");
+    game.Play(
+        "tap BtnSlowRing\ntap BtnKaboom\npress 0.5 0.5\nwait 0.04\nrelease\nwait 2\nexpect kaboom 1\nexpect slowtime "
+        "1");
+    const UserDataHnadler& store = Game::Store();
+    EXPECT_EQ(store.m_InGameData.m_Kaboom, isOnline ? -1 : 0);
+    EXPECT_EQ(store.m_InGameData.m_SlowTime, isOnline ? -1 : 0);
+    EXPECT_EQ(store.offLineData.kaboom, isOnline ? 0 : -1);
+    EXPECT_EQ(store.offLineData.slowtime, isOnline ? 0 : -1);
+  }
+}
+
+TEST(Hud, TheDebugSkipShowsFromEachSubLevelsStartUntilTheHudHidesAndWinsAnIsland) {
+  for (const bool isIsland : {false, true}) {
+    SCOPED_TRACE(isIsland ? "island" : "path");
+    PlayedGame game;
+    game.StartAs(fmt::format("level={}", PlayedGame::kLevel));
+    Game::Fsm().m_DebugBuild = true;
+    Game::Fsm().m_AllLevelData.AllLevel.at(PlayedGame::kLevel - 1) =
+        isIsland ? IslandOf({Stack(2), Stack(2)}) : PathOf({Stack(5), Stack(2)});
+    Game::Fsm().LoadGameScene();
+    game.Play("play shots 0");
+    EXPECT_TRUE(drive::CanTap("BtnSkip"));
+    if (isIsland) {
+      game.Play("tap BtnSkip\nuntil page UIWinGame\nexpect level " + std::to_string(PlayedGame::kLevel + 1));
+      continue;
+    }
+    game.Play("tap BtnPause\ntap BtnContinue");
+    EXPECT_FALSE(drive::CanTap("BtnSkip"));
+    game.Play("play stage\ntap BtnNoThanks\nplay shots 0");
+    EXPECT_TRUE(drive::CanTap("BtnSkip"));
+  }
+}
+
+TEST_F(GamePagesTest, AContinuePastTheEndOfThePriceTableIsFree) {
+  Open(PathOf({Stack(5), Stack(2)}));
+  auto& page = *CUIManager::Instance().GetPage<UIGameOver>(EUIPageId::UIGameOver);
+  Rules().SubLevelRetryCoin = {10, 20, 30};
+  for (const auto& [subLevel, price] : {std::pair(0, 10), {2, 30}, {3, 0}, {7, 0}}) {
+    GameConstants::currSubLevel = subLevel;
+    EXPECT_EQ(page.GetRequiredCoin(), price) << subLevel;
+  }
+  // A table that the server leaves empty keeps the one seen before.
+  Rules().SubLevelRetryCoin.clear();
+  GameConstants::currSubLevel = 1;
+  EXPECT_EQ(page.GetRequiredCoin(), 20);
+}
+
 TEST(GameOverPage, AValueTypedInIsReadAsAWholeNumberOrRefused) {
   const std::pair<const char*, std::optional<int>> cases[] = {
       {"12", 12}, {" 7 ", 7}, {"-3", -3}, {"x", std::nullopt}, {"", std::nullopt}, {"99999999999", std::nullopt}};
@@ -219,13 +360,13 @@ TEST_F(GamePagesTest, TheRatingLeadsToTheStoreOrToAMail) {
   for (const auto& [divisor, level, isDue] : {std::tuple{5, 10, true}, {5, 11, false}, {0, 1, false}, {-1, 7, true}}) {
     Rules().Rateus_Devide_By_LevelNo = divisor;
     GameConstants::currLevel = level;
-    EXPECT_EQ(UIRateUs::IsDue(), isDue) << divisor << " at level " << level;
+    EXPECT_EQ(UIPopupsHandler::IsShowRateusPopup(), isDue) << divisor << " at level " << level;
   }
 
   CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
   Play("tap Star0\ntap Star0\ntap BtnSubmit\nexpect toast Please Select Star.\ntap Star2\ntap BtnSubmit");
   EXPECT_THAT(script.CurrentStatus()["opened"].get<std::string>(), StartsWith("mailto:"));
-  EXPECT_FALSE(UIRateUs::IsDue());
+  EXPECT_FALSE(UIPopupsHandler::IsShowRateusPopup());
 
   CUIManager::Instance().ShowPage(EUIPageId::UIRateUs);
   Play("tap Star4\ntap BtnSubmit\nexpect toast Thanks for Rating.");

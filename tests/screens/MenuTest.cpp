@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "play/balls/Cannon.h"
 #include "screens/menu/CMapItem.h"
+#include "screens/menu/CMenuMapManager.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/Themes.h"
 #include "screens/menu/UIMenu.h"
@@ -50,6 +51,7 @@ class Menu : public testing::Test, public Game {
     const CMapData& record = Fsm().menuMapLevelList.at(level - 1);
     ASSERT_EQ(ShownLevel(), level);
     ASSERT_LT(glm::distance(Camera::Main()->GetObject().Position(), record.m_pos + record.m_camPos), 0.01f) << level;
+    ASSERT_LT(glm::distance(Camera::Main()->GetObject().Euler(), record.m_camRot), 0.01f) << level;
   }
 
   void TapAt(Vec3 place) { driver.Tap(Camera::Main()->ToScreen(place)); }
@@ -100,7 +102,7 @@ TEST_F(Menu, PlayStartsTheSelectedLevelButNeverOneThatIsNotReached) {
 TEST_F(Menu, TheBoardBringsTheMapBackToTheLevelItWasOpenedFrom) {
   const auto expectOnLevel = [&](int level) {
     ExpectCameraAt(level);
-    EXPECT_EQ(TextOn(EUIPageId::UIMenu, "BottomBar/BtnPlay/TxtLevel"), fmt::format("Level {}", level));
+    EXPECT_EQ(TextOn(EUIPageId::UIMenu, "BottomBar/BtnPlay/Level/TxtLevel"), std::to_string(level));
   };
   Play("account level=4\nto menu\ntap BtnPlay\nplay level\ntap BtnHome\nto menu\nwait 3");
   expectOnLevel(5);
@@ -145,6 +147,39 @@ TEST_F(Menu, TheLevelUpIsFollowedOnceByATourOfTheCannonsToCome) {
   Play("to menu");
   ExpectCameraAt(2);
   EXPECT_EQ(UtilityPlayerPrefs::UnlockLevelAnimation.Get(), 1);
+}
+
+TEST_F(Menu, TheSceneryIsPlacedAgainOnlyWhenTheNatureChanges) {
+  LoadMenuAs("level=2");
+  Play("to menu");
+  CMenuMapManager& scenery = *MenuManager::instance->m_MenuMapManager;
+  const CMapData& rock = Fsm().desertNatureList.at(0);
+  const auto piece = std::ranges::find(scenery.m_AllNature, rock.m_type, [](const auto& item) { return item->m_type; });
+  ASSERT_NE(piece, scenery.m_AllNature.end());
+  Vec3 desertPlace;
+  for (const CMapData& record : Fsm().desertNatureList) {
+    if (record.m_type == rock.m_type && record.m_nature_no == rock.m_nature_no) desertPlace = record.m_pos;
+  }
+
+  struct Step {
+    NatureType nature;
+    int set;
+    bool isPlaced;
+  };
+  const int otherSet = rock.m_nature_no + 1;
+  // The map stands on water at level 2. Only another nature lays the scenery out, and then only its set's records.
+  for (const auto& [nature, set, isPlaced] : {Step{NatureType::Water, rock.m_nature_no, false},
+                                              {NatureType::Desert, otherSet, false},
+                                              {NatureType::Desert, rock.m_nature_no, false},
+                                              {NatureType::None, 0, false},
+                                              {NatureType::Desert, rock.m_nature_no, true},
+                                              {NatureType::Desert, rock.m_nature_no, false}}) {
+    constexpr Vec3 kAside{0, -50, 0};
+    (*piece)->GetObject().SetLocalPosition(kAside);
+    scenery.SetEnviornment(nature, set);
+    EXPECT_EQ((*piece)->GetObject().LocalPosition(), isPlaced ? desertPlace : kAside)
+        << EnumName(nature) << " set " << set;
+  }
 }
 
 TEST_F(Menu, ACannonStandingOnTheMapOpensTheStoreOnIt) {

@@ -3,6 +3,7 @@
 #include "drive/Screen.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Assets.h"
 #include "platform/ui/Image.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Cannon.h"
@@ -12,6 +13,7 @@
 #include "store/PageFixture.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "store/catalogue/CannonsStore.h"
+#include "store/catalogue/UIStore.h"
 
 namespace orbitra {
 namespace {
@@ -212,6 +214,68 @@ TEST_F(CannonStore, SellsAfterAnOfflineStartButNotWhileTheDataIsOnItsWay) {
   EXPECT_TRUE(OnServer().CheckPropBuy(2));
 }
 
+TEST_F(CannonStore, OpensUnframedOnTheFirstCannonWhenNeitherTheChosenNorTheEquippedOneIsThere) {
+  Play("account level=3\nto menu");
+  Fsm().m_playerData.m_propID = 98;
+  UIStore::OpenOn(99);
+  Play("wait 0.5");
+  EXPECT_EQ(Fsm().m_playerData.m_propID, 0);
+  EXPECT_EQ(Actions(), "BtnSelected Selected");
+  EXPECT_TRUE(Cell(0).At("Tick").IsShown());
+  EXPECT_FALSE(Cell(0).At("Frame").IsShown());
+  Play("tap Cannon2");
+  EXPECT_TRUE(Cell(2).At("Frame").IsShown());
+  EXPECT_FALSE(Cell(0).At("Frame").IsShown());
+}
+
+TEST(LevelCannons, AllThatAPlayerHasComeToAreGrantedWithOnePush) {
+  Shopper game;
+  game.Play("account level=3\nto menu\nwait 1");
+  Game::Fsm().m_playerData.m_LevelData.m_Level = 25;
+  MenuManager::instance->cannonsStore->CheckPreviousLevelsForUnlockProps();
+  int pushes = 0;
+  int frames = 0;
+  game.Intercept([&](const SimulatedTransport::Exchange& exchange) { pushes += Mentions(exchange, "PropData"); },
+                 [&] { return ++frames == 60; });
+  EXPECT_EQ(pushes, 1);
+  for (const int cannon : {1, 5, 9}) EXPECT_TRUE(game.OnServer().CheckPropBuy(cannon)) << cannon;
+}
+
+TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) {
+  Play("account level=3\nto menu");
+  const TemporaryFolder folder;
+  const std::string other = Assets::Read("art/cannons/5.png");
+  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
+    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "a.png", other));
+    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "b.png", "not a picture"));
+  }
+  Ref<CAssetBundleManager>& bundles = Fsm().m_AsetBundleManager;
+  const Ref<CAssetBundleManager> shipped =
+      std::exchange(bundles, Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder.path()));
+  bundles->m_bLoadFromAssetbundle = true;
+  for (int load = 0; load < 2; ++load) Fsm().m_AllCannonData.getLocalAssetbundle();
+
+  const AssetBundleData* bundle = bundles->GetAssetBundleDataByName("2");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->m_AssetName, "b.png");
+  EXPECT_EQ(Fsm().m_AllCannonData.cannonItemList[2].thumbnail, "2");
+  Play("tap BtnGarage\nwait 0.5");
+  EXPECT_EQ(Cell(2).At<Image>("Icon").GetSprite(), bundle->m_sprite);
+  EXPECT_NE(bundle->m_sprite, BuiltInThumbnail(2));
+  bundles->UnLoadAssetBundle("2");
+  EXPECT_EQ(bundles->GetAssetBundleDataByName("2"), nullptr) << "the second load made a record of its own";
+  bundles = shipped;
+}
+
+TEST(AssetBundles, AreFoundOnlyByTheirNamesLetterForLetter) {
+  const TemporaryFolder folder;
+  ASSERT_TRUE(WriteFile(folder.path() / "Blue" / "a.png", Assets::Read("art/cannons/0.png")));
+  CAssetBundleManager bundles(folder.path());
+  bundles.LoadLocalAssetBundle("Blue", CAssetBundleManager::AssetBundleType::Sprite);
+  EXPECT_NE(bundles.GetAssetBundleDataByName("Blue"), nullptr);
+  EXPECT_EQ(bundles.GetAssetBundleDataByName("blue"), nullptr);
+}
+
 TEST_F(CannonStore, ModelsMadeAheadWaitHiddenAndTurningUntilTheShowcaseTakesOne) {
   Play("account level=3\nto menu");
   // Leaving out the specimens that the templates build from.
@@ -262,6 +326,7 @@ TEST_F(CannonStore, BorrowsTheCameraAndTheMusicAndGivesThemBack) {
     EXPECT_EQ(Audio().TimesPlayed("voice_03"), voices + 2);
     EXPECT_EQ(Audio().VolumeOf("music_menu_water"), fullVolume);
     EXPECT_LT(glm::distance(camera.GetObject().Position(), overTheMap), 0.01f);
+    EXPECT_LT(glm::distance(camera.GetObject().Euler(), Fsm().menuMapLevelList.at(2).m_camRot), 0.01f);
     EXPECT_FALSE(camera.background);
   }
 }

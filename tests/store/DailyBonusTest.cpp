@@ -1,5 +1,8 @@
 #include "drive/Screen.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/ui/Widget.h"
 #include "store/PageFixture.h"
+#include "store/rewards/DailyBonusHandler.h"
 
 namespace orbitra {
 namespace {
@@ -90,6 +93,74 @@ TEST_F(DailyBonusPage, NeedsAConnectionAndPlaysTheVideoOfADayThatAsksForOne) {
           wait 6
           expect coins 25
           expect pages UIMenu)");
+}
+
+TEST_F(DailyBonusPage, EachKindOfDayShowsWhatItPaysAndOnlyCoinDaysBringTheCoinsFlyingIn) {
+  using enum DailyBonusRewardType;
+  constexpr int kOwned = 6;
+  constexpr int kNotOwned = 2;
+  struct Case {
+    DailyBonusData day;
+    const char* coinsShown;  // empty when the cell shows no coins
+    bool showsCannon;
+    int coinsPaid;
+    bool flyIn;
+  };
+  const Case cases[] = {
+      {{Coin, 25, 0, 1}, "25", false, 25, true},  // closing its video early pays all the same
+      {{None, 10, 0}, "", false, 0, false},          {{Combo, 50, kNotOwned}, "50", true, 50, false},
+      {{Combo, 50, kOwned}, "50", false, 50, false}, {{Cannon, 70, kOwned}, "70", false, 70, true},
+      {{Cannon, 70, 3}, "", true, 0, false},
+  };
+  Fsm().GrantCannon(kOwned);
+  std::vector<DailyBonusData>& schedule = Fsm().m_AllDailyBonusData.dailyBonusDatas;
+  schedule.clear();
+  for (const Case& test : cases) schedule.push_back(test.day);
+  schedule.push_back({Coin, 300});
+  GameConstants::nConsecutive = std::ssize(cases);
+  const auto& audio = dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio);
+
+  for (int index = 0; index < std::ssize(cases); ++index) {
+    const Case& test = cases[index];
+    SCOPED_TRACE(index);
+    Play("tap BtnDailyBonus\nwait 0.5");
+    const Object& cell =
+        PageObject(EUIPageId::UIDailyBonus).At(fmt::format("Panel/Days/Viewport/Content/Day{}", index + 1));
+    EXPECT_EQ(cell.At<Text>("TxtDay").GetText(), fmt::format("Day {}", index + 1));
+    EXPECT_EQ(cell.At("Reward/Coins").IsShown() ? cell.At<Text>("Reward/Coins/TxtCoin").GetText() : "",
+              test.coinsShown);
+    EXPECT_EQ(cell.At("Reward/Cannon").IsShown(), test.showsCannon);
+
+    const int coins = Store().GetTotalCoin();
+    const int chimes = audio.TimesPlayed("extra_point");
+    Play(fmt::format("tap Day{}\ntap BtnClaim", index + 1));
+    if (test.day.RV_On_Off == 1) Play("wait 1\nexpect ad video\ntap BtnCloseAd\nwait 1");
+    Play("wait 2\nexpect pages UIMenu");
+    EXPECT_EQ(Store().GetTotalCoin() - coins, test.coinsPaid);
+    EXPECT_EQ(audio.TimesPlayed("extra_point") > chimes, test.flyIn);
+    if (test.showsCannon) {
+      EXPECT_TRUE(Store().CheckPropBuy(test.day.cannonType));
+    }
+  }
+
+  // A claimed coin day fades its picture more than its texts.
+  Play("tap BtnDailyBonus\nwait 0.5");
+  const Object& claimed = PageObject(EUIPageId::UIDailyBonus).At("Panel/Days/Viewport/Content/Day1");
+  EXPECT_TRUE(claimed.At("ImgClaim").IsShown());
+  EXPECT_FLOAT_EQ(claimed.At<Widget>("Reward/Coins/ImgCoin").Alpha(), 0.7f);
+  for (const char* text : {"Reward/Coins/TxtCoin", "TxtDay"}) EXPECT_FLOAT_EQ(claimed.At<Widget>(text).Alpha(), 0.85f);
+}
+
+TEST_F(DailyBonusPage, WithoutATimeOfTheLastClaimTheCountdownIsLeftAsItIs) {
+  ClaimToday();
+  Play("wait 2");
+  ASSERT_TRUE(Countdown().GetObject().IsShown());
+  const std::string shown = Countdown().GetText();
+  Fsm().m_playerData.lastClaimTime.clear();
+  DailyBonusHandler::OnClaimEvent.Raise();
+  Play("wait 2");
+  EXPECT_TRUE(Countdown().GetObject().IsShown());
+  EXPECT_EQ(Countdown().GetText(), shown);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "drive/Screen.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Services.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextField.h"
+#include "screens/menu/Themes.h"
 #include "store/PageFixture.h"
 #include "store/social/CHighestScorePage.h"
 #include "store/social/PlayerDetails.h"
@@ -87,6 +89,15 @@ TEST(Invitation, TheSignInPageGivesWayOnlyToItsOwnSignIn) {
   EXPECT_FALSE(CUIManager::Instance().IsPageOn(UIReferAndEarnFB));
 }
 
+TEST(Invitation, WithoutALoginTheShareButtonsDoNothing) {
+  Game game;
+  game.Play("account level=3\nbackend failing\nto menu");
+  CUIManager::Instance().ShowPage(ReferProp_Page);
+  for (const char* button : {"BtnWhatsappShare", "BtnInstaShare", "BtnNormalShare", "BtnFBShare"}) {
+    game.Play(fmt::format("tap {}\nwait 0.5\nexpect toast\nexpect clipboard", button));
+  }
+}
+
 TEST(Invitation, TheInviterIsPaidOnceForEachFriendAfterTheFirst) {
   struct Case {
     int rewarded, joined;
@@ -120,6 +131,17 @@ TEST(Invitation, ANewPlayerWhoClosesTheRewardPageGetsTheCannonAndTheFirstLevel) 
   GameConstants::isShowEarnRewardPageForReceiver = true;
   Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
   game.Play("tap BtnClose\nplay stage\nexpect level 1");
+  EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+}
+
+TEST(Invitation, TheInvitedFriendsCannonKeepsWhileTheBackendIsAway) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  GameConstants::isShowEarnRewardPageForReceiver = true;
+  Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
+  game.Play("backend failing\ntap BtnClaim\nwait 1\nexpect owned 4");
+  EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
+  game.Play("backend ok\nrestart\nto menu\nexpect owned 4");
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
@@ -224,6 +246,48 @@ TEST(Leaderboard, AnAnswerForAListThatIsNoLongerShownIsDropped) {
   EXPECT_TRUE(drive::CanTap("BtnRefresh"));
 }
 
+TEST(Leaderboard, TheFirstThreeWearTheirMedalsUnderTheirRankInItsColour) {
+  Game game;
+  game.Play("account level=2\nto menu");
+  for (int rank = 1; rank < 4; ++rank) AddRival(game, fmt::format("Rival {}", rank), 1, 5000 - rank * 100);
+  PostScore(game, 1, 4000);
+  game.Play("tap BtnLeaderboard\nwait 1");
+  const std::vector<Object*> rows =
+      PageObject(UILeaderboard).At("LeaderboardPanel/ScrollView/Viewport/Content").Children();
+  ASSERT_THAT(BoardRows(), ElementsAre("1 Rival 1 4900", "2 Rival 2 4800", "3 Rival 3 4700", "4 Player7145 4000"));
+  const PlayerDetails& details = rows.front()->Require<PlayerDetails>();
+  ASSERT_THAT(details.rankColor, SizeIs(3));
+  const auto expectRank = [](const Object& row, const Sprite& medal, Color colour) {
+    EXPECT_EQ(row.At<Image>("ImgRankBG").GetSprite(), medal);
+    EXPECT_TRUE(row.At("ImgRankBG/TxtRank").IsShown());
+    EXPECT_EQ(row.At<Text>("ImgRankBG/TxtRank").GetColor(), colour);
+  };
+  for (int rank = 0; rank < 3; ++rank) {
+    SCOPED_TRACE(rank);
+    expectRank(*rows[rank], details.spritesRank[rank], details.rankColor[rank]);
+  }
+  expectRank(*rows[3], Sprite(), ThemeUtility::GetLBTextColor(1));
+  expectRank(PageObject(UILeaderboard).At("LeaderboardPanel/SelfData/PlayerDetails"), Sprite(),
+             ThemeUtility::GetLBTextColor(1));
+}
+
+TEST(Leaderboard, ASignInCancelledLeadsBackToTheInvitationToSignIn) {
+  Game game;
+  game.Play("account level=2\nto menu");
+  PostScore(game, 1, 100);
+  game.Play("tap BtnLeaderboard\nwait 1\ntap BtnFriends\ntap BtnLoginWithFB\nwait 0.5");
+  const Object& panel = PageObject(UILeaderboard).At("LeaderboardPanel");
+  EXPECT_TRUE(panel.At("ScrollView/Viewport/Loading").IsShown());
+  EXPECT_FALSE(panel.At("FBLogin").IsShown());
+  game.Play("tap BtnCancel\nwait 0.5");
+  EXPECT_FALSE(panel.At("ScrollView").IsShown());
+  EXPECT_TRUE(panel.At("FBLogin").IsShown());
+  game.Play("tap BtnLoginWithFB");
+  SignInAs(game, "Ada");
+  game.Play("wait 1");
+  EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 100")));
+}
+
 TEST(Leaderboard, NamesAreCutByCharacters) {
   EXPECT_EQ(PlayerDetails::GetUsername("åäö星星", 5), "åäö星星");
   EXPECT_EQ(PlayerDetails::GetUsername("åäö星星", 4), "åäö星...");
@@ -263,6 +327,18 @@ TEST(Profile, TheSettingsHomeLeadsToTheMenuWithoutASound) {
   EXPECT_EQ(Game::Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE);
   game.Play("wait 0.5\nexpect pages UIMenu");
   EXPECT_EQ(audio.TimesPlayed("button_click"), clicks);
+}
+
+TEST(Profile, TheSoundsClickOnlyOnceTheyAreOnAndVibrationClicksEitherWay) {
+  Game game;
+  game.Play("account level=3\nto menu\ntap BtnSetting\nwait 0.5");
+  const auto& audio = dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio);
+  for (const auto& [button, clicks] :
+       {std::pair{"BtnSound", 0}, {"BtnSound", 1}, {"BtnVibration", 1}, {"BtnVibration", 1}}) {
+    const int before = audio.TimesPlayed("button_click");
+    game.Play(fmt::format("tap {}", button));
+    EXPECT_EQ(audio.TimesPlayed("button_click") - before, clicks) << button;
+  }
 }
 
 TEST(Profile, OpenedFromTheMenuItIsHiddenByEveryWayOut) {

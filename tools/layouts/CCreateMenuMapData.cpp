@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "platform/base/Log.h"
 #include "platform/storage/TextCipher.h"
 
 namespace orbitra::CCreateMenuMapData {
@@ -74,8 +75,16 @@ Result<CGameEnvirnments> setGameMapData(const SceneNode& scene) {
 
 Status SaveDataInJson(const Path& project, const std::string& name, const std::string& jsondata, std::string_view key) {
   const Path folder = project / "Resources";
-  if (Status plain = WriteFile(folder / (name + ".json"), jsondata); !plain) return plain;
-  return WriteFile(folder / (name + "_Encrypted.json"), TextCipher::Seal(jsondata, key));
+  const Path plainPath = folder / (name + ".json");
+  Log::Info("{}", jsondata);
+  Log::Info("{}", plainPath.string());
+  Log::Info("path : {}", plainPath.string());
+  if (Status plain = WriteFile(plainPath, jsondata); !plain) return plain;
+
+  const std::string sealed = TextCipher::Seal(jsondata, key);
+  Log::Info("{} {}", name, sealed);
+  const Path FilePath = folder / (name + "_Encrypted.json");
+  return WriteFile(FilePath, sealed);
 }
 
 }  // namespace orbitra::CCreateMenuMapData

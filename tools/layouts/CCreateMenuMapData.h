@@ -36,7 +36,8 @@ struct SceneNode {
   ORBITRA_RECORD(name, hidden, at, turn, scale, type, nature, natureNo, camera, ground, children)
 };
 
-/// Gathers layout records from an authoring scene.
+/// Gathers layout records from an authoring scene. It is a command, not a scene of its own, so there is nothing in
+/// which to preview the menu map that it last gathered.
 namespace CCreateMenuMapData {
 
 /// Every map item that is not hidden, parents first.
@@ -44,7 +45,8 @@ CMenuMapData setMenuMapData(const SceneNode& scene);
 /// Each child of the scene is an environment, and each of its children must be a map item; a base needs its ground.
 Result<CGameEnvirnments> setGameMapData(const SceneNode& scene);
 
-/// Writes "Resources/NAME.json" and its protected copy "Resources/NAME_Encrypted.json" under `project`.
+/// Writes "Resources/NAME.json" and its protected copy "Resources/NAME_Encrypted.json" under `project`, telling the
+/// developer log what goes where.
 Status SaveDataInJson(const Path& project, const std::string& name, const std::string& jsondata, std::string_view key);
 
 }  // namespace CCreateMenuMapData

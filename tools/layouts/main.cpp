@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "layouts/CCreateMenuMapData.h"
+#include "platform/base/Log.h"
 #include "platform/storage/ContentKey.h"
 
 namespace {
@@ -18,6 +19,7 @@ Status Author(bool isMenu, const Path& sceneFile, const Path& project, const Pat
   if (!scene) return Failure{sceneFile.string() + ": " + scene.Error()};
   const Result<std::string> key = FindContentKey("", dataFolder, KeyUse::OtherTexts);
   if (!key) return Failure{key.Error()};
+  Log::Info("{}", dataFolder.string());
 
   if (isMenu) return SaveDataInJson(project, "MenuMapData", ToJson(setMenuMapData(*scene)), *key);
   const Result<CGameEnvirnments> environments = setGameMapData(*scene);

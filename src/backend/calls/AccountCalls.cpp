@@ -110,8 +110,8 @@ void CPF_UpdateAvatar::OnFailure(const BackendError&) { Log::Info("failed Update
 
 template <class Request>
 void CPF_UnlinkAccount::Unlink(const char* identity) {
-  Send(Request{}, [this, identity] {
-    Log::Info("unlink {} Player Success  :  ", identity);
+  Send(Request{}, [this, identity](const typename Request::Result& answer) {
+    Log::Info("unlink {} Player Success  :  {}", identity, ToJson(answer));
     PlayFabManager->PlayfabUnlinkAccountResponse(true);
   });
 }

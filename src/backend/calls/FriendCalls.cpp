@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "backend/calls/BackendAccess.h"
+#include "backend/calls/PlayfabHandler.h"
 #include "core/states/CGameFSM.h"
 #include "engage/links/CReferralManager.h"
 #include "platform/base/Log.h"
@@ -20,7 +21,7 @@ void CPF_RedeemReferralCode::RedeemReferralCode() {
   Log::Info("REDEEMING...  {}", code);
   const auto fail = [this](const BackendError& error) {
     OnFailure(error);
-    CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure();
+    CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure(error);
   };
   Backend().ExecuteCloudScript({"RedeemReferral", ToJson(TextMap{{"referralCode", code}})},
                                {this, &CPF_RedeemReferralCode::OnRedeemed}, {this, fail});
@@ -28,7 +29,11 @@ void CPF_RedeemReferralCode::RedeemReferralCode() {
 
 void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) {
   Log::Info("{}", kAnswerRule);
-  Log::Info("Redeem Referral Code Callback :: {}", result.FunctionResult);
+  // The script gave nothing back: it failed on the backend.
+  if (result.FunctionResult.empty()) return CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure();
+  Log::Info("{}", result.FunctionResult);
+  Log::Info("Redeem Referral Code Callback :: {}", ToJson(result));
+  Log::Info("{}", result.FunctionResult);
   const auto items = FromJson<std::vector<ItemInstance>>(result.FunctionResult);
   if (!items || items->empty()) {
     if (items) {
@@ -45,15 +50,15 @@ void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) 
   Log::Info("SUCCESS!..................................\nYou Just Recieved:");
   Log::Info("{}", names);
   for (const ScriptLog& line : result.Logs) Log::Info("{}", line.Message);
-  Log::Info("{}", kAnswerRule);
   CGameFSM::Instance().OnRedeemReferralCodeCallbackSuccess();
+  Log::Info("{}", kAnswerRule);
 }
 
 void CPF_RedeemReferralCode::RedeemReferralReceiverReward() {
   Log::Info("REDEEMING... Referral reward  ");
   RunScript({"RedeemReferralReceiverReward_1",
              fmt::format(R"({{"RECount":{}}})", CGameFSM::Instance().m_playerData.m_RECount)},
-            [] { Log::Info("***********Receiver reward success*****"); });
+            &PlayfabHandler::OnRedeemReferralRewardCallbackSuccess);
 }
 
 void CPF_RedeemReferralCode::OnFailure(const BackendError& error) {
@@ -74,7 +79,10 @@ void CPF_GetFriendListFB::GetFacebookFriendList() {
   Log::Info("Get Facebook Friend List ");
   Send(GetFriendsListRequest{}, [](const GetFriendsListResult& result) {
     Log::Info("Friends Count {}", result.Friends.size());
-    Log::Info("{}", ToJson(result));
+    for (const FriendInfo& entry : result.Friends) {
+      if (!entry.Username.empty()) Log::Info("{}", entry.Username);
+    }
+    PlayfabHandler::OnFBFriendsSuccess(result);
   });
 }
 

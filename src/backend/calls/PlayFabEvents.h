@@ -15,6 +15,9 @@ struct PlayFabEvents {
 
   static void LoginSuccess() { OnLoginSuccess.Raise(); }
   static void NewlyCreatedUser() { OnNewlyCreatedUser.Raise(); }
+  static void GetPlayfabStatistics(const std::vector<StatisticValue>& statistics) {
+    OnGetPlayfabStatistics.Raise(statistics);
+  }
 };
 
 }  // namespace orbitra

@@ -183,6 +183,16 @@ void PlayfabHandler::OnSetPlayerDataSuccess() {
   CGameFSM::Instance().OnSetPlayerDataSuccess();
 }
 
+void PlayfabHandler::OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result) {
+  CGameFSM::Instance().OnRedeemReferralRewardCallbackSuccess(result);
+}
+
+void PlayfabHandler::AddUserVirtualCurrencySuccess(const ModifyUserVirtualCurrencyResult& result) {
+  Log::Info("{} {}", result.VirtualCurrency, result.Balance);
+}
+
+void PlayfabHandler::OnFBFriendsSuccess(const GetFriendsListResult& result) { Log::Info("{}", ToJson(result)); }
+
 void PlayfabHandler::PlayfabUnlinkAccountResponse(bool a_Response) {
   if (UIAccountDelete* page = AccountDeletePage()) page->UnlinkCallBack(a_Response);
 }

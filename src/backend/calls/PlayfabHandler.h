@@ -64,6 +64,11 @@ class PlayfabHandler final : public Component {
   static void ShowNetworkErrorPopup(CPlayFabBase::CallType _calltype);
 
   static void OnSetPlayerDataSuccess();
+  static void OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result);
+  /// Logs the new balance. The call object's line and the state machine's would be this one again: the answer is logged
+  /// once, here, and goes no further.
+  static void AddUserVirtualCurrencySuccess(const ModifyUserVirtualCurrencyResult& result);
+  static void OnFBFriendsSuccess(const GetFriendsListResult& result);
   static void PlayfabUnlinkAccountResponse(bool a_Response);
   static void DeletePlayerResponse();
 
@@ -75,6 +80,8 @@ class PlayfabHandler final : public Component {
   void LoginWithPlayFab() const;
   void LoginWithCustomIDWithPlayFab() const;
   void PlayFabLoginSuccessfull(const LoginResult& result) const;
+  /// Hands the login to the state machine, which loads the player's data and the content with it.
+  static void OnDeviceIDLoginSuccess(const LoginResult& result);
   void PlayFabFBLoginSuccessfull(const LoginResult& result) const;
 
   /// Names the player by the kind of login, and sends the name.

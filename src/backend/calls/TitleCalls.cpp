@@ -1,6 +1,7 @@
 #include "backend/calls/TitleCalls.h"
 
 #include "backend/calls/BackendAccess.h"
+#include "backend/calls/PlayfabHandler.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 
@@ -13,10 +14,13 @@ void CPF_GetTitleData::GetTitleData() {
   });
 }
 
+// Each request carries its own callback. One slot for all, `OnDataSuccess`, would hand the answer to an earlier request
+// to whoever asked last, and that caller would take content that it never asked for.
 void CPF_GetTitleData::GetTitleDataWithKey(std::vector<std::string> keys,
                                            Callback<const GetTitleDataResult&> onSuccess) {
   Send(GetTitleDataRequest{std::move(keys)}, [onSuccess](const GetTitleDataResult& result) {
     Log::Info("Congratulation, Title Data with key fetch Successfully");
+    Log::Info("{}", ToJson(result));
     onSuccess(result);
   });
 }
@@ -60,6 +64,7 @@ void CPF_PurchaseItem::PurchaseItem(const PurchaseItemRequest& request) {
   Log::Info("a_virtualCurrency : {}", request.VirtualCurrency);
   Log::Info("a_price : {}", request.Price);
   Send(request, [this, request](const PurchaseItemResult& result) {
+    // An answer that grants nothing has bought nothing: taken as a success, it would hand out the power-ups for free.
     if (result.Items.empty()) return OnFailure(BackendClient::Unreadable("the purchase granted nothing"));
     Log::Info("{} {}", result.Items.size(), ToJson(request));
     CGameFSM::Instance().PurchaseItemSuccess(request);
@@ -72,9 +77,7 @@ void CPF_PurchaseItem::OnFailure(const BackendError& error) {
 }
 
 void CPF_AddUserVirtualCurrency::AddUserVirtualCurrency(const std::string& a_virtualCurrency, int a_price) {
-  Send(AddUserVirtualCurrencyRequest{a_virtualCurrency, a_price}, [](const ModifyUserVirtualCurrencyResult& result) {
-    Log::Info("{} {}", result.VirtualCurrency, result.Balance);
-  });
+  Send(AddUserVirtualCurrencyRequest{a_virtualCurrency, a_price}, &PlayfabHandler::AddUserVirtualCurrencySuccess);
 }
 
 }  // namespace orbitra

@@ -65,7 +65,10 @@ void CPF_GetUserData::GetPlayerData(const std::string& a_id) {
   Send(GetUserDataRequest{a_id}, [this](const GetUserDataResult& result) {
     Log::Info("Congratulation, User Data fetch Successfully");
     m_UserData = result;
-    if (!result.Data.empty()) return Log::Info(" Total No of Data {}", result.Data.size());
+    if (!result.Data.empty()) {
+      const auto id = result.Data.find("_id");
+      return Log::Info(" Total No of Data {}{}", result.Data.size(), id != result.Data.end() ? id->second.Value : "");
+    }
     Log::Info("No Data ");
     CGameFSM::Instance().OnGetPlayerDataSuccessForNewUser(result);
   });

@@ -20,19 +20,20 @@ LoginRequest StandAloneLogin() {
 }  // namespace
 
 void APIGuestLogin::Login() {
-  if (!Utility::IsInternetAvailable(false)) return RetryLater();
+  if (!Utility::IsInternetAvailable(false)) return CheckForInternet();
   Log::Info("<color=red>----Guest login------</color>");
-  const auto onError = [this] {
-    Log::Info("guest login failed");
-    RetryLater();
-  };
-  Backend().Login(StandAloneLogin(), {this, &APIGuestLogin::OnLoginSuccess}, {this, onError});
+  Backend().Login(StandAloneLogin(), {this, &APIGuestLogin::OnLoginSuccess}, {this, &APIGuestLogin::OnLoginError});
 }
 
-void APIGuestLogin::RetryLater() {
+void APIGuestLogin::CheckForInternet() {
   Log::Info("---No internet--");
   CancelCalls(&APIGuestLogin::Login);
   CallAfter(kRetrySeconds, &APIGuestLogin::Login);
+}
+
+void APIGuestLogin::OnLoginError(const BackendError& /*error*/) {
+  Log::Info("guest login failed");
+  CheckForInternet();
 }
 
 void APIGuestLogin::OnLoginSuccess(const LoginResult& result) {
@@ -42,7 +43,7 @@ void APIGuestLogin::OnLoginSuccess(const LoginResult& result) {
     PlayFabEvents::NewlyCreatedUser();
   } else {
     const LoginInfoPayload& payload = *result.InfoResultPayload;
-    if (!payload.PlayerStatistics.empty()) PlayFabEvents::OnGetPlayfabStatistics.Raise(payload.PlayerStatistics);
+    if (!payload.PlayerStatistics.empty()) PlayFabEvents::GetPlayfabStatistics(payload.PlayerStatistics);
     if (payload.AccountInfo.TitleInfo.DisplayName.empty()) {
       PlayfabHandler::Instance->UpdateUserName();
     } else if (profile.name.empty()) {

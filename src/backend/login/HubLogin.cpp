@@ -54,7 +54,7 @@ void PlayfabHandler::LoginWithCustomIDWithPlayFab() const {
 void PlayfabHandler::PlayFabLoginSuccessfull(const LoginResult& result) const {
   SaveJsonFile::DeleteFile(GameConstants::s_OL_Login);
   RecordLogin(result, GameConstants::s_DeviceLoginFileName);
-  CGameFSM::Instance().OnLoginSuccess(result);
+  OnDeviceIDLoginSuccess(result);
 
   const std::string& displayName = result.InfoResultPayload->AccountInfo.TitleInfo.DisplayName;
   const std::string& localName = PlayerDataHandler::playerData.name;
@@ -66,6 +66,8 @@ void PlayfabHandler::PlayFabLoginSuccessfull(const LoginResult& result) const {
     SentPlayerNameToPlayfab();
   }
 }
+
+void PlayfabHandler::OnDeviceIDLoginSuccess(const LoginResult& result) { CGameFSM::Instance().OnLoginSuccess(result); }
 
 void PlayfabHandler::PlayFabFBLoginSuccessfull(const LoginResult& result) const {
   RecordLogin(result, GameConstants::s_FacebookLoginFileName);

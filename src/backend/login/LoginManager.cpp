@@ -34,8 +34,12 @@ void LoginManager::OnEnable() {
 }
 
 void LoginManager::Login() {
+  Log::Info("PlayerDataHandler.GetPlayerData().loginType {}", EnumName(PlayerDataHandler::playerData.loginType));
+  SilentPlayfabLogin();
+}
+
+void LoginManager::SilentPlayfabLogin() {
   const LoginType type = PlayerDataHandler::playerData.loginType;
-  Log::Info("PlayerDataHandler.GetPlayerData().loginType {}", EnumName(type));
   if (type == LoginType::FB) SilentFacebookLogin();
   if (type == LoginType::NONE || type == LoginType::GUEST) GuestLogin();
 }
@@ -102,14 +106,18 @@ void LoginManager::OnComplteFBLogin() {
   CGameFSM::Instance().AwaitServerResponse();
 }
 
-void LoginManager::OnAppleLoginComplete() { ThirdPartyLogin(LoginType::APPLE); }
+void LoginManager::OnAppleLoginComplete() {
+  if (PlayerDataHandler::playerData.loginType == LoginType::FB) ResetData();
+  ThirdPartyLogin(LoginType::APPLE);
+}
 
 void LoginManager::ThirdPartyLogin(LoginType type) {
+  ResetData();
   PlayerData& profile = PlayerDataHandler::playerData;
   profile.previousLoginType = std::exchange(profile.loginType, type);
   Log::Info("Current Login Type : {}", EnumName(type));
-  ResetData();
-  Login();
+  PlayerDataHandler::SavePlayerData();
+  SilentPlayfabLogin();
 }
 
 void LoginManager::ResetData() {

@@ -32,6 +32,8 @@ class LoginManager final : public Component {
 
   void OnAppleLoginComplete();
   void ThirdPartyLogin(LoginType type);
+  /// By the login type of the moment; a type that this game cannot log in with logs in nowhere.
+  void SilentPlayfabLogin();
   /// Forgets the backend id and the name.
   static void ResetData();
 

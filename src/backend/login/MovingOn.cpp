@@ -56,6 +56,8 @@ void CGameFSM::CheckReferralGame() {
   if (!ownsReward) GrantCannon(GameConstants::referPropId);
 }
 
+// Only a logged-in client redeems. A request without a login could only fail, and the failure would clear the code, so
+// the invitation would be lost for good; kept, it is redeemed after a later login.
 void CGameFSM::RedeemFriendCode() {
   if (isRedeeming_ || !HasFriendCode() || !Backend().IsClientLoggedIn() || !Utility::IsInternetAvailable(true)) return;
   isRedeeming_ = true;
@@ -80,7 +82,15 @@ void CGameFSM::OnRedeemReferralCodeCallbackSuccess() {
   EndRedemption();
 }
 
-void CGameFSM::OnRedeemReferralCodeCallbackFailure() { EndRedemption(); }
+void CGameFSM::OnRedeemReferralCodeCallbackFailure(const std::optional<BackendError>& error) {
+  if (error) Log::Info("{} {}", error->error, error->errorMessage);
+  EndRedemption();
+}
+
+void CGameFSM::OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result) {
+  Log::Info("***********Receiver reward success*****");
+  Log::Info("{}", result.ExecutionTimeSeconds);
+}
 
 void CGameFSM::EndRedemption() {
   isRedeeming_ = false;

@@ -59,10 +59,8 @@ void CGameFSM::OnGuestClick(bool isNewUser) {
   AwaitServerResponse();
 }
 
-void CGameFSM::AwaitServerResponse() {
-  CancelCalls(&CGameFSM::WaitServerResponse);
-  CallAfter(kServerPatienceSeconds, &CGameFSM::WaitServerResponse);
-}
+// Each login arms one more; the first to fire moves on, and the data-loaded step cancels them all.
+void CGameFSM::AwaitServerResponse() { CallAfter(kServerPatienceSeconds, &CGameFSM::WaitServerResponse); }
 
 void CGameFSM::WaitServerResponse() {
   if (!hasPlayerRecord_) CreateOfflineLogin();

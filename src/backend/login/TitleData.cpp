@@ -20,31 +20,35 @@ struct Download {
   std::function<Status(const std::string&)> adopt;
 };
 
-/// Adds a download when the backend lists another version of `record` than the one held.
+/// The record that a title-data value holds in its protected form.
+template <class Record>
+Result<Record> GetDecryptedDataFromBackend(std::string_view text) {
+  return CompressionHandler::UnsealRecord<Record>(text);
+}
+
+/// Adds a download for each entry that lists another version of `record` than the one held. A key listed twice is
+/// fetched twice, and the later version counts.
 template <class Record>
 void PlanDownload(std::vector<Download>& downloads, const PF_Version& versions, const std::string& name, Record& record,
                   DataCategories category) {
   const std::string key = name + "_v_" + NetworkConstant::GetVersionNumber();
-  int version = record.playfab_version_code;
   for (const VersionData& entry : versions.data) {
-    if (entry.key == key) version = entry.value;
+    if (entry.key != key || entry.value == record.playfab_version_code) continue;
+    downloads.push_back({key, [&record, version = entry.value, category](const std::string& text) -> Status {
+                           Result<Record> fresh = GetDecryptedDataFromBackend<Record>(text);
+                           if (!fresh) return Failure{fresh.Error()};
+                           record = std::move(*fresh);
+                           record.playfab_version_code = version;
+                           CGameFSM& fsm = CGameFSM::Instance();
+                           fsm.GameDataManager().SaveLastDownloadedFile(ToJson(record), category);
+                           if (category == DataCategories::CannonItem) fsm.CheckCurrentPropIdInAllCannonData();
+                           return kOk;
+                         }});
   }
-  if (version == record.playfab_version_code) return;
-
-  downloads.push_back({key, [&record, version, category](const std::string& text) -> Status {
-                         Result<Record> fresh = CompressionHandler::UnsealRecord<Record>(text);
-                         if (!fresh) return Failure{fresh.Error()};
-                         record = std::move(*fresh);
-                         record.playfab_version_code = version;
-                         CGameFSM& fsm = CGameFSM::Instance();
-                         fsm.GameDataManager().SaveLastDownloadedFile(ToJson(record), category);
-                         if (category == DataCategories::CannonItem) fsm.CheckCurrentPropIdInAllCannonData();
-                         return kOk;
-                       }});
 }
 
 Status AdoptTestLevels(const std::string& text) {
-  auto levels = CompressionHandler::UnsealRecord<AllLevelData>(text);
+  auto levels = GetDecryptedDataFromBackend<AllLevelData>(text);
   if (!levels) return Failure{levels.Error()};
   CGameFSM::Instance().m_AllLevelData = std::move(*levels);
   Log::Info("-------------Server level data loaded--------------------");
@@ -60,7 +64,7 @@ void ReportUnreadable(std::string_view key, std::string_view reason) {
 void CGameFSM::GetAndSetTitleData(const TextMap& titleData) {
   std::vector<Download> downloads;
   if (const auto listed = titleData.find(GameConstants::s_key_PlayfabVersion); listed != titleData.end()) {
-    if (const auto versions = CompressionHandler::UnsealRecord<PF_Version>(listed->second)) {
+    if (const auto versions = GetDecryptedDataFromBackend<PF_Version>(listed->second)) {
       PlanDownload(downloads, *versions, NetworkConstant::GetPlatfrom(), m_ServerConfigData,
                    DataCategories::ServerConfig);
       PlanDownload(downloads, *versions, GameConstants::s_key_cannonData, m_AllCannonData, DataCategories::CannonItem);

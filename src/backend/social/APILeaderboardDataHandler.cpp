@@ -26,12 +26,18 @@ template <class Request>
 void APILeaderboardDataHandler::Fetch(LeaderboardQuery query) {
   if (!Backend().IsClientLoggedIn()) return;
   const std::optional<int> start = query.StartPosition;
-  Send(Request{std::move(query)}, [this, start, round = round_](const GetLeaderboardResult& result) {
+  Log::Info("{} {} {}", query.StatisticName, start.value_or(0), query.MaxResultsCount);
+  const auto onResult = [this, start, round = round_](const GetLeaderboardResult& result) {
     if (round != round_) return;
+    Log::Info("{}", result.Leaderboard.size());
+    for (const PlayerLeaderboardEntry& entry : result.Leaderboard) {
+      Log::Info("{} {} {}", entry.StatValue, entry.DisplayName, entry.Position);
+    }
     const bool isSelf = !start;
     SetLBData(result.Leaderboard, isSelf);
     OnLeaderboardDataLoaded.Raise(leaderboardData, isSelf, start.value_or(0));
-  });
+  };
+  Backend().Send(Request{std::move(query)}, {this, onResult}, {this, &APILeaderboardDataHandler::OnPlayFabError});
 }
 
 void APILeaderboardDataHandler::GetAllPlayerLeaderboard(LeaderboardType type, const std::string& key, int startPosition,
@@ -71,7 +77,7 @@ void APILeaderboardDataHandler::SetLBData(const std::vector<PlayerLeaderboardEnt
   }
 }
 
-void APILeaderboardDataHandler::OnFailure(const BackendError& error) {
+void APILeaderboardDataHandler::OnPlayFabError(const BackendError& error) {
   Log::Info("leaderboard data failed : {}", error.GenerateErrorReport());
 }
 

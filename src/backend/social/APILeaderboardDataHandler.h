@@ -23,6 +23,8 @@ struct PlayersLBData {
   int picID = 0;
 };
 
+/// What the boards have brought. Each result refills these lists in place, so a listener that keeps a list keeps a copy
+/// of it.
 struct LeaderboardData {
   /// The page that has just arrived; empty after an own entry.
   std::vector<PlayersLBData> playersLBData;
@@ -46,7 +48,8 @@ class APILeaderboardDataHandler final : public CallObject<CPlayFabBase::CallType
   /// No event follows for any request made so far.
   void DropPendingAnswers() { ++round_; }
 
-  void OnFailure(const BackendError& error) override;
+  /// The failure of every fetch: logged, and nothing else. The hub is not told, and no event follows.
+  void OnPlayFabError(const BackendError& error);
 
  private:
   template <class Request>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -8,8 +7,6 @@
 #include "platform/ui/Sprite.h"
 
 namespace orbitra {
-
-class Image;
 
 /// The value is the picture's width in pixels.
 enum class FBImageSize { TINY = 64, SMALL = 128, Medium = 256, Large = 512 };
@@ -24,11 +21,16 @@ class FacebookManager final : public Component {
   /// For a user id, or for a text that is a secure address already. Empty when there is no picture service.
   std::string GetFbUserPicUrl(const std::string& userIdOrUrl, FBImageSize size) const;
 
-  /// Fetches a picture from a secure address, once a run. After a failure, which is logged with `source` ("FB" for
-  /// the social network's pictures, "profile" for any other), nothing is called.
-  void FetchImage(const std::string& url, Callback<const Sprite&> onPicture, std::string_view source = "profile");
-  /// Shows a user's small picture when it has arrived.
-  void DownloadPic(const std::string& userId, Image& widget);
+  /// Downloads a picture from a secure address, afresh each time, so that a picture changed at the same address is
+  /// seen. After a failure, which is logged with `source` ("FB" for the social network's pictures, "profile" for any
+  /// other), nothing is called.
+  ///
+  /// The cached way of the social network's pictures, `FetchProfileImage` by user id and `ProfileImgaeResponse` by
+  /// address, with their downloads `DownloadProfileImage` and `FetchImage`, is left out: nothing asks for it, and a
+  /// picture kept for the whole run would hide a change.
+  void DownloadImage(const std::string& url, Callback<const Sprite&> onPicture, std::string_view source);
+  /// A user's picture, always the small one whatever `size` says; `show` puts it into the widget.
+  void DownloadPic(const std::string& userId, Callback<const Sprite&> show, FBImageSize size = FBImageSize::SMALL);
 
   /// The local test account has no network to post to, so these two use the device's own sharing.
   static void ShareLink(const std::string& url);
@@ -39,8 +41,8 @@ class FacebookManager final : public Component {
 
  private:
   void OnCreate() override { m_Instance = this; }
-
-  std::map<std::string, Sprite> dpLookupDict;
+  /// The player's own picture is remembered in the profile as well.
+  void DownloadFBPic(const std::string& userId, Callback<const Sprite&> show, FBImageSize size);
 };
 
 }  // namespace orbitra

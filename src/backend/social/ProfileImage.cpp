@@ -1,6 +1,5 @@
 #include "backend/social/ProfileImage.h"
 
-#include "backend/social/FacebookManager.h"
 #include "core/data/PlayerData.h"
 #include "core/states/CGameFSM.h"
 #include "platform/ui/Image.h"
@@ -13,10 +12,8 @@ Sprite ProfileImage::BuiltInAvatar(int pictureId) {
 }
 
 void ProfileImage::SetUserProfile(const std::string& avatarUrl, int pictureId) {
-  const auto show = [this](const Sprite& picture) { GetObject().At<Image>("Mask/ImgUser").SetSprite(picture); };
-  show(BuiltInAvatar(pictureId));
-  download_ = std::make_unique<CallbackOwner>();
-  FacebookManager::m_Instance->FetchImage(avatarUrl, {download_.get(), show});
+  ShowLatest()(BuiltInAvatar(pictureId));
+  if (!avatarUrl.empty()) DownloadProfile(avatarUrl);
 }
 
 void ProfileImage::SetUserProfile() {
@@ -25,11 +22,27 @@ void ProfileImage::SetUserProfile() {
   if (profile.loginType == LoginType::FB) SetFbProfile(profile.facebookID);
 }
 
-void ProfileImage::SetDefaultProfile() { SetUserProfile("", CGameFSM::Instance().m_selectedPic); }
+void ProfileImage::SetDefaultProfile() {
+  if (defaultSprite) Show(defaultSprite);
+  SetUserProfile("", CGameFSM::Instance().m_selectedPic);
+}
 
 void ProfileImage::SetFbProfile(const std::string& userId) {
-  SetUserProfile(FacebookManager::m_Instance->GetFbUserPicUrl(userId, FBImageSize::SMALL),
-                 CGameFSM::Instance().m_selectedPic);
+  FacebookManager::m_Instance->DownloadPic(userId, ShowLatest(), FBImageSize::SMALL);
+}
+
+void ProfileImage::DownloadProfile(const std::string& avatarUrl) { DownloadPic(avatarUrl, FBImageSize::SMALL); }
+
+// The address itself says how large the picture is.
+void ProfileImage::DownloadPic(const std::string& avatarUrl, FBImageSize /*size*/) {
+  FacebookManager::m_Instance->DownloadImage(avatarUrl, ShowLatest(), "profile");
+}
+
+void ProfileImage::Show(const Sprite& picture) { GetObject().At<Image>("Mask/ImgUser").SetSprite(picture); }
+
+Callback<const Sprite&> ProfileImage::ShowLatest() {
+  download_ = std::make_unique<CallbackOwner>();
+  return {download_.get(), [this](const Sprite& picture) { Show(picture); }};
 }
 
 }  // namespace orbitra

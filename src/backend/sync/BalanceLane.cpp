@@ -1,3 +1,4 @@
+#include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/PlayerSync.h"
 #include "backend/sync/ScriptReply.h"
@@ -42,22 +43,64 @@ int Updated(int before, int change, std::optional<int> reported) {
 
 }  // namespace
 
+bool PlayerSync::MaySend() const {
+  if (!Backend().IsClientLoggedIn()) Log::Info("Kindly Login into PlayFab ");
+  return CanSend();
+}
+
 bool PlayerSync::ClaimBalanceLane() {
-  if (!CanSend()) return false;
+  if (!MaySend()) return false;
   if (!std::exchange(lanes_->isBalanceBusy, true)) return true;
   lanes_->isBacklogWanted = true;
   return false;
 }
 
-void PlayerSync::SendCoins(const std::string& script, int amount) {
+void PlayerSync::SendCoins(int change) {
   if (!ClaimBalanceLane()) return;
   const std::string digits = CGameDataManager::GetEncryptedCurrencyData(
-      CGameFSM::Instance().m_VersionData.CoinCode, std::abs(amount), GameConstants::DirectionOf(amount));
-  SendChange({script, ToJson(TextMap{{"OD", digits}})}, {.coins = amount});
+      CGameFSM::Instance().m_VersionData.CoinCode, std::abs(change), GameConstants::DirectionOf(change));
+  const OffLineData sent{.coins = change};
+  SendChange(
+      {kCurrencyScript, ToJson(TextMap{{"OD", digits}})},
+      [this, sent](const CUserInventoryResponse& reply) { OnCloudAddVirtualCurrencySuccess(sent, reply); },
+      &PlayerSync::OnChangeFailed);
+}
+
+void PlayerSync::OnCloudAddVirtualCurrencySuccess(const OffLineData& sent, const CUserInventoryResponse& reply) {
+  // The coins that the account still holds, and the rest of the backlog, follow once the lane is free.
+  Settle(sent, reply);
+}
+
+void PlayerSync::SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub) {
+  if (currency != CGameFSM::Instance().m_VersionData.CoinCode || !ClaimBalanceLane()) return;
+  const std::string digits = CGameDataManager::GetEncryptedCurrencyData(currency, amount, addOrSub);
+  const OffLineData sent{.coins = GameConstants::SignedChange(amount, addOrSub)};
+  SendChange(
+      {"SyncNewOfflineCoins", ToJson(TextMap{{"OD", digits}})},
+      [this, sent](const CUserInventoryResponse& reply) { SyncOfflineCoinsSuccess(sent, reply); },
+      &PlayerSync::OnChangeFailed);
+}
+
+void PlayerSync::SyncOfflineCoinsSuccess(const OffLineData& sent, const CUserInventoryResponse& reply) {
+  // The coin account and the offline record hold the same coins. Both lose what was sent, or the backlog would send it
+  // a second time.
+  Settle(sent, reply);
 }
 
 void PlayerSync::SendPowerUp(const std::string& itemId, const OffLineData& change, int amount) {
-  if (ClaimBalanceLane()) SendChange({"UpdatePowerup", ToJson(PowerUpArguments{itemId, amount})}, change);
+  if (!ClaimBalanceLane()) return;
+  SendChange(
+      {"UpdatePowerup", ToJson(PowerUpArguments{itemId, amount})},
+      [this, change](const CUserInventoryResponse& reply) { UpdateUserPowerUpDataSuccess(change, reply); },
+      &PlayerSync::UpdateUserPowerUpDataFailure);
+}
+
+void PlayerSync::UpdateUserPowerUpDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply) {
+  Settle(sent, reply);
+}
+
+void PlayerSync::UpdateUserPowerUpDataFailure(const BackendError& error) {
+  Log::Info("Error : {}", error.errorMessage);
 }
 
 void PlayerSync::SendLevel(const InGameData& gains) {
@@ -69,38 +112,66 @@ void PlayerSync::SendLevel(const InGameData& gains) {
   if (!ClaimBalanceLane()) return;
   const LevelArguments arguments{CGameDataManager::GetEncryptInGameData(gains), ToJson(gains.m_LevelData),
                                  ToJson(gains.m_ScoreDetails), Player().m_propID};
-  SendChange({"SyncNewInGameData", ToJson(arguments)},
-             {.coins = gains.m_Coins,
-              .kaboom = gains.m_Kaboom,
-              .slowtime = gains.m_SlowTime,
-              .m_LevelData = gains.m_LevelData},
-             gains.m_ScoreDetails);
+  const OffLineData sent{
+      .coins = gains.m_Coins, .kaboom = gains.m_Kaboom, .slowtime = gains.m_SlowTime, .m_LevelData = gains.m_LevelData};
+  SendChange(
+      {"SyncNewInGameData", ToJson(arguments)},
+      [this, sent, score = gains.m_ScoreDetails](const CUserInventoryResponse& reply) {
+        SyncIngameDataSuccess(sent, score, reply);
+      },
+      &PlayerSync::OnChangeFailed);
 }
 
+void PlayerSync::SyncIngameDataSuccess(const OffLineData& sent, const LevelDetails& score,
+                                       const CUserInventoryResponse& reply) {
+  Settle(sent, reply);
+  if (score.score > 0) SettleScore(score);
+}
+
+// The store's progress goes whatever its level: one below the level last synchronised changes nothing on the backend,
+// and leaves the store with it. The session count and the tutorial flag wait here too, so they alone are reason enough.
 bool PlayerSync::HasBacklog() const {
   const OffLineData& waiting = Store().offLineData;
   return waiting.coins != 0 || waiting.kaboom != 0 || waiting.slowtime != 0 || waiting.sessionCounter > 0 ||
          waiting.TutorialFlag > 0 || waiting.m_LevelData != LevelData{};
 }
 
+// The backlog (`OfflineDataReq`) goes to a logged-in account whenever some waits and the lane is free, not once a run:
+// what was gathered after a run's first replay would otherwise wait for the next start.
 void PlayerSync::SendBacklog() {
   if (!HasBacklog() || !ClaimBalanceLane()) return;
   Log::Info("===============OfflineDataReq==================");
   const OffLineData& waiting = Store().offLineData;
   const BacklogArguments arguments{CGameDataManager::GetEncryptOfflineData(waiting), ToJson(waiting.m_LevelData),
                                    PlayerDataHandler::playerData.PlayerProfileID, Player().m_propID};
-  SendChange({"UpdateNewOfflineData_1", ToJson(arguments)}, waiting);
+  SendChange(
+      {"UpdateNewOfflineData_1", ToJson(arguments)},
+      [sent = waiting](const CUserInventoryResponse& reply) {
+        CGameFSM::Instance().UpdateUserOfflineDataSuccess(sent, reply);
+      },
+      [](const BackendError& error) { CGameFSM::Instance().UpdateUserOfflineDataFailure(error); });
 }
 
-void PlayerSync::SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score) {
-  const auto onReply = [this, change = std::move(change), score](const CUserInventoryResponse& reply) {
-    Settle(change, reply);
-    if (score.score > 0) SettleScore(score);
-    lanes_->isBalanceBusy = false;
-    lanes_->isBacklogWanted = true;
-    ContinueBalances();
-  };
-  RunSyncScript(request, onReply, [this](const BackendError& error) { OnChangeFailed(error); });
+void PlayerSync::SendChange(const ExecuteCloudScriptRequest& request,
+                            std::function<void(const CUserInventoryResponse&)> onReply,
+                            std::function<void(const BackendError&)> onFailure) {
+  RunSyncScript(
+      request,
+      [this, onReply = std::move(onReply)](const CUserInventoryResponse& reply) {
+        onReply(reply);
+        EndBalanceRequest(true);
+      },
+      [this, onFailure = std::move(onFailure)](const BackendError& error) {
+        onFailure(error);
+        EndBalanceRequest(false);
+      });
+}
+
+void PlayerSync::EndBalanceRequest(bool isAnswered) {
+  lanes_->isBalanceBusy = false;
+  // What came meanwhile was held back behind this request.
+  if (isAnswered) lanes_->isBacklogWanted = true;
+  ContinueBalances();
 }
 
 void PlayerSync::Settle(OffLineData change, const CUserInventoryResponse& reply) {
@@ -121,14 +192,13 @@ void PlayerSync::Settle(OffLineData change, const CUserInventoryResponse& reply)
 
 void PlayerSync::OnChangeFailed(const BackendError& error) {
   Log::Info("Cloud script error callback  : {}", error.GenerateErrorReport());
-  lanes_->isBalanceBusy = false;
-  ContinueBalances();
 }
 
 void PlayerSync::ContinueBalances() {
   if (std::exchange(lanes_->isBacklogWanted, false)) SendBacklog();
-  if (lanes_->isCarryOverWanted && !lanes_->isBalanceBusy) CarryOver();
+  if (lanes_->isCarryOverWanted && !lanes_->isBalanceBusy) SetandGetFbtoGuestUserInventoryAndStats();
   if (lanes_->isBalanceBusy || lanes_->purchases.empty()) return;
+  // Offline the purchase is not made, as after a refusal: the backend takes the price, so nothing can stand in for it.
   if (!ClaimBalanceLane()) return lanes_->purchases.clear();
   PlayfabHandler::Instance->PurchaseItem(lanes_->purchases.front());
 }
@@ -153,26 +223,36 @@ void PlayerSync::ReconcileCoins() {
   const int balance = CGameFSM::Instance().m_UserInventoryData.m_Coins;
   Player().m_Coins = balance;
   SaveRecord();
-  if (account.LTD_Coins == balance && account.coins != 0) return SendCoins("SyncNewOfflineCoins", account.coins);
+  if (account.LTD_Coins == balance && account.coins != 0) {
+    return SyncOfflineCoins(CGameFSM::Instance().m_VersionData.CoinCode, std::abs(account.coins),
+                            GameConstants::DirectionOf(account.coins));
+  }
   Log::Info("Mis-match in last Currency Update");
   Store().ResetAllOfflineData({.coins = Store().offLineData.coins});
 }
 
-void PlayerSync::CarryOver() {
+void PlayerSync::SetandGetFbtoGuestUserInventoryAndStats() {
   lanes_->isCarryOverWanted = !ClaimBalanceLane();
   if (lanes_->isCarryOverWanted) return;
   const std::string guestId = UtilityPlayerPrefs::TempFBPlayfabId.Get();
   Log::Info("TempFBPlayfabId  :  {}", guestId);
-  const auto onReply = [this](const CUserInventoryResponse& reply) {
-    GameConstants::m_IsGetPlayerStats = true;
-    UtilityPlayerPrefs::TempFBPlayfabId.Set("");
-    CGameFSM::Instance().m_UserInventoryData.m_Coins = Updated(Player().m_Coins, 0, reply.coins);
-    lanes_->isBalanceBusy = false;
-    ReconcileCoins();
-    ContinueBalances();
+  const auto onFailure = [this](const BackendError& error) {
+    CGameFSM::Instance().UpdateUserOfflineDataFailure(error);
+    EndBalanceRequest(false);
   };
-  RunSyncScript({"SetFbtoGuestUserInventory", ToJson(TextMap{{"F_ID", guestId}})}, onReply,
-                [this](const BackendError& error) { OnChangeFailed(error); });
+  RunSyncScript(
+      {"SetFbtoGuestUserInventory", ToJson(TextMap{{"F_ID", guestId}})},
+      [this](const CUserInventoryResponse& reply) { OnGetUserInventorySuccess(reply); }, onFailure);
+}
+
+void PlayerSync::OnGetUserInventorySuccess(const CUserInventoryResponse& reply) {
+  GameConstants::m_IsGetPlayerStats = true;
+  UtilityPlayerPrefs::TempFBPlayfabId.Set("");
+  CGameFSM::Instance().m_UserInventoryData.m_Coins = Updated(Player().m_Coins, 0, reply.coins);
+  // The lane is free before the coins are reconciled, which may send them.
+  lanes_->isBalanceBusy = false;
+  ReconcileCoins();
+  ContinueBalances();
 }
 
 }  // namespace orbitra

@@ -14,8 +14,6 @@ namespace {
 
 using Kind = UserDataHnadler::OfflineDataType;
 
-constexpr const char* kCurrencyScript = "updateNewPlayerCurrency";
-
 }  // namespace
 
 void CGameFSM::UpdateCurrency(int amount, CurrencyType kind, std::string_view addOrSub) {
@@ -27,10 +25,12 @@ void CGameFSM::AddOrSubUserVirtualCurrency(const std::string& currency, int amou
   if (currency == m_VersionData.CoinCode) {
     const int change = GameConstants::SignedChange(amount, addOrSub);
     m_APPController->userDataHnadler->SetOfflineData(change, Kind::COIN);
-    if (Utility::IsInternetAvailable(false)) m_Sync->SendCoins(kCurrencyScript, change);
+    if (Utility::IsInternetAvailable(false)) m_Sync->SendCoins(change);
   } else if (RequireLogin()) {
+    // Another currency is not held in the store, so nothing waits for its reply. The coin balance in it could be one
+    // from before a coin change still on its way, and taking it would lose that change.
     const std::string digits = CGameDataManager::GetEncryptedCurrencyData(currency, amount, addOrSub);
-    Backend().ExecuteCloudScript({kCurrencyScript, ToJson(TextMap{{"OD", digits}})}, {}, {});
+    Backend().ExecuteCloudScript({PlayerSync::kCurrencyScript, ToJson(TextMap{{"OD", digits}})}, {}, {});
   }
 }
 
@@ -39,7 +39,7 @@ void CGameFSM::purchaseItem(const std::string& catalogVersion, const std::string
   m_Sync->Purchase({catalogVersion, itemId, currency, price});
 }
 
-void CGameFSM::PurchaseItemSuccess(const PurchaseItemRequest& request) {
+void CGameFSM::PurchaseItemSuccess(const PurchaseSucessData& request) {
   if (!m_Sync->EndPurchase()) return;
   for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
     if (item.ItemId == request.ItemId) UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
@@ -53,6 +53,8 @@ void CGameFSM::PurchaseItemFailure() {
   if (m_Sync->EndPurchase()) m_Sync->ContinueBalances();
 }
 
+// Without a login the change is still held in the store, and the next replay brings it: after a purchase the backend
+// has taken the price already.
 void CGameFSM::UpdateUserPowerUpData(const CPowerUpItem& item, int amount) {
   if (item.powerUpType != PowerUpType::Kaboom && item.powerUpType != PowerUpType::SlowTime) return;
   const bool isKaboom = item.powerUpType == PowerUpType::Kaboom;
@@ -62,7 +64,7 @@ void CGameFSM::UpdateUserPowerUpData(const CPowerUpItem& item, int amount) {
 
 void CGameFSM::UpdatePowerupAfterUserUsed(PowerUpType type, int amount) {
   for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
-    if (item.powerUpType == type) return UpdateUserPowerUpData(item, amount);
+    if (item.powerUpType == type) UpdateUserPowerUpData(item, amount);
   }
 }
 

@@ -34,25 +34,18 @@ void PlayerSync::SendOfflineData() {
   sent.m_LevelData = waiting.m_LevelData;
   const OfflineDataArguments arguments{sent.coins,    ToJson(sent.m_LevelData), sent.kaboom,
                                        sent.slowtime, sent.TutorialFlag,        sent.sessionCounter};
-  RunSyncScript(
+  SendChange(
       {"UpdateOfflineData", ToJson(arguments)},
       [sent](const CUserInventoryResponse& reply) { CGameFSM::Instance().UpdateUserOfflineDataSuccess(sent, reply); },
       [](const BackendError& error) { CGameFSM::Instance().UpdateUserOfflineDataFailure(error); });
 }
 
-void PlayerSync::OnBalanceReply(const OffLineData& sent, const CUserInventoryResponse& reply) {
-  Settle(sent, reply);
-  lanes_->isBalanceBusy = false;
-  lanes_->isBacklogWanted = true;
-  ContinueBalances();
-}
-
-void PlayerSync::OnBalanceFailure(const BackendError& error) { OnChangeFailed(error); }
-
 void CGameFSM::UpdateUserOfflineDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply) {
-  m_Sync->OnBalanceReply(sent, reply);
+  m_Sync->Settle(sent, reply);
 }
 
-void CGameFSM::UpdateUserOfflineDataFailure(const BackendError& error) { m_Sync->OnBalanceFailure(error); }
+void CGameFSM::UpdateUserOfflineDataFailure(const BackendError& error) {
+  Log::Info("Cloud script error callback  : {}", error.GenerateErrorReport());
+}
 
 }  // namespace orbitra

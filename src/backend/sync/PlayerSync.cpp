@@ -52,7 +52,7 @@ void PlayerSync::OnAllPlayfabDataLoaded() {
   if (!fsm.m_bAllDataLoaded) return;
   Replay();
   if (!UtilityPlayerPrefs::TempFBPlayfabId.Get().empty()) {
-    CarryOver();
+    SetandGetFbtoGuestUserInventoryAndStats();
   } else if (GameConstants::m_IsGetPlayerStats) {
     fsm.GetPlayerStats();
   }
@@ -64,19 +64,35 @@ void PlayerSync::Replay() {
     PlayfabHandler::Instance->SetPlayerDefaultData();
   }
 
+  // Every kind of change has a lane of its own, so all that waits goes out at once, the cannons and the selected one
+  // too; nothing is sent by two of them. A level's gains are in the backlog by now: the in-game record is queued at
+  // each start and at the end of each level, so a level still being played is never sent.
+  const std::set<DataType> unwritten = lanes_->unwritten;
   UploadScores();
   SendBacklog();
+  UpdateOffRVData();
+  UpdateOfflinePurchaseData();
+  UpdateOfflineRECount();
+  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
+  if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) Resume(DataType::SelectedProp);
+  for (const DataType type : unwritten) Resume(type);
+}
 
-  const OffLineData& waiting = Store().offLineData;
-  std::set<DataType> due = lanes_->unwritten;
-  if (waiting.m_RVData != RVData{}) due.insert(DataType::RVData);
-  if (!waiting.m_PurchaseData.m_propData.empty()) due.insert(DataType::PurchaseData);
-  if (waiting.RECount != 0) due.insert(DataType::RECount);
-  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) due.insert(DataType::DailyBonus);
-  if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) due.insert(DataType::SelectedProp);
-  for (const DataType type : due) {
-    if (!lanes_->writing.contains(type)) Write(type);
-  }
+void PlayerSync::UpdateOffRVData() {
+  if (Store().offLineData.m_RVData != RVData{}) Resume(DataType::RVData);
+}
+
+// The write sends the player's ownership merged with the offline one.
+void PlayerSync::UpdateOfflinePurchaseData() {
+  if (!Store().offLineData.m_PurchaseData.m_propData.empty()) Resume(DataType::PurchaseData);
+}
+
+void PlayerSync::UpdateOfflineRECount() {
+  if (Store().offLineData.RECount != 0) Resume(DataType::RECount);
+}
+
+void PlayerSync::Resume(DataType type) {
+  if (!lanes_->writing.contains(type)) Write(type);
 }
 
 void PlayerSync::RunSyncScript(const ExecuteCloudScriptRequest& request,

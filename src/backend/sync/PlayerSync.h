@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "core/data/CPlayerData.h"
 #include "core/records/InGameData.h"
@@ -46,17 +47,24 @@ class PlayerSync final : public Component {
 
   // ---- Balances: BalanceLane.cpp. Each of these sends a change that the store already holds.
 
-  void SendCoins(const std::string& script, int amount);
+  static constexpr const char* kCurrencyScript = "updateNewPlayerCurrency";
+
+  /// A coin change just made, through `kCurrencyScript`.
+  void SendCoins(int change);
+  /// Coins gained offline that the backend's balance lacks, through "SyncNewOfflineCoins": `amount` is not negative,
+  /// `addOrSub` gives the sign. Only coins are kept offline, so another currency sends nothing.
+  void SyncOfflineCoins(const std::string& currency, int amount, std::string_view addOrSub);
+  /// A second one asked for while one is under way rides with the next backlog instead, which keeps the total.
   void SendPowerUp(const std::string& itemId, const OffLineData& change, int amount);
   void SendLevel(const InGameData& gains);
   /// All the deltas and the progress in the store, as one request.
   void SendBacklog();
-  /// The same, as the plain numbers of "UpdateOfflineData". The state machine hears the answer.
+  /// The same, as the plain numbers of "UpdateOfflineData". Both end in the state machine's
+  /// `UpdateUserOfflineDataSuccess` or `UpdateUserOfflineDataFailure`.
   void SendOfflineData();
-  /// The two ends of a balance request whose answer another hears first: a reply settles exactly what was sent, a
-  /// failure leaves it waiting, and either frees the lane.
-  void OnBalanceReply(const OffLineData& sent, const CUserInventoryResponse& reply);
-  void OnBalanceFailure(const BackendError& error);
+  /// Takes an answered change into the player's record and out of the store: exactly what was sent, with the balances
+  /// that the reply reports.
+  void Settle(OffLineData change, const CUserInventoryResponse& reply);
   /// A purchase is not stored: one that cannot be made now is not made.
   void Purchase(PurchaseItemRequest request);
   /// False for the answer to a purchase of an account since closed.
@@ -64,7 +72,8 @@ class PlayerSync final : public Component {
   void ContinueBalances();
   /// Sends the unsent coins if the backend's balance is the one that they were counted from, and drops them if not.
   void ReconcileCoins();
-  void CarryOver();
+  /// Carries a guest's holdings over to this account, then reconciles the coins.
+  void SetandGetFbtoGuestUserInventoryAndStats();
 
   // ---- User data: WriteLanes.cpp
 
@@ -107,17 +116,38 @@ class PlayerSync final : public Component {
   void RunSyncScript(const ExecuteCloudScriptRequest& request,
                      std::function<void(const CUserInventoryResponse&)> onReply,
                      std::function<void(const BackendError&)> onFailure);
+  /// `CanSend`, saying so in the log when there is no login.
+  bool MaySend() const;
   /// True when a balance request may go out now; otherwise the backlog is sent once it may.
   bool ClaimBalanceLane();
-  void SendChange(const ExecuteCloudScriptRequest& request, OffLineData change, LevelDetails score = {});
-  void Settle(OffLineData change, const CUserInventoryResponse& reply);
-  void OnChangeFailed(const BackendError& error);
+  /// A balance request on the claimed lane. The lane is freed once `onReply` or `onFailure` has run.
+  void SendChange(const ExecuteCloudScriptRequest& request, std::function<void(const CUserInventoryResponse&)> onReply,
+                  std::function<void(const BackendError&)> onFailure);
+  void EndBalanceRequest(bool isAnswered);
   bool HasBacklog() const;
+
+  // The answers to each balance script.
+  void OnCloudAddVirtualCurrencySuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
+  void SyncOfflineCoinsSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
+  void UpdateUserPowerUpDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
+  static void UpdateUserPowerUpDataFailure(const BackendError& error);
+  void SyncIngameDataSuccess(const OffLineData& sent, const LevelDetails& score, const CUserInventoryResponse& reply);
+  void OnGetUserInventorySuccess(const CUserInventoryResponse& reply);
+  static void OnChangeFailed(const BackendError& error);
+
+  // The steps of the replay that write user data.
+  void UpdateOffRVData();
+  void UpdateOfflinePurchaseData();
+  void UpdateOfflineRECount();
+  /// Writes a value unless its write is under way.
+  void Resume(DataType type);
 
   void StartWrite(DataType type);
   void SettleWrite(DataType type);
 
   void OnScoreUploaded(const LevelDetails& result);
+  /// The list keeps the score for the next replay.
+  void UpdateScoreFailed(const BackendError& error);
   /// Moves an acknowledged score from the offline list to the statistics.
   static void SettleScore(const LevelDetails& result);
 

@@ -12,29 +12,44 @@
 #include "screens/menu/UIMenu.h"
 
 namespace orbitra {
+namespace {
+
+/// Frames the details of a score upload that failed in the log.
+constexpr std::string_view kScoreFailureRule = "==================================================";
+
+}  // namespace
 
 void PlayerSync::UploadScores() {
   const std::vector<LevelDetails>& waiting = Store().offlineScoreData.m_ScoreData.levelDetailsList;
-  if (waiting.empty() || !CanSend() || std::exchange(lanes_->isUploadingScore, true)) return;
+  if (waiting.empty() || !MaySend() || std::exchange(lanes_->isUploadingScore, true)) return;
 
   const LevelDetails result = waiting.front();
   const TextMap arguments{{"OD", CGameDataManager::GetEncryptedScoreData(result)},
                           {"ScoreData", ToJson(LevelDetails{.levelNo = result.levelNo, .score = result.score})}};
-  const auto onFailure = [this](const BackendError& error) {
-    lanes_->isUploadingScore = false;
-    Log::Info("=====Update score failed==={}", error.GenerateErrorReport());
-    // The menu's leaderboard button would wait behind its overlay for an answer that has come.
-    if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
-    GameUIHandler::instance->HideSimpleLoading();
-    ShowToast(GameConstants::DataIsNotAvailable);
-  };
+  const auto onFailure = [this](const BackendError& error) { UpdateScoreFailed(error); };
   // The script changes no holdings, so a reply that reports none is as good as any that can be read.
-  const auto onUploaded = [this, result, onFailure](const ExecuteCloudScriptResult& answer) {
-    if (const auto reply = ReadScriptReply(answer); !reply) return onFailure(BackendClient::Unreadable(reply.Error()));
+  const auto onUploaded = [this, result](const ExecuteCloudScriptResult& answer) {
+    if (const auto reply = ReadScriptReply(answer); !reply) {
+      return UpdateScoreFailed(BackendClient::Unreadable(reply.Error()));
+    }
     OnScoreUploaded(result);
   };
   Backend().ExecuteCloudScript({"updateNewScore", ToJson(arguments)}, {&lanes_->requests, onUploaded},
                                {&lanes_->requests, onFailure});
+}
+
+void PlayerSync::UpdateScoreFailed(const BackendError& error) {
+  lanes_->isUploadingScore = false;
+  Log::Info("{}", kScoreFailureRule);
+  Log::Info("{}", error.error);
+  Log::Info("{}", ToJson(error.errorDetails));
+  Log::Info("{}", error.errorMessage);
+  Log::Info("{}", error.errorCode);
+  Log::Info("{}", kScoreFailureRule);
+  // The menu's leaderboard button would wait behind its overlay for an answer that has come.
+  if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
+  GameUIHandler::instance->HideSimpleLoading();
+  ShowToast(GameConstants::DataIsNotAvailable);
 }
 
 void PlayerSync::OnScoreUploaded(const LevelDetails& result) {

@@ -69,6 +69,8 @@ void CGameFSM::GetAllLeaderboard() {
       {this, [](const BackendError& error) { Log::Info("Error : {}", error.GenerateErrorReport()); }});
 }
 
+// The list in memory is the one to go by: every change of it is saved at once, and reading the file back would lose a
+// score whose save failed.
 void UserDataHnadler::CheckOfflineScoreData() {
   Log::Info(":::::::::::::::::::::: CheckOfflineScoreData Called :::::::::::::::::::::: ");
   const std::size_t waiting =

@@ -200,6 +200,7 @@ void UserDataHnadler::ResetOfflineRVData(const RVData& sent) {
   Files().SaveOfflineDataFile(offLineData);
 }
 
+// A better score made while the upload was under way stays, to be uploaded next.
 void UserDataHnadler::RemoveLevel(const LevelDetails& sent) {
   std::vector<LevelDetails>& results = offlineScoreData.m_ScoreData.levelDetailsList;
   std::erase_if(results,

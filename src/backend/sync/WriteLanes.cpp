@@ -12,7 +12,7 @@ namespace orbitra {
 
 void PlayerSync::Write(DataType type) {
   lanes_->unwritten.insert(type);
-  if (!CanSend() || !lanes_->writing.insert(type).second) return;
+  if (!MaySend() || !lanes_->writing.insert(type).second) return;
   lanes_->unwritten.erase(type);
   StartWrite(type);
 }
@@ -70,6 +70,9 @@ void PlayerSync::SettleWrite(DataType type) {
   const OffLineData& written = lanes_->written;
   if (type == DataType::PurchaseData) Player().m_PurchaseData.Merge(written.m_PurchaseData);
   if (type == DataType::RVData) Player().m_RVData += written.m_RVData;
+  if (type == DataType::REFlag) Player().m_ReferalFlag = 1;
+  // Saved for every value, the referral count too: the store's count goes below, and without the record's an offline
+  // start would count fewer friends rewarded than the backend does, and pay for them again.
   SaveRecord();
 
   UserDataHnadler& store = Store();

@@ -31,6 +31,8 @@ void CGameFSM::setPlayerProps(const CCannonItem& cannon) {
                                              FirebaseEvents::GARAGE_SELECT_ID + std::to_string(cannon.ID));
 }
 
+// The preference holds the choice online too, until the write is acknowledged: a write that fails, or a kill before its
+// answer, then leaves it for the next replay.
 void CGameFSM::setPlayerProps(int cannonId) {
   Log::Info("Prop ID : {}", cannonId);
   UtilityPlayerPrefs::SelectedProp.Set(cannonId);
@@ -40,6 +42,18 @@ void CGameFSM::setPlayerProps(int cannonId) {
 void CGameFSM::GrantCannon(int cannonId) {
   if (Store().CheckPropBuy(cannonId)) return;
   Store().offLineData.SetPropBuyData(cannonId);
+  GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);
+  setPlayerPropData();
+}
+
+void CGameFSM::GrantCannons(const std::vector<int>& cannonIds) {
+  bool isAnyGranted = false;
+  for (const int cannonId : cannonIds) {
+    if (Store().CheckPropBuy(cannonId)) continue;
+    Store().offLineData.SetPropBuyData(cannonId);
+    isAnyGranted = true;
+  }
+  if (!isAnyGranted) return;
   GameDataManager().SaveOfflinePurchaseProp(Store().offLineData.m_PurchaseData);
   setPlayerPropData();
 }
@@ -54,6 +68,8 @@ void CGameFSM::setPlayerPropData() {
   if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::PurchaseData);
 }
 
+// The flag is kept in the store online too, so that a write that fails or a kill before its answer leaves it for the
+// next replay. It then also travels with the backlog, which does no harm: it only ever becomes 1.
 void CGameFSM::setTutorialFlag(int flag) {
   Log::Info("Tutorial falg : {}", flag);
   m_playerData.m_TutorialFlag = flag;
@@ -61,6 +77,9 @@ void CGameFSM::setTutorialFlag(int flag) {
   if (Utility::IsInternetAvailable(false)) m_Sync->Write(DataType::TutorialFlag);
 }
 
+// The sessions wait in the offline store like every other change, and travel with the backlog as its field 7, not as
+// the user data "session_counter": a count written whole would overwrite the sessions counted meanwhile elsewhere,
+// where an added delta cannot. A hosted backend counts them only where its script applies that field.
 void CGameFSM::setSessionCounter(int sessions) {
   Log::Info("setSessionCounter previous : {}", Store().GetSessionCounter());
   Store().SetOfflineData(sessions, Kind::SESSION_COUNTER);
@@ -86,6 +105,7 @@ void CGameFSM::UpdateRECount() {
   m_Sync->Write(DataType::RECount);
 }
 
+// Offline the write would only fail. The claim waits in the store's copy instead, and goes with the next replay.
 void CGameFSM::SetDailyBonusClaimStatus() {
   Log::Info("==========SetDailyBonusClaimStatus================");
   m_playerData.lastClaimTime = ToIso8601(TimeManagement::Instance().GetCurrentTime());

@@ -2,12 +2,15 @@
 
 #include <type_traits>
 
+#include "core/data/CompressionHandler.h"
 #include "core/data/GameConstants.h"
 #include "core/data/SaveJsonFile.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
+#include "platform/storage/ProtectedFile.h"
 
 namespace orbitra {
 namespace {
@@ -64,11 +67,57 @@ std::optional<T> LoadUnlessEmpty(std::string_view file) {
   return stored;
 }
 
-template <class T>
-void LoadContent(DataCategories category, std::string_view builtIn, T& record) {
-  std::optional<T> stored = LoadUnlessEmpty<T>(CacheFileOf(category));
-  if (stored) Log::Info("Category {} Decrypted Data : {}", EnumName(category), ToJson(*stored));
-  record = stored ? std::move(*stored) : Assets::Load<T>(builtIn);
+/// Calls `use` with the state machine's record of a content category and the name of its built-in text. False for a
+/// category that is not content.
+template <class Use>
+bool WithRecordOf(DataCategories category, Use&& use) {
+  CGameFSM& fsm = CGameFSM::Instance();
+  switch (category) {
+    case DataCategories::MenuMap:
+      use(fsm.m_MenuMapData, "content/MenuMapData.json");
+      return true;
+    case DataCategories::Powerup:
+      use(fsm.m_AllPowerUpData, "content/PowerUpData.json");
+      return true;
+    case DataCategories::CannonItem:
+      use(fsm.m_AllCannonData, "content/CannonData.json");
+      return true;
+    case DataCategories::Level:
+      use(fsm.m_AllLevelData, "content/LevelData.json");
+      return true;
+    case DataCategories::version:
+      use(fsm.m_VersionData, "content/VersionData.json");
+      return true;
+    case DataCategories::GameData:
+      use(fsm.m_ALLGameData, "content/GameData.json");
+      return true;
+    case DataCategories::GameMapData:
+      use(fsm.m_GameMapData, "content/GameMapData.json");
+      return true;
+    case DataCategories::ServerConfig:
+      use(fsm.m_ServerConfigData, "content/ServerConfig.json");
+      return true;
+    case DataCategories::BrandData:
+      use(fsm.m_AllBrandingData, "content/BrandData.json");
+      return true;
+    case DataCategories::DailyBonus:
+      use(fsm.m_AllDailyBonusData, "content/DailyBonusData.json");
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// What is built from a category's record follows each load of it.
+void AfterReading(DataCategories category) {
+  if (category == DataCategories::MenuMap) CGameFSM::Instance().setMenuMapLevelList();
+  if (category == DataCategories::BrandData) CGameFSM::Instance().setBrandImages();
+}
+
+void TakeBuiltIn(DataCategories category) {
+  const bool isContent =
+      WithRecordOf(category, []<class T>(T& record, const char* builtIn) { record = Assets::Load<T>(builtIn); });
+  if (isContent) AfterReading(category);
 }
 
 /// The record is logged after `label`, if there is one.
@@ -99,40 +148,53 @@ CGameDataManager::CGameDataManager() : m_AbuseData(Assets::Load<CAbuseData>("con
   m_Instance = this;
 }
 
-void CGameDataManager::SaveLastDownloadedFile(std::string_view text, DataCategories category) const {
+void CEncryptData::SaveLastDownloadedFile(std::string_view text, DataCategories category) const {
   Log::Info("Category {} Data : {}", EnumName(category), text);
-  if (const std::string file = CacheFileOf(category); !file.empty()) SaveJsonFile::SaveProtected(file, text);
+  CompressionHandler::GetEncryptedString(text, category, EncryptedData);
+}
+
+void CEncryptData::EncryptedData(const std::string& protectedText, DataCategories category) {
+  const std::string file = CacheFileOf(category);
+  if (file.empty()) return;
+  ProtectedFile::WriteSealed(SaveJsonFile::ConnectionTypeFolder() / file, ToJson(CEncryptedData{protectedText}),
+                             Services::Get().contentKey);
+}
+
+bool CDecryptData::LoadLastDownloadedFile(DataCategories category) const {
+  const std::string file = CacheFileOf(category);
+  return !file.empty() &&
+         ProtectedFile::Read(SaveJsonFile::ConnectionTypeFolder() / file, Services::Get().contentKey,
+                             [category](const std::string& text) { return DecryptedData(text, category); });
+}
+
+Status CDecryptData::DecryptedData(const std::string& text, DataCategories category) {
+  Log::Info("Category {} Decrypted Data : {}", EnumName(category), text);
+  Status outcome = kOk;
+  WithRecordOf(category, [&]<class T>(T& record, const char* /*builtIn*/) {
+    Result<T> read = FromJson<T>(text);
+    if (!read) {
+      outcome = Failure{read.Error()};
+    } else if (IsEmpty(*read)) {
+      outcome = Failure{"it holds nothing of its own"};
+    } else {
+      record = std::move(*read);
+    }
+  });
+  if (outcome) AfterReading(category);
+  return outcome;
+}
+
+void CGameDataManager::SaveLastDownloadedFile(std::string_view text, DataCategories category) const {
+  m_EncryptedData.SaveLastDownloadedFile(text, category);
 }
 
 void CGameDataManager::LoadLastDownloadedFile(DataCategories category) const {
-  CGameFSM& fsm = CGameFSM::Instance();
-  switch (category) {
-    case DataCategories::MenuMap:
-      LoadContent(category, "content/MenuMapData.json", fsm.m_MenuMapData);
-      return fsm.setMenuMapLevelList();
-    case DataCategories::BrandData:
-      LoadContent(category, "content/BrandData.json", fsm.m_AllBrandingData);
-      return fsm.setBrandImages();
-    case DataCategories::Powerup:
-      fsm.m_AllPowerUpData = Assets::Load<CPoweUpItemStore>("content/PowerUpData.json");
-      return;
-    case DataCategories::CannonItem:
-      return LoadContent(category, "content/CannonData.json", fsm.m_AllCannonData);
-    case DataCategories::Level:
-      return LoadContent(category, "content/LevelData.json", fsm.m_AllLevelData);
-    case DataCategories::version:
-      return LoadContent(category, "content/VersionData.json", fsm.m_VersionData);
-    case DataCategories::GameData:
-      return LoadContent(category, "content/GameData.json", fsm.m_ALLGameData);
-    case DataCategories::GameMapData:
-      return LoadContent(category, "content/GameMapData.json", fsm.m_GameMapData);
-    case DataCategories::ServerConfig:
-      return LoadContent(category, "content/ServerConfig.json", fsm.m_ServerConfigData);
-    case DataCategories::DailyBonus:
-      return LoadContent(category, "content/DailyBonusData.json", fsm.m_AllDailyBonusData);
-    default:
-      return;
-  }
+  if (category == DataCategories::Powerup) return LoadLocalData(category);
+  if (!m_DecryptedData.LoadLastDownloadedFile(category)) TakeBuiltIn(category);
+}
+
+void CGameDataManager::LoadLocalData(DataCategories category) const {
+  if (category == DataCategories::Powerup) TakeBuiltIn(category);
 }
 
 GetCatalogItemsResult CGameDataManager::CatlogItemData() const {

@@ -20,6 +20,26 @@ struct CAbuseData {
   ORBITRA_RECORD(data)
 };
 
+/// Carries downloaded content through the cipher into its stored copy.
+class CEncryptData {
+ public:
+  void SaveLastDownloadedFile(std::string_view text, DataCategories category) const;
+  /// Stores the protected text of a content category, in its wrapper, as that category's copy. Any other category is
+  /// ignored.
+  static void EncryptedData(const std::string& protectedText, DataCategories category);
+};
+
+/// Carries the stored copy of a content category into the state machine.
+class CDecryptData {
+ public:
+  /// False when there is no copy, or none that holds the category's record; a damaged one is set aside. The file
+  /// layer reads the copy back itself, so that it can set aside the file that the text came from.
+  bool LoadLastDownloadedFile(DataCategories category) const;
+  /// Takes a content category's text as its record, then brings what depends on that record up to date. Fails, and
+  /// changes nothing, when the text is not such a record or holds nothing of its own.
+  static Status DecryptedData(const std::string& text, DataCategories category);
+};
+
 /// The local data store: the built-in content, the protected copies of downloaded content, and the player's files.
 /// A file that is missing or damaged reads as none.
 class CGameDataManager final : public Component {
@@ -34,10 +54,14 @@ class CGameDataManager final : public Component {
   void SaveLastDownloadedFile(std::string_view text, DataCategories category) const;
   /// Loads one category into the state machine, from its stored copy or else from the built-in text.
   void LoadLastDownloadedFile(DataCategories category) const;
+  /// The built-in text of the power-ups, which never come from a stored copy. Other categories are left as they are.
+  void LoadLocalData(DataCategories category) const;
   /// The backend's item catalogue as it ships with the game.
   GetCatalogItemsResult CatlogItemData() const;
 
   CAbuseData m_AbuseData;
+  CEncryptData m_EncryptedData;
+  CDecryptData m_DecryptedData;
 
   // ---- The player's files
 

@@ -42,6 +42,19 @@ Status Take(Result<T> value, T& field) {
   return kOk;
 }
 
+Result<std::string> ReadBack(std::string_view wrapper) {
+  Result<std::string> text = CompressionHandler::Unseal(wrapper);
+  if (text) Log::Info("{}", *text);
+  return text;
+}
+
+template <class T>
+Result<T> ReadBackRecord(std::string_view wrapper) {
+  const Result<std::string> text = ReadBack(wrapper);
+  if (!text) return Failure{text.Error()};
+  return FromJson<T>(*text);
+}
+
 /// Older accounts hold their ownership as plain JSON.
 Result<CPlayerPurchaseData> ReadOwnership(const std::string& text) {
   Result<CPlayerPurchaseData> ownership = FromJson<CPlayerPurchaseData>(text);
@@ -111,9 +124,13 @@ CPlayerData NewPlayer() {
           .m_SessionCounter = GameConstants::s_DefaulSessionCounter};
 }
 
+// The record built from a stored one's text, `DecryptedData`, comes down to this: the file layer reads the stored
+// record, and of the offline changes only the progress and the tutorial flag are merged in. The totals add the coins,
+// power-ups, sessions and videos, which would count twice if the record took them too.
 void Rebuild(CPlayerData& player, const std::optional<CPlayerData>& stored, const std::optional<OffLineData>& changes) {
   const CPlayerData base = stored ? *stored : NewPlayer();
   player.m_Coins = base.m_Coins;
+  // The sub-levels completed on another level mean nothing on this one, so a level that differs brings its own.
   if (!stored || player.m_LevelData.m_Level != base.m_LevelData.m_Level) player.m_LevelData = base.m_LevelData;
   player.m_Kaboom = base.m_Kaboom;
   player.m_SlowTime = base.m_SlowTime;
@@ -198,9 +215,9 @@ Status CPlayerData::setData(DataType type, const UserDataMap& userData) {
     case DataType::PurchaseData:
       return Take(ReadOwnership(text), m_PurchaseData);
     case DataType::RVData:
-      return Take(CompressionHandler::UnsealRecord<RVData>(text), m_RVData);
+      return Take(ReadBackRecord<RVData>(text), m_RVData);
     case DataType::DailyBonus:
-      return Take(CompressionHandler::UnsealRecord<AllDailyBonusStatus>(text), allDailyBonusStatus);
+      return Take(ReadBackRecord<AllDailyBonusStatus>(text), allDailyBonusStatus);
     default:
       break;
   }
@@ -269,5 +286,9 @@ CEncryptedData CPlayerData::getEncryptPurchaseData() const {
 CEncryptedData CPlayerData::getEncryptRVData() const {
   return {CompressionHandler::GetEncryptedString(ToJson(m_RVData))};
 }
+
+Result<std::string> CPlayerData::GetDecryptPurchaseData(std::string_view wrapper) { return ReadBack(wrapper); }
+
+Result<std::string> CPlayerData::GetDecryptRVData(std::string_view wrapper) { return ReadBack(wrapper); }
 
 }  // namespace orbitra

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/records/CEncryptedData.h"
 #include "core/records/CPlayerPurchaseData.h"
@@ -85,6 +86,9 @@ struct CPlayerData {
 
   CEncryptedData getEncryptPurchaseData() const;
   CEncryptedData getEncryptRVData() const;
+  /// The plain JSON in the wrapper of those two, which is logged.
+  static Result<std::string> GetDecryptPurchaseData(std::string_view wrapper);
+  static Result<std::string> GetDecryptRVData(std::string_view wrapper);
 
   ORBITRA_RECORD(m_Id, m_Name, m_Coins, m_Kaboom, m_SlowTime, m_propID, m_TutorialFlag, m_PurchaseData, m_ReferalFlag,
                  m_RECount, m_SessionCounter, m_LevelData, m_RVData, allDailyBonusStatus, lastClaimTime)

@@ -56,6 +56,8 @@ std::string CGameDataManager::GetEncryptedCurrencyData(std::string_view currency
   constexpr int kCoinField = 1;
   constexpr int kDiamondField = 2;
   std::string digits;
+  // Of another currency only the direction is written: the count and the amount without a currency digit before them
+  // would be read from the wrong places.
   if (currencyCode == GameConstants::s_CoinCurrency || currencyCode == GameConstants::s_DiamondCurrency) {
     const int field = currencyCode == GameConstants::s_CoinCurrency ? kCoinField : kDiamondField;
     digits = fmt::format("{}{}{}", field, GameConstants::countDigit(amount), amount);

@@ -5,31 +5,40 @@
 
 namespace orbitra {
 
-void CObjectBehaviour::GameUpdate(float a_fDeltaTime) {
-  if (AcceptsUpdate()) OnGameUpdate(a_fDeltaTime);
-}
+void CObjectBehaviour::GameUpdate(float a_fDeltaTime) { (this->*m_dgUpdateFunction)(a_fDeltaTime); }
 
-void CObjectBehaviour::LateGameUpdate(float a_fDeltaTime) {
-  if (AcceptsUpdate()) OnLateGameUpdate(a_fDeltaTime);
-}
+void CObjectBehaviour::LateGameUpdate(float a_fDeltaTime) { (this->*m_dgLateUpdateFunction)(a_fDeltaTime); }
 
-void CObjectBehaviour::FixGameUpdate(float a_fDeltaTime) {
-  if (AcceptsUpdate()) OnFixGameUpdate(a_fDeltaTime);
-}
+void CObjectBehaviour::FixGameUpdate(float a_fDeltaTime) { (this->*m_dgFixUpdateFunction)(a_fDeltaTime); }
 
-bool CObjectBehaviour::AcceptsUpdate() const {
-  if (m_eStateInternal == GameBehaviourState::Updating) return true;
+void CObjectBehaviour::DoNotUpdateBehaviour(float /*a_fDeltaTime*/) { LogIdleUpdate(); }
+
+void CObjectBehaviour::DoNotLateUpdateBehaviour(float /*a_fDeltaTime*/) { LogIdleUpdate(); }
+
+void CObjectBehaviour::DoNotFixUpdateBehaviour(float /*a_fDeltaTime*/) { LogIdleUpdate(); }
+
+void CObjectBehaviour::LogIdleUpdate() const {
   Log::Info("ObjectBehaviour: '{}' is : {} hence wont update", Description(), EnumName(m_eStateInternal));
-  return false;
+}
+
+void CObjectBehaviour::BindIdleCallbacks() {
+  m_dgUpdateFunction = &CObjectBehaviour::DoNotUpdateBehaviour;
+  m_dgLateUpdateFunction = &CObjectBehaviour::DoNotLateUpdateBehaviour;
+  m_dgFixUpdateFunction = &CObjectBehaviour::DoNotFixUpdateBehaviour;
 }
 
 void CObjectBehaviour::DoStart() {
   if (m_eStateInternal != GameBehaviourState::Idle) {
     m_eStateInternal = GameBehaviourState::Idle;
+    BindIdleCallbacks();
   } else if (IsValid()) {
     m_eStateInternal = GameBehaviourState::Initializing;
     OnStart();
     m_eStateInternal = GameBehaviourState::Updating;
+    // Through the pointers, the hooks are still those of the behaviour's own class.
+    m_dgUpdateFunction = &CObjectBehaviour::OnGameUpdate;
+    m_dgLateUpdateFunction = &CObjectBehaviour::OnLateGameUpdate;
+    m_dgFixUpdateFunction = &CObjectBehaviour::OnFixGameUpdate;
   }
 }
 
@@ -41,6 +50,7 @@ void CObjectBehaviour::DoStop() {
   }
   m_eStateInternal = GameBehaviourState::Deinitializing;
   OnStop();
+  BindIdleCallbacks();
   m_eStateInternal = GameBehaviourState::Idle;
 }
 

@@ -18,10 +18,12 @@ class IGameUpdater {
 };
 
 /// A component that its owner updates, in place of the frame loop. Updates reach its hooks only between `DoStart` and
-/// `DoStop`; at any other time they are logged and dropped.
+/// `DoStop`; at any other time they reach idle callbacks, which log and drop them.
 class CObjectBehaviour : public Component, public IGameUpdater {
  public:
   enum class GameBehaviourState { Idle, Initializing, Updating, Deinitializing };
+  /// What one of the three updates calls on this behaviour.
+  using UpdateFunction = void (CObjectBehaviour::*)(float a_fDeltaTime);
 
   void GameUpdate(float a_fDeltaTime) final;
   void LateGameUpdate(float a_fDeltaTime);
@@ -45,9 +47,16 @@ class CObjectBehaviour : public Component, public IGameUpdater {
   virtual void OnDisablePage() {}
 
  private:
-  bool AcceptsUpdate() const;
+  void DoNotUpdateBehaviour(float a_fDeltaTime);
+  void DoNotLateUpdateBehaviour(float a_fDeltaTime);
+  void DoNotFixUpdateBehaviour(float a_fDeltaTime);
+  void LogIdleUpdate() const;
+  void BindIdleCallbacks();
 
   GameBehaviourState m_eStateInternal = GameBehaviourState::Idle;
+  UpdateFunction m_dgUpdateFunction = &CObjectBehaviour::DoNotUpdateBehaviour;
+  UpdateFunction m_dgLateUpdateFunction = &CObjectBehaviour::DoNotLateUpdateBehaviour;
+  UpdateFunction m_dgFixUpdateFunction = &CObjectBehaviour::DoNotFixUpdateBehaviour;
 };
 
 /// A behaviour with a switch of its own, which hears each change of it once.

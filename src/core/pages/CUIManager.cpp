@@ -20,14 +20,18 @@ void CUIManager::ShowPage(EUIPageId a_PageID, const CUIPage::OnPageCallBack& a_c
   CUIPage* page = GetPageByID(a_PageID);
   if (page == nullptr || page->Active || !page->CanShow()) return;
   page->showPage();
-  a_callBack(*page);
+  if (!a_callBack) return;
+  page->showPageCallBack = a_callBack;
+  page->ShowPageCallBack();
 }
 
 void CUIManager::HidePage(EUIPageId a_PageID, const CUIPage::OnPageCallBack& a_callBack) const {
   CUIPage* page = GetPageByID(a_PageID);
   if (page == nullptr || !page->Active) return;
   page->HidePage();
-  a_callBack(*page);
+  if (!a_callBack) return;
+  page->hidePageCallBack = a_callBack;
+  page->HidePageCallBack();
 }
 
 void CUIManager::AddPageIntoList(CUIPage* a_page, EUIPageId a_id) {

@@ -20,7 +20,7 @@ class CUIManager final : public Kestrova::CBaseGameManager {
   }
   bool IsPageOn(EUIPageId a_PageID) const;
 
-  /// The callback is called at once, and only when the page was in fact shown or hidden.
+  /// A callback is kept by the page and called at once, and only when the page was in fact shown or hidden.
   void ShowPage(EUIPageId a_PageID, const CUIPage::OnPageCallBack& a_callBack = {}) const;
   void HidePage(EUIPageId a_PageID, const CUIPage::OnPageCallBack& a_callBack = {}) const;
 

@@ -15,6 +15,7 @@ void CUIPage::showPage() {
 
 void CUIPage::HidePage() {
   DeInit();
+  // Every page's `RemoveListerns`, in one place: what it attached with `Listen` comes off after its own `DeInit`.
   StopListening();
   Active = false;
   SetActive(false);

@@ -24,6 +24,12 @@ class CUIPage : public CObjectBehaviour {
   /// The page's banner or rectangle is about to show.
   virtual void MakeRoomForAd() {}
 
+  /// Call the callback that the page manager last stored with a show or a hide of this page.
+  virtual void ShowPageCallBack() { showPageCallBack(*this); }
+  virtual void HidePageCallBack() { hidePageCallBack(*this); }
+
+  OnPageCallBack showPageCallBack;
+  OnPageCallBack hidePageCallBack;
   EUIPageId m_pageID = EUIPageId::None;
   bool Active = false;
 

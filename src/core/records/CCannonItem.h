@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/CEncryptedData.h"
 #include "core/records/GameTypes.h"
 #include "platform/storage/Record.h"
 
@@ -48,6 +49,9 @@ struct CCannonItemStore {
 
   ORBITRA_RECORD(cannonItemList, playfab_version_code)
 };
+
+/// The catalogue as the content cache keeps it.
+using CCannonItemStoreEncrypted = CEncryptedData;
 
 /// The voice of a cannon; `fallback` for an id that has none of its own.
 SoundType GetPropSoundType(int id, SoundType fallback);

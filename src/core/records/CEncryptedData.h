@@ -13,4 +13,11 @@ struct CEncryptedData {
   ORBITRA_RECORD(data)
 };
 
+/// The stored copies of the content categories, each of this one form.
+using AllLevelDataEncrypted = CEncryptedData;
+using CGameDataEncrypted = CEncryptedData;
+using CVersionDataEncrypted = CEncryptedData;
+using CMenuMapDataEncrypted = CEncryptedData;
+using CGameEnvirnmentsEncrypted = CEncryptedData;
+
 }  // namespace orbitra

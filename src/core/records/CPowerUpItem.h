@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/records/CEncryptedData.h"
 #include "core/records/GameTypes.h"
 #include "platform/storage/Record.h"
 
@@ -34,5 +35,8 @@ struct CPoweUpItemStore {
 
   ORBITRA_RECORD(ListOfPowerUps)
 };
+
+/// The catalogue as the content cache keeps it.
+using CPoweUpItemStoreDataEncrypted = CEncryptedData;
 
 }  // namespace orbitra

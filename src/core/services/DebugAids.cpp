@@ -8,8 +8,13 @@ namespace orbitra {
 void DisplayFBS::OnCreate() { txtFPS = GetObject().Require<Text>(); }
 
 void DisplayFBS::OnFrame(float frameSeconds) {
-  timer = timer > 0 ? timer - frameSeconds : refresh;
-  if (timer <= 0 && frameSeconds > 0) txtFPS->SetText(fmt::format("{} FPS", static_cast<int>(1 / frameSeconds)));
+  // Each frame moves the smoothed time this share of the way towards its own.
+  constexpr float kSmoothing = 0.2f;
+  timeLasp = timeLasp > 0 ? timeLasp + (frameSeconds - timeLasp) * kSmoothing : frameSeconds;
+  timer = timer > 0 ? timer - timeLasp : refresh;
+  if (timer > 0 || timeLasp <= 0) return;
+  avgFrameRate = static_cast<int>(1 / timeLasp);
+  txtFPS->SetText(fmt::format("{} FPS", avgFrameRate));
 }
 
 void CLog::OnFirstFrame() {

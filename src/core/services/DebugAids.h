@@ -22,6 +22,9 @@ class DisplayFBS final : public Component {
 
   Ref<Text> txtFPS;
   float timer = 0;
+  /// The frame time, smoothed so that one slow frame does not make the rate jump.
+  float timeLasp = 0;
+  int avgFrameRate = 0;
 };
 
 /// A log for several developers, each of whom sees only their own lines and everybody's.

@@ -31,6 +31,8 @@ void SetBannerAndInterstitialAdCounter() {
   }
 }
 
+// The desktop engine keeps no download cache, and the one preference store is the protected one, so the preferences
+// are all there is to clear.
 void ClearData() { Preferences::Get().DeleteAll(); }
 
 void GetDailyBonus() { RunScript("DailyBonus", "ScoreUpdateFailed"); }

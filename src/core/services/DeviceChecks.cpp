@@ -59,6 +59,8 @@ void CUserPermissionsManager::CheckforNotificationPermission() {
   device.RequestPermission(kNotificationPermission, {this, OnPermissionAnswer});
 }
 
+// Whether the backend client is logged in would change nothing that follows, so it is not asked: the check of the
+// connection, with its log line, is all there is to it.
 void CNetworkManager::CheckPlayfabLoginAndLastCall() const {
   if (!isRunningState) Utility::CheckInternet(false);
 }

@@ -6,12 +6,15 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace orbitra {
 
 void LoadingUIHandler::OnCreate() {
   loadingPanel = GetObject().At("LoadingPanel");
+  bg = loadingPanel->Require<Image>();
+  baseColor = COLOR_LIGHT = bg->GetColor();
   imgSpinner = loadingPanel->At("ImgSpinner");
   imgCenter = loadingPanel->At("ImgCenter");
   btnRetry = loadingPanel->At<Button>("BtnRetry");
@@ -62,6 +65,7 @@ void LoadingUIHandler::ToggleLoadingPanel(bool value) {
 }
 
 void LoadingUIHandler::ShowLoader(float timeOut, RetryEvent retryCallback) {
+  bg->SetColor(baseColor);
   Log::Info("<color=yellow>Show Loader</color>");
   onRetryEvent = std::move(retryCallback);
   ToggleLoadingPanel(true);
@@ -85,8 +89,10 @@ void LoadingUIHandler::StopLoader(bool showRetry) {
     percentageRoutine.Stop();
     Log::Info("<color=yellow>percentageRoutine stopped</color>");
   }
-  if (showRetry) ShowForm(Form::Retry);
+  if (showRetry) ShowRetry();
 }
+
+void LoadingUIHandler::ShowRetry() { ShowForm(Form::Retry); }
 
 void LoadingUIHandler::HideLoader() {
   HideSimpleLoader();
@@ -95,6 +101,7 @@ void LoadingUIHandler::HideLoader() {
 
 void LoadingUIHandler::ShowSimpleLoader(bool a_bCloseBtn, std::string str) {
   Log::Info("<color=yellow>Show Simple Loader   </color>{}", str);
+  bg->SetColor(COLOR_LIGHT);
   ToggleLoadingPanel(true);
   ShowForm(a_bCloseBtn ? Form::SimpleWithClose : Form::Simple);
   if (a_bCloseBtn && !hideTimer_.IsRunning()) hideTimer_ = StartRoutine(GiveUpLater(std::move(str)));

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 
 namespace orbitra {
 
 class Button;
+class Image;
 class Text;
 
 /// The overlay that blocks the screen while something is awaited. The full loader waits for a video, counts to a
@@ -21,10 +23,16 @@ class LoadingUIHandler final : public Component {
   void ShowSimpleLoader(bool a_bCloseBtn, std::string str);
   void HideSimpleLoader();
   void StopLoader(bool showRetry);
+  /// The video has not come: the retry and back buttons.
+  void ShowRetry();
 
   bool IsShowingLoader() const { return loadingPanel->IsShown(); }
   bool IsShowingLoaderwithClosedBtn() const { return IsShowingLoader() && m_bCloseBtnEnable; }
   bool IsRetryOn() const;
+
+  /// The panel's colour in the full loader and in the simple one. Both start as the layout's own.
+  Color baseColor;
+  Color COLOR_LIGHT;
 
  private:
   enum class Form { Loading, Retry, Simple, SimpleWithClose };
@@ -41,6 +49,7 @@ class LoadingUIHandler final : public Component {
 
   RetryEvent onRetryEvent;
   Ref<Object> loadingPanel;
+  Ref<Image> bg;
   Ref<Object> imgSpinner;
   Ref<Object> imgCenter;
   Ref<Button> btnRetry;

@@ -29,6 +29,15 @@ class TimeManagement final : public Component {
   static UnixTime GetTimeDoubleToUTC(double milliseconds) { return milliseconds / 1000; }
 
   static inline Event<> OnSyncWithServer;
+  /// Attach and detach a listener of `OnSyncWithServer`, a method of `owner`.
+  template <class Owner, class Method>
+  static void RegisterOnSyncWithServerCallBack(Owner* owner, Method method) {
+    OnSyncWithServer.Add(owner, method);
+  }
+  template <class Owner, class Method>
+  static void UnregisterOnSyncWithServerCallBack(const Owner* owner, Method method) {
+    OnSyncWithServer.Remove(owner, method);
+  }
 
  private:
   /// Five and a half hours ahead of UTC.

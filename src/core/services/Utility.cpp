@@ -21,7 +21,9 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 
 bool IsInternetAvailable(bool force) {
   const CGameFSM& fsm = CGameFSM::Instance();
-  return !fsm.isNoInternet && (force || !fsm.m_PlayGameOffline) && Services::Get().network->IsReachable();
+  if (fsm.isNoInternet || (!force && fsm.m_PlayGameOffline)) return false;
+  b_isConnected = Services::Get().network->IsReachable();
+  return b_isConnected;
 }
 
 bool CheckInternet(bool showToast) {
@@ -29,7 +31,7 @@ bool CheckInternet(bool showToast) {
   if (fsm.isNoInternet || (!showToast && fsm.m_PlayGameOffline)) return false;
   const bool isConnected = IsInternetAvailable(showToast);
   if (!isConnected && showToast) ShowToast(GameConstants::noInternetMesg);
-  Log::Info("<color=red>b_isConnected  :  {}</color>", isConnected ? "True" : "False");
+  Log::Info("<color=red>b_isConnected  :  {}</color>", b_isConnected ? "True" : "False");
   return isConnected;
 }
 

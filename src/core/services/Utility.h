@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/PerRun.h"
+
 /// What the game asks about the device and its connection.
 namespace orbitra::Utility {
+
+/// The last answer of the network itself.
+inline bool& b_isConnected = PerRun(false);
 
 /// In offline play the network counts as absent unless the check is forced.
 bool IsInternetAvailable(bool force);

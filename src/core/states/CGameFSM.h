@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,8 @@ class CGameFSM final : public CFSM {
   void CheckLoginState();
   /// Logs in if there is a connection, and in any case arms the fallback.
   void OnGuestClick(bool isNewUser);
-  /// Arms the fallback: unless the data has loaded by then, the game moves on after eight seconds with what it has.
+  /// Arms one more fallback: unless the data has loaded by then, the game moves on after eight seconds with what it
+  /// has. The first armed fires first.
   void AwaitServerResponse();
   void OnFacebookLoginClick();
   void OnFBLoginSuccess();
@@ -190,7 +192,9 @@ class CGameFSM final : public CFSM {
   /// Redeems a new player's invitation, unless that is under way already, and then moves on.
   void CheckForAnyReferral();
   void OnRedeemReferralCodeCallbackSuccess();
-  void OnRedeemReferralCodeCallbackFailure();
+  /// With the backend's error, when it gave one.
+  void OnRedeemReferralCodeCallbackFailure(const std::optional<BackendError>& error = std::nullopt);
+  void OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result);
   /// Leads from the login or loading page to the menu, or into play. It acts once a start, and only while the player is
   /// waiting on one of those pages: a late answer never takes them out of what they are doing.
   void CheckForNextScene();
@@ -213,7 +217,9 @@ class CGameFSM final : public CFSM {
   /// Needs the backend, which takes the price; without it nothing is bought.
   void purchaseItem(const std::string& catalogVersion, const std::string& itemId, const std::string& currency,
                     int price);
-  void PurchaseItemSuccess(const PurchaseItemRequest& request);
+  /// What a purchase's answer tells of it: the request that was sent.
+  using PurchaseSucessData = PurchaseItemRequest;
+  void PurchaseItemSuccess(const PurchaseSucessData& request);
   void PurchaseItemFailure();
   void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);
   void SentOfflineDataToServer();
@@ -222,12 +228,13 @@ class CGameFSM final : public CFSM {
 
   Ref<PlayerSync> m_Sync;
 
-  // ---- The backlog in plain numbers, "UpdateOfflineData": backend/sync/OfflineDataLane.cpp
+  // ---- The answers to the backlog, in digits or in plain numbers ("UpdateOfflineData"):
+  // backend/sync/OfflineDataLane.cpp
 
   /// The backend has applied what was sent: that, and only that, leaves the offline store; the balances that it
   /// reports, and the progress, go into the player's record.
   void UpdateUserOfflineDataSuccess(const OffLineData& sent, const CUserInventoryResponse& reply);
-  /// What was sent waits for the next sync.
+  /// What was sent waits for the next sync. A carry-over that failed ends here too.
   void UpdateUserOfflineDataFailure(const BackendError& error);
 
   // ---- Cannons, flags and the profile: backend/sync/Writes.cpp
@@ -235,6 +242,8 @@ class CGameFSM final : public CFSM {
   /// Equips a cannon.
   void setPlayerProps(const CCannonItem& cannon);
   void GrantCannon(int cannonId);
+  /// Those of them that are not owned yet, with one push for all.
+  void GrantCannons(const std::vector<int>& cannonIds);
   /// One more rewarded video towards a cannon.
   void CountCannonVideo(int cannonId);
   void setTutorialFlag(int flag);
@@ -288,11 +297,19 @@ class CGameFSM final : public CFSM {
   // ---- States and the back history: core/states/Transitions.cpp
 
   static void AddState(CGameState* a_state);
+  /// Every state, in the order of their creation.
+  static const std::vector<Ref<CGameState>>& ListOfGameState() { return m_lstGameStates; }
   static CGameState* GetStateByStateEvents(StateEvents a_stateEvent);
+  /// The registered states.
+  const std::map<StateEvents, Ref<CGameState>>& DictOfGameState() const { return m_DictGameStates; }
+  /// Joins a state to the machine as the state for `a_event`.
+  void InitialiseState(CGameState& a_state, StateEvents a_event);
   /// A second state for one event is a fault of the scene and ends the launch.
   void AddTransition(CGameState& a_state, StateEvents a_stateEvent);
 
   CGameState* CurrentState() const { return m_currentState.Get(); }
+  /// The state that was current before the current one.
+  CGameState* PreviousState() const { return m_previousState.Get(); }
   /// The current state as a state of its own class; none when there is none, or when it is of another class.
   template <class T>
   T* GetCurrentState() const {
@@ -355,6 +372,7 @@ class CGameFSM final : public CFSM {
   void FixGameUpdate(float a_fDeltaTime) override;
 
   /// While set, neither the state nor any page is updated.
+  bool PauseGame() const { return m_bPauseGame; }
   bool m_bPauseGame = false;
   /// The player's data and the configuration are ready, online or offline. It can be raised more than once a start.
   static inline Event<> OnAllPlayfabDataLoaded;

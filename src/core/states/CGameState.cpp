@@ -27,8 +27,8 @@ void CGameState::OnEnter() { CUIManager::Instance().ShowPage(m_CurrentPageID); }
 void CGameState::OnExit() { CUIManager::Instance().HidePage(m_CurrentPageID); }
 
 CGameState* CGameState::RevertBackToParent() const {
-  if (HasParent()) m_fsm->TransitionTo(m_parentState->m_stateEvent);
-  return m_parentState.Get();
+  if (HasParent()) m_fsm->TransitionTo(ParentState()->TransitionEvent());
+  return ParentState();
 }
 
 void CLoadingState::OnEnter() {

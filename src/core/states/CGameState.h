@@ -35,7 +35,10 @@ class CGameState : public CState {
   void SetFSM(CGameFSM& a_fsm);
   CGameFSM* GetFSM() const;
 
-  bool HasParent() const { return static_cast<bool>(m_parentState); }
+  /// The event for which the state is registered.
+  StateEvents TransitionEvent() const { return m_stateEvent; }
+  CGameState* ParentState() const { return m_parentState.Get(); }
+  bool HasParent() const { return ParentState() != nullptr; }
   /// Enters the parent state, if there is one, and returns it.
   CGameState* RevertBackToParent() const;
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/Services.h"
+#include "platform/storage/Preferences.h"
 
 namespace orbitra {
 namespace {
@@ -48,8 +49,8 @@ void CGameFSM::Init() {
   m_UIManager->m_bGenuineStart = true;
   m_UIManager->DoStart();
   setupStates();
-  if (const std::string token = UtilityPlayerPrefs::FBAcccessToken.Get(); !token.empty()) {
-    GameConstants::s_Facebooktoken = token;
+  if (Preferences::Get().HasKey(UtilityPlayerPrefs::FBAcccessToken.key)) {
+    GameConstants::s_Facebooktoken = UtilityPlayerPrefs::FBAcccessToken.Get();
   }
 
   if (!m_DebugBuild) {

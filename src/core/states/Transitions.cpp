@@ -17,15 +17,17 @@ void CGameFSM::AddState(CGameState* a_state) {
 }
 
 CGameState* CGameFSM::GetStateByStateEvents(StateEvents a_stateEvent) {
-  for (const Ref<CGameState>& state : m_lstGameStates) {
-    if (state->m_stateEvent == a_stateEvent) return state.Get();
+  for (const Ref<CGameState>& state : ListOfGameState()) {
+    if (state->TransitionEvent() == a_stateEvent) return state.Get();
   }
   return nullptr;
 }
 
 void CGameFSM::setupStates() {
-  for (const Ref<CGameState>& state : m_lstGameStates) state->Init(*this, state->m_stateEvent);
+  for (const Ref<CGameState>& state : ListOfGameState()) InitialiseState(*state, state->TransitionEvent());
 }
+
+void CGameFSM::InitialiseState(CGameState& a_state, StateEvents a_event) { a_state.Init(*this, a_event); }
 
 void CGameFSM::AddTransition(CGameState& a_state, StateEvents a_stateEvent) {
   a_state.m_stateEvent = a_stateEvent;
@@ -35,16 +37,16 @@ void CGameFSM::AddTransition(CGameState& a_state, StateEvents a_stateEvent) {
 }
 
 StateEvents CGameFSM::CurrentStateEvent() const {
-  return m_currentState ? m_currentState->m_stateEvent : StateEvents::NONE_STATE;
+  return m_currentState ? m_currentState->TransitionEvent() : StateEvents::NONE_STATE;
 }
 
 StateEvents CGameFSM::PreviousStateEvent() const {
-  return m_previousState ? m_previousState->m_stateEvent : StateEvents::NONE_STATE;
+  return PreviousState() != nullptr ? PreviousState()->TransitionEvent() : StateEvents::NONE_STATE;
 }
 
 void CGameFSM::TransitionTo(StateEvents a_stateEvent) {
-  const auto registered = m_DictGameStates.find(a_stateEvent);
-  if (registered != m_DictGameStates.end()) TransitionTo(*registered->second);
+  const auto registered = DictOfGameState().find(a_stateEvent);
+  if (registered != DictOfGameState().end()) TransitionTo(*registered->second);
 }
 
 void CGameFSM::TransitionTo(CGameState& a_state) {
@@ -150,15 +152,15 @@ void CGameFSM::FixGameUpdate(float a_fDeltaTime) {
 }
 
 void CGameFSM::OnFrame(float frameSeconds) {
-  if (!m_bPauseGame) GameUpdate(frameSeconds);
+  if (!PauseGame()) GameUpdate(frameSeconds);
 }
 
 void CGameFSM::OnLateFrame(float frameSeconds) {
-  if (!m_bPauseGame) LateGameUpdate(frameSeconds);
+  if (!PauseGame()) LateGameUpdate(frameSeconds);
 }
 
 void CGameFSM::OnFixedStep(float stepSeconds) {
-  if (!m_bPauseGame) FixGameUpdate(stepSeconds);
+  if (!PauseGame()) FixGameUpdate(stepSeconds);
 }
 
 }  // namespace orbitra

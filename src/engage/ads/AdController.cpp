@@ -21,7 +21,7 @@ void AdController::SetLogText(std::string_view text) { Log::Info("<color=purple>
 void AdController::AnalyticsEvent(std::string_view evtParam) { Log::Info("AnalyticsEvent : {}", evtParam); }
 
 void AdController::LoadReferences() {
-  adPrioritySlot = AdPriorities::GetPriorities();
+  SetAdPriorities();
   adHandlers.clear();
   for (const AdNetworks network : adNetwroks) {
     const Object* child = GetObject().Find(EnumName(network));
@@ -138,10 +138,11 @@ void AdController::ShowRewardedVideo(const VideoStatusEvent& callback) {
 }
 
 Routine AdController::CheckAndShowAd(VideoStatusEvent callback) {
+  isRewardedVideoShown = false;
   // A search whose page has gone ends with it: nobody would get the reward.
-  for (float elapsed = 0; elapsed < adLoadingTimeOut && callback; elapsed += checkRate) {
-    if (ShowLoadVideoAd(callback, elapsed >= kFirstNetworkSeconds)) break;
-    co_await Seconds{checkRate};
+  for (float elapsed = 0; elapsed < adLoadingTimeOut && !isRewardedVideoShown && callback; elapsed += checkRate) {
+    isRewardedVideoShown = ShowLoadVideoAd(callback, elapsed >= kFirstNetworkSeconds);
+    if (!isRewardedVideoShown) co_await Seconds{checkRate};
   }
 }
 

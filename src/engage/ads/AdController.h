@@ -17,7 +17,8 @@ class AdController final : public Component {
   void LoadReferences();
   void Init() { LoadReferences(); }
 
-  /// Banners and rectangles report to nobody.
+  /// `callback` hears the statuses of an ad of the kind: an interstitial's (InterCallback), a video's (videoCallback)
+  /// or a rewarded interstitial's (rIStatusEvent). Banners and rectangles report to nobody.
   void LoadAd(AdType adType, const AdListener& callback = {}) const;
   /// Takes `BANNER` or `RECTANGLE`.
   void RequestBanner(AdType adType) const;
@@ -57,8 +58,11 @@ class AdController final : public Component {
   std::vector<AdNetworks> adNetwroks;
   float checkRate = 4;
   float adLoadingTimeOut = 21;
+  /// The search for a video has handed one to a network.
+  bool isRewardedVideoShown = false;
 
  private:
+  void SetAdPriorities() { adPrioritySlot = AdPriorities::GetPriorities(); }
   static void ShowAd(AdHandler& adHandler, AdType adType, const AdListener& callback = {});
   void ShowInterstitialOf(AdNetworks adNetwork, const InterstitialStatusEvent& callback, std::string_view label) const;
   Routine CheckAndShowAd(VideoStatusEvent callback);

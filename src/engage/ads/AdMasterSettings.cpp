@@ -96,10 +96,11 @@ void AdMasterSettings::CheckLevelCompleteHomeBtn() {
 }
 
 bool AdMasterSettings::CheckInterstitialConditions(int onOff, int levelNo) const {
-  const InterstatialAd& rules = InterstitialRules();
-  return CheckBannerConditions(onOff, levelNo) && GetTimerDiff(lastInterstitialTimer) >= rules.Interstitial_Timer &&
-         GetTimerDiff(lastRVTimer) >= rules.RV_Timer;
+  return CheckBannerConditions(onOff, levelNo) &&
+         GetTimerDiff(lastInterstitialTimer) >= InterstitialRules().Interstitial_Timer && CheckRVTimer();
 }
+
+bool AdMasterSettings::CheckRVTimer() const { return GetTimerDiff(lastRVTimer) >= InterstitialRules().RV_Timer; }
 
 void AdMasterSettings::ShowInterstitialIfAllowed(int onOff, int levelNo, const std::string& eventName) {
   if (CheckInterstitialConditions(onOff, levelNo)) ShowInterstitial(eventName);

@@ -53,6 +53,8 @@ class AdMasterSettings final : public Component {
 
   void RequestInterstitial();
   bool CheckInterstitialConditions(int onOff, int levelNo) const;
+  /// Whether a video's outcome is long enough ago for an interstitial.
+  bool CheckRVTimer() const;
   void ShowInterstitialIfAllowed(int onOff, int levelNo, const std::string& eventName);
   void ShowInterstitial(const std::string& eventName);
   void InterstitialCallbackHandler(AdStatus status);

@@ -8,14 +8,14 @@
 namespace orbitra::AdPriorities {
 namespace {
 
-/// Indexes into the adapters.
+/// Indexes into the adapters: a fixed order, or else one that is drawn anew at every reading.
 struct AdPriority {
   std::vector<int> Seq;
-  bool isShuffled = false;
+  std::vector<int> randSeq;
 
   std::vector<int> GetSequence() const {
-    std::vector<int> sequence = Seq;
-    if (!isShuffled) return sequence;
+    if (!Seq.empty()) return Seq;
+    std::vector<int> sequence = randSeq;
     const int count = static_cast<int>(sequence.size());
     for (int& entry : sequence) std::swap(entry, sequence[Engine::Get().effectsRandom.Range(0, count)]);
     return sequence;
@@ -28,15 +28,9 @@ bool HasChoiceOfOrders(AdType adType) { return adType == AdType::INTERSTITIAL ||
 
 const std::vector<AdPriority>& TableOf(AdType adType) {
   static const std::vector<AdPriority> kFirstOnly = {{.Seq = {0}}};
-  static const std::vector<AdPriority> kEveryOrder = {{.Seq = {0, 1, 2}},
-                                                      {.Seq = {0, 2, 1}},
-                                                      {.Seq = {1, 0, 2}},  //
-                                                      {.Seq = {1, 2, 0}},
-                                                      {.Seq = {2, 0, 1}},
-                                                      {.Seq = {2, 1, 0}},  //
-                                                      {.Seq = {0, 1}, .isShuffled = true},
-                                                      {.Seq = {0}},
-                                                      {.Seq = {2}},
+  static const std::vector<AdPriority> kEveryOrder = {{.Seq = {0, 1, 2}},  {.Seq = {0, 2, 1}}, {.Seq = {1, 0, 2}},  //
+                                                      {.Seq = {1, 2, 0}},  {.Seq = {2, 0, 1}}, {.Seq = {2, 1, 0}},  //
+                                                      {.randSeq = {0, 1}}, {.Seq = {0}},       {.Seq = {2}},
                                                       {.Seq = {1}}};
   return HasChoiceOfOrders(adType) ? kEveryOrder : kFirstOnly;
 }
@@ -59,15 +53,19 @@ int GetPrioFromJson(AdType adType) {
 
 AdHandler* GetAdHandler(AdType adType, const AdHandlers& adHandlers) {
   for (const Ref<AdHandler>& handler : adHandlers) {
-    if (HasLoaded(handler, adType)) return handler.Get();
+    if (!HasLoaded(handler, adType)) continue;
+    Log::Info("{} has a {} loaded", handler->GetHandlerName(), EnumName(adType));
+    return handler.Get();
   }
   return nullptr;
 }
 
 AdHandler* GetAdHandler(int priority, AdType adType, const AdHandlers& adHandlers) {
   const std::vector<AdPriority>& table = TableOf(adType);
-  if (priority < 0 || priority >= std::ssize(table) || table[priority].Seq.size() > adHandlers.size()) return nullptr;
-  for (const int index : table[priority].GetSequence()) {
+  if (priority < 0 || priority >= std::ssize(table)) return nullptr;
+  const std::vector<int> sequence = table[priority].GetSequence();
+  if (sequence.size() > adHandlers.size()) return nullptr;
+  for (const int index : sequence) {
     if (index < std::ssize(adHandlers) && HasLoaded(adHandlers[index], adType)) return adHandlers[index].Get();
   }
   return nullptr;

@@ -24,7 +24,8 @@ int GetPrioFromJson(AdType adType);
 
 /// The first adapter that has such an ad loaded, or none.
 AdHandler* GetAdHandler(AdType adType, const AdHandlers& adHandlers);
-/// The same in the order of that priority. An order for more networks than there are finds none.
+/// The same in the order of that priority. An order for more networks than there are finds none. It is also
+/// `CheckAdHandlerPriority`, whose refusal of a kind beyond the last cannot arise with an `AdType`.
 AdHandler* GetAdHandler(int priority, AdType adType, const AdHandlers& adHandlers);
 
 }  // namespace AdPriorities

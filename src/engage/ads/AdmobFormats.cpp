@@ -24,7 +24,7 @@ Callback<const AdValue&, const std::string&> PaidListener(Trackable& owner, cons
 }  // namespace
 
 void AdmobViewHandler::RequestBanner() {
-  if (isLoaded) return AdController::SetLogText("Admob Banner Already loaded, new request not sent");
+  if (isLoaded) return AdController::SetLogText(fmt::format("Admob {} Already loaded, new request not sent", title_));
   DestroyBanner();
   const Choice& choice = bannerSizeFallBack[currBannerSizeFallBackIndex];
   bannerView = Sdk().LoadView(choice.adUnitId, choice.size,
@@ -39,7 +39,11 @@ void AdmobViewHandler::HandleOnAdLoaded() {
 }
 
 void AdmobViewHandler::HandleOnAdFailedToLoad(const std::string& reason) {
-  AdController::SetLogText("Admob Banner failed to load: " + reason);
+  AdController::SetLogText(fmt::format("Admob {} failed to load: {}", title_, reason));
+  ApplyFallback();
+}
+
+void AdmobViewHandler::ApplyFallback() {
   if (currBannerSizeFallBackIndex + 1 == bannerSizeFallBack.size()) return;
   ++currBannerSizeFallBackIndex;
   RequestBanner();
@@ -57,7 +61,7 @@ void AdmobViewHandler::DestroyBanner() {
   if (bannerView) bannerView->Destroy();
 }
 
-void AdmobPlacement::Request(const AdListener& callback) {
+void AdmobPlacement::CreateAndLoadAd(const AdListener& callback) {
   if (IsLoaded()) return;
   if (!Utility::IsInternetAvailable(true)) {
     AdController::SetLogText("Admob request not sent: there is no internet");
@@ -83,7 +87,7 @@ void AdmobPlacement::Request(const AdListener& callback) {
 void AdmobPlacement::Show(const AdListener& callback) {
   if (!IsLoaded()) return;
   listener = callback;
-  AdController::SetLogText(fmt::format("Showing Admob {} with ID: {}", title_, adUnitId));
+  OnShow();
   ad->Show();
 }
 
@@ -98,12 +102,18 @@ void AdmobPlacement::SetStatus(AdStatus status) {
   Report(status);
 }
 
+void AdmobInterstitialPlacement::RequestInterstitial(const AdListener& callback) {
+  if (IsLoaded()) return;
+  AdController::SetLogText("Admob Request Interstitial: " + adUnitId);
+  CreateAndLoadAd(callback);
+}
+
 std::unique_ptr<AdUnitSdk::FullScreenAd> AdmobInterstitialPlacement::Load(AdUnitSdk::Events events) {
   return Sdk().LoadInterstitial(adUnitId, std::move(events));
 }
 
 void AdmobInterstitialPlacement::Report(AdStatus status) {
-  if (status == AdStatus::CLOSED) Destroy();
+  if (status == AdStatus::CLOSED) DestroyInterstitial();
   if (status != AdStatus::FAILED_TO_SHOW) std::exchange(listener, {})(status);
 }
 
@@ -113,9 +123,13 @@ std::unique_ptr<AdUnitSdk::FullScreenAd> AdmobRVPlacement::Load(AdUnitSdk::Event
 
 void AdmobRVPlacement::Report(AdStatus status) { listener(status); }
 
+void AdmobRVPlacement::OnShow() const {
+  AdController::SetLogText(fmt::format("Showing Admob Rewarded Video with ID: {}", adUnitId));
+}
+
 void AdmobNewRVHandler::RequestVideoAd(const VideoStatusEvent& callback) {
-  placementRTB.Request(callback);
-  placementWF.Request(callback);
+  placementRTB.CreateAndLoadAd(callback);
+  placementWF.CreateAndLoadAd(callback);
 }
 
 void AdmobNewRVHandler::ShowAd(const VideoStatusEvent& callback) {

@@ -27,31 +27,43 @@ class AdmobViewHandler : public Component {
     AdUnitSdk::Size size;
     std::string adUnitId;
   };
-  explicit AdmobViewHandler(std::vector<Choice> choices) : bannerSizeFallBack(std::move(choices)) {}
+  /// `title` names the format in the log.
+  AdmobViewHandler(const char* title, std::vector<Choice> choices)
+      : title_(title), bannerSizeFallBack(std::move(choices)) {}
 
  private:
   void HandleOnAdLoaded();
   void HandleOnAdFailedToLoad(const std::string& reason);
+  /// Requests the next size, if there is one.
+  void ApplyFallback();
 
+  const char* title_;
   const std::vector<Choice> bannerSizeFallBack;
   std::size_t currBannerSizeFallBackIndex = 0;
+  /// The banner's view, or the rectangle's (`rectBannerView`).
   std::unique_ptr<AdUnitSdk::View> bannerView;
   bool isLoaded = false;
 };
 
-/// The banner: adaptive if that loads, else of the fixed size.
+/// The banner: adaptive if that loads, else of the fixed size. Its units are all it needs to begin with
+/// (`IntitalizeBannerAds`).
 class AdmobBannerHander final : public AdmobViewHandler {
  public:
   explicit AdmobBannerHander(const AdmobIds& ids)
       : AdmobViewHandler(
-            {{AdUnitSdk::Size::AdaptiveBanner, ids.adaptiveBanner}, {AdUnitSdk::Size::Banner, ids.banner}}) {}
+            "Banner", {{AdUnitSdk::Size::AdaptiveBanner, ids.adaptiveBanner}, {AdUnitSdk::Size::Banner, ids.banner}}) {}
 };
 
-/// The medium rectangle, of one size only.
+/// The medium rectangle, of one size only. Its unit is all it needs to begin with (`IntitalizeBannerAds`).
 class AdmobRectBannerHandler final : public AdmobViewHandler {
  public:
   explicit AdmobRectBannerHandler(const AdmobIds& ids)
-      : AdmobViewHandler({{AdUnitSdk::Size::MediumRectangle, ids.rectangle}}) {}
+      : AdmobViewHandler("RectBanner", {{AdUnitSdk::Size::MediumRectangle, ids.rectangle}}) {}
+
+  void RequestRectBanner() { RequestBanner(); }
+  void ShowRectBanner() { ShowBanner(); }
+  void HideRectBanner() { HideBanner(); }
+  void DestroyRectBanner() { DestroyBanner(); }
 };
 
 /// One full-screen ad unit with its one listener. It loads one ad at a time, and only with a connection.
@@ -61,19 +73,21 @@ class AdmobPlacement : public Trackable {
 
   bool IsLoaded() const { return ad && ad->IsLoaded(); }
   /// Does nothing while an ad is loaded or on its way.
-  void Request(const AdListener& callback);
+  void CreateAndLoadAd(const AdListener& callback);
   void Show(const AdListener& callback);
   void UnRegisterCallBack(const AdListener& callback);
 
  protected:
-  /// `kind` and `title` name the format in the log, briefly and in full.
-  AdmobPlacement(std::string adUnitId, const char* kind, const char* title)
-      : adUnitId(std::move(adUnitId)), kind_(kind), title_(title) {}
+  /// `kind` names the format in the log.
+  AdmobPlacement(std::string adUnitId, const char* kind) : adUnitId(std::move(adUnitId)), kind_(kind) {}
 
   virtual std::unique_ptr<AdUnitSdk::FullScreenAd> Load(AdUnitSdk::Events events) = 0;
   virtual void Report(AdStatus status) = 0;
+  /// Tells the log, as the ad is shown.
+  virtual void OnShow() const {}
 
   std::string adUnitId;
+  /// The interstitial, or the rewarded ad (`rewardedAd`).
   std::unique_ptr<AdUnitSdk::FullScreenAd> ad;
   AdListener listener;
 
@@ -81,16 +95,15 @@ class AdmobPlacement : public Trackable {
   void SetStatus(AdStatus status);
 
   const char* kind_;
-  const char* title_;
   AdStatus adStatus = AdStatus::NONE;
 };
 
 /// A listener hears one status: `REQUESTED` for a request, `CLOSED` for a show.
 class AdmobInterstitialPlacement final : public AdmobPlacement {
  public:
-  explicit AdmobInterstitialPlacement(std::string adUnitId)
-      : AdmobPlacement(std::move(adUnitId), "Interstitial", "Interstitial") {}
-  void Destroy() { ad.reset(); }
+  explicit AdmobInterstitialPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId), "Interstitial") {}
+  void RequestInterstitial(const AdListener& callback);
+  void DestroyInterstitial() { ad.reset(); }
 
  private:
   std::unique_ptr<AdUnitSdk::FullScreenAd> Load(AdUnitSdk::Events events) override;
@@ -100,16 +113,18 @@ class AdmobInterstitialPlacement final : public AdmobPlacement {
 /// A listener hears every status until it is removed or replaced.
 class AdmobRVPlacement final : public AdmobPlacement {
  public:
-  explicit AdmobRVPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId), "RV", "Rewarded Video") {}
+  explicit AdmobRVPlacement(std::string adUnitId) : AdmobPlacement(std::move(adUnitId), "RV") {}
 
  private:
   std::unique_ptr<AdUnitSdk::FullScreenAd> Load(AdUnitSdk::Events events) override;
   void Report(AdStatus status) override;
+  void OnShow() const override;
 };
 
 /// The interstitial format.
 class AdmobInterstitialHandler final : public Component {
  public:
+  /// Takes the unit and makes its placement (`InitializeInterstitialAds`).
   explicit AdmobInterstitialHandler(const AdmobIds& ids) : placementRTB(ids.interstitial) {}
 
   /// There is no second unit.
@@ -119,6 +134,7 @@ class AdmobInterstitialHandler final : public Component {
 /// The rewarded video, on two units that load side by side. A show takes the first unit when it has an ad.
 class AdmobNewRVHandler final : public Component {
  public:
+  /// Takes the two units and makes a placement for each (`InitializeRVAds`).
   explicit AdmobNewRVHandler(const AdmobIds& ids) : placementRTB(ids.rewardedRTB), placementWF(ids.rewardedWF) {}
 
   bool IsLoaded() const { return placementRTB.IsLoaded() || placementWF.IsLoaded(); }
@@ -134,6 +150,7 @@ class AdmobNewRVHandler final : public Component {
 /// The rewarded interstitial has its unit but is never requested.
 class AdmobRIHandler final : public Component {
  public:
+  /// Takes its unit (`InitializeInterstitialAds`).
   explicit AdmobRIHandler(const AdmobIds& ids) : adUnitId1(ids.rewardedInterstitial) {}
   void RequestRewardedInterstitialAd() const;
 

@@ -31,14 +31,16 @@ void AdmobHandler::Init() {
 }
 
 void AdmobHandler::InitializeGoogleMobileAdsSDK() {
-  AdUnitSdk& sdk = *Services::Get().adUnits;
-  const int age = GameConstants::PlayerAge.Get();
+  SetRequestConfig(GameConstants::PlayerAge.Get());
+  Services::Get().adUnits->Initialize(appId, {this, [this](const Status& started) {
+                                                Log::Info("Admob {} : {}", appId, started ? "ready" : started.Error());
+                                              }});
+}
+
+void AdmobHandler::SetRequestConfig(int age) {
   Log::Info("Age Rating : {}", EnumName(RatingFor(age)));
   Log::Info("Age : {}", age);
-  sdk.SetMaxContentRating(RatingFor(age));
-  sdk.Initialize(appId, {this, [this](const Status& started) {
-                           Log::Info("Admob {} : {}", appId, started ? "ready" : started.Error());
-                         }});
+  Services::Get().adUnits->SetMaxContentRating(RatingFor(age));
 }
 
 void AdmobHandler::LoadReferences() {
@@ -83,23 +85,24 @@ void AdmobHandler::DestoryBanner() {
 }
 
 void AdmobHandler::LoadRectBanner() {
-  if (rectBannerHandler) rectBannerHandler->RequestBanner();
+  if (rectBannerHandler) rectBannerHandler->RequestRectBanner();
 }
 
 void AdmobHandler::ShowRectBanner() {
-  if (rectBannerHandler) rectBannerHandler->ShowBanner();
+  if (rectBannerHandler) rectBannerHandler->ShowRectBanner();
 }
 
 void AdmobHandler::HideRectBanner() {
-  if (rectBannerHandler) rectBannerHandler->HideBanner();
+  if (rectBannerHandler) rectBannerHandler->HideRectBanner();
 }
 
 void AdmobHandler::DestoryRectBanner() {
-  if (rectBannerHandler) rectBannerHandler->DestroyBanner();
+  if (rectBannerHandler) rectBannerHandler->DestroyRectBanner();
 }
 
 void AdmobHandler::LoadInterstitial(const InterstitialStatusEvent& callback, AdPlacement adPlacement) {
-  if (interstitialScript && adPlacement == AdPlacement::RTB) interstitialScript->placementRTB.Request(callback);
+  if (interstitialScript && adPlacement == AdPlacement::RTB)
+    interstitialScript->placementRTB.RequestInterstitial(callback);
 }
 
 void AdmobHandler::ShowInterstitial(const InterstitialStatusEvent& callback) {
@@ -107,7 +110,7 @@ void AdmobHandler::ShowInterstitial(const InterstitialStatusEvent& callback) {
 }
 
 void AdmobHandler::DestoryInterstitial(AdPlacement adPlacement) {
-  if (interstitialScript && adPlacement == AdPlacement::RTB) interstitialScript->placementRTB.Destroy();
+  if (interstitialScript && adPlacement == AdPlacement::RTB) interstitialScript->placementRTB.DestroyInterstitial();
 }
 
 void AdmobHandler::LoadRewardedVideo(const VideoStatusEvent& callback) {

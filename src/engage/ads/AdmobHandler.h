@@ -43,6 +43,8 @@ class AdmobHandler final : public AdHandler {
 
  private:
   void InitializeGoogleMobileAdsSDK();
+  /// Limits every later request to the ads that suit the age.
+  static void SetRequestConfig(int age);
   void LoadReferences();
 
   Ref<AdmobBannerHander> bannerScript;

@@ -36,6 +36,8 @@ class SecondNetworkAdHandler final : public AdHandler {
  private:
   using ShowEnd = Result<AdPlacementSdk::Completion>;
 
+  /// A placement's request state, which also says whether it has an ad ready: the interstitial's `intAdStatus` and
+  /// `isInterstitialLoaded`, the video's `rvStatus` and `isRvLoaded`, the banner's `bannerStatus`.
   struct Placement {
     std::string id;
     AdStatus status = AdStatus::NONE;
@@ -43,12 +45,24 @@ class SecondNetworkAdHandler final : public AdHandler {
     bool IsLoaded() const { return status == AdStatus::LOADED; }
   };
 
-  /// Marks the placement as requested and gives the listener for its load; empty when no load is due.
-  Callback<const Status&> BeginLoad(Placement& placement, bool isEnabled);
+  void OnInitializationComplete() const;
+  void OnInitializationFailed(const std::string& message) const;
+  /// Marks the placement as requested; false when no load is due.
+  bool BeginLoad(Placement& placement, bool isEnabled);
+  Callback<const Status&> LoadListener(Placement& placement);
+  void OnBannerLoaded();
+  void OnBannerError(const std::string& message);
+
   void OnInterstitialEnd(const ShowEnd& end);
   void OnVideoEnd(const ShowEnd& end);
+  void InterstitialCallbackHandler(AdStatus status) { StartRoutine(WaitAndFireInterstitialCallback(status)); }
+  void RewardedVideoCallbackHandler(AdStatus status) { StartRoutine(WaitAndFireVideoCallback(status)); }
   Routine WaitAndFireInterstitialCallback(AdStatus status);
   Routine WaitAndFireVideoCallback(AdStatus status);
+  void FireInterstitialCallback(AdStatus status);
+  /// Only the listeners that are still there after the wait hear the outcome; with none to begin with there is no wait.
+  void FireVideoAdCallback(AdStatus status);
+  Routine WaitAfterVideoRewardCallback(AdStatus status);
 
   std::string gameId;
   Placement banner;

@@ -22,7 +22,8 @@ AdController& Ads() { return *AppController::Instance().adController; }
 }  // namespace
 
 void ShowRewardedVideo::ShowVideo(OnRewardedStatus del) {
-  StopAllRoutines();
+  // An outcome of the request before goes with it: it would tell this listener of a video that it never asked for.
+  coroutineVideo.Stop();
   onRewardedStatus = std::move(del);
   isRewardEarned = false;
   LookForVideo();
@@ -44,12 +45,15 @@ void ShowRewardedVideo::AdCallbackHandler(AdStatus status) {
     Services::Get().audio->SetPaused(true);
   } else if (status == AdStatus::REWARDED || status == AdStatus::CLOSED) {
     CleanUp();
-    if (status == AdStatus::REWARDED) {
-      isRewardEarned = true;
-      AppsFlyerManager::RevenueEvents(AdType::VIDEO);
-    }
-    StartRoutine(OnRewardedCallback());
+    if (status == AdStatus::REWARDED) AppsFlyerManager::RevenueEvents(AdType::VIDEO);
+    Reward(status == AdStatus::REWARDED);
   }
+}
+
+void ShowRewardedVideo::Reward(bool isEarned) {
+  isRewardEarned = isRewardEarned || isEarned;
+  coroutineVideo.Stop();
+  coroutineVideo = StartRoutine(OnRewardedCallback());
 }
 
 void ShowRewardedVideo::CleanUp() {

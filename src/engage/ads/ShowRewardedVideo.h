@@ -21,10 +21,14 @@ class ShowRewardedVideo final : public Component {
   VideoStatusEvent StatusListener() { return {this, &ShowRewardedVideo::AdCallbackHandler}; }
   void AdCallbackHandler(AdStatus status);
   void CleanUp();
+  /// Tells the outcome a moment later, in place of one that has yet to be told: a reward counts however the network
+  /// orders it against the close.
+  void Reward(bool isEarned);
   Routine OnRewardedCallback();
 
   OnRewardedStatus onRewardedStatus;
   bool isRewardEarned = false;
+  RoutineHandle coroutineVideo;
 };
 
 }  // namespace orbitra

@@ -39,6 +39,8 @@ void FirebaseManager::StartMessaging() {
     Log::Info("Received a registration token");
   };
   const auto onMessage = [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); };
+  // The platform tells only whether the request went through, with a text: a request that was cancelled counts as
+  // failed, and there are no error codes to list.
   const auto onPermission = [](const Status& outcome) {
     if (outcome) return Log::Info("RequestPermissionAsync completed");
     Log::Info("RequestPermissionAsync encounted an error.");

@@ -67,8 +67,10 @@ Routine SessionGenerator::PassOnOnceMade(OnSessionId callback) {
 }
 
 void LogRecorderFirebase::RecordLog(const LogDataEvents& batch) {
-  const auto* analytics = GetObject().Get<FirebaseManager>();
-  if (analytics != nullptr && analytics->IsInitialized()) analytics->LogEvent(batch.GetJsonData());
+  if (!_firebaseManagerInstance) _firebaseManagerInstance = GetObject().Get<FirebaseManager>();
+  if (_firebaseManagerInstance && _firebaseManagerInstance->IsInitialized()) {
+    _firebaseManagerInstance->LogEvent(batch.GetJsonData());
+  }
 }
 
 void LogRecorderInternalServer::SaveLocalRecordLog(const LogDataEvents& batch) {
@@ -76,7 +78,6 @@ void LogRecorderInternalServer::SaveLocalRecordLog(const LogDataEvents& batch) {
 }
 
 void LogRecorderInternalServer::PostTheLogToTheServer(std::string text) {
-  if (serverUrl.empty()) return Log::Warning("There is no log server to post to");
   const auto onAnswer = [](const Result<HttpResponse>& response) {
     if (!response) return Log::Error("{}", response.Error());
     if (!IsSuccess(response->status)) Log::Error("HTTP {}", response->status);

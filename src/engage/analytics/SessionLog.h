@@ -8,6 +8,8 @@
 
 namespace orbitra {
 
+class FirebaseManager;
+
 // The session log: batches of events under one id for the whole run. The logger and its two recorders sit on the object
 // of the `FirebaseManager`.
 
@@ -44,6 +46,10 @@ class LogRecorder : public Component {
 class LogRecorderFirebase final : public LogRecorder {
  public:
   void RecordLog(const LogDataEvents& batch) override;
+
+ private:
+  /// The analytics service on the same object, looked up at the first batch.
+  Ref<FirebaseManager> _firebaseManagerInstance;
 };
 
 /// Posts a batch to the game's own log server.
@@ -55,7 +61,7 @@ class LogRecorderInternalServer final : public LogRecorder {
   /// Unprotected, in a file named by the session id.
   static void SaveLocalRecordLog(const LogDataEvents& batch);
 
-  /// Empty when there is no log server.
+  /// Empty when there is no log server, and then a post fails like any other.
   std::string serverUrl;
 };
 

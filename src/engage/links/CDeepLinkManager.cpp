@@ -28,6 +28,17 @@ std::string OriginOf(std::string url) {
   return url.starts_with(kScheme) ? url.substr(0, url.find_first_of("/?#", kScheme.size())) : "";
 }
 
+/// Escaped for a query, with a blank as "+": a receiver that turns only "+" back shows "Blue Fox" as it was.
+std::string QueryValue(std::string_view text) {
+  std::string value;
+  for (std::size_t begin = 0;; value += '+') {
+    const std::size_t blank = text.find(' ', begin);
+    value += EscapeUrlPart(text.substr(begin, blank - begin));
+    if (blank == std::string_view::npos) return value;
+    begin = blank + 1;
+  }
+}
+
 }  // namespace
 
 void CDeepLinkManager::OnCreate() {
@@ -41,8 +52,8 @@ void CDeepLinkManager::OnEnable() {
 void CDeepLinkManager::ShareGameInviteLink(const std::string& appPackageId) {
   const CReferralManager& referral = *CReferralManager::m_Instance;
   const std::string longLink =
-      fmt::format(fmt::runtime(referral.referralDeeplinkUrl), EscapeUrlPart(referral.m_MyReferralCode),
-                  EscapeUrlPart(PlayerDataHandler::playerData.name));
+      fmt::format(fmt::runtime(referral.referralDeeplinkUrl), QueryValue(referral.m_MyReferralCode),
+                  QueryValue(PlayerDataHandler::playerData.name));
   GenerateDeepLink(longLink, appPackageId, true);
   FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
                                       FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
@@ -54,6 +65,7 @@ void CDeepLinkManager::GenerateDeepLink(const std::string& longLink, const std::
 
   const auto onAnswer = [this, appPackageId, isInvite](const Result<DynamicLinks::ShortLink>& link) {
     GameUIHandler::instance->HideSimpleLoading();
+    // The service answers with a link or an error, nothing else: a request that was cancelled is an error too.
     if (!link) {
       Log::Error("GetShortLinkAsync encountered an error: {}", link.Error());
       if (isInvite) ShowToast(GameConstants::somethingWentWrong);

@@ -7,7 +7,7 @@ namespace orbitra {
 struct ProgressionLevel;
 
 /// The ways out of the game: its store page, its privacy policy and the mails to its makers. A link that cannot be
-/// opened is only logged.
+/// opened is logged and told on screen.
 namespace RedirectManager {
 
 void Open(const std::string& url);

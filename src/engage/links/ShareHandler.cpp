@@ -25,6 +25,8 @@ Path SharedFile(const char* name) {
   return folder / name;
 }
 
+/// A share that fails is told on screen, as a link that cannot be opened is: otherwise the player would wait for a
+/// share sheet that never comes.
 void TellFailure(const std::string& reason) {
   Log::Error("Sharing failed: {}", reason);
   ShowToast(GameConstants::somethingWentWrong);

@@ -34,16 +34,16 @@ void ScheduleOneOf(const std::vector<std::string>& messages, int level, double m
   CLocalNotification::ScheduleNotification(kTitle, WithLevel(messages[pick], level), minutes);
 }
 
-void RemoveFromTray(int id, const Notifications::Notification& notification) {
-  Log::Info("Notification received : {} {} {} {}", id, notification.title, notification.text, notification.channelId);
-  if (Service().IsDelivered(id)) Service().Cancel(id);
-}
-
 }  // namespace
 
 void CLocalNotification::OnFirstFrame() {
-  Listen(Service().onReceived, &RemoveFromTray);
+  Listen(Service().onReceived, &CLocalNotification::receivedNotificationHandler);
   CancelAllNotifications();
+}
+
+void CLocalNotification::receivedNotificationHandler(int id, const Notifications::Notification& notification) {
+  Log::Info("Notification received : {} {} {} {}", id, notification.title, notification.text, notification.channelId);
+  if (Service().IsDelivered(id)) Service().Cancel(id);
 }
 
 void CLocalNotification::OnAppPause(bool paused) { paused ? CreateNotificationChannel() : CancelAllNotifications(); }
@@ -69,6 +69,7 @@ void CLocalNotification::CreateScheduleLevelComeBackNotification(int a_LevelNo) 
 }
 
 void CLocalNotification::CreateDailyBonusLocalNotification() const {
+  // A time that cannot be read, as one that is empty, leaves nothing to count from.
   const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
   if (!lastClaim) return;
   const double minutesSinceClaim = (TimeManagement::Instance().GetCurrentTime() - *lastClaim) / kSecondsPerMinute;

@@ -40,6 +40,8 @@ class CLocalNotification final : public Component {
 
   void CreateScheduleLevelComeBackNotification(int a_LevelNo) const;
   void CreateDailyBonusLocalNotification() const;
+  /// One that falls due while the game is open is taken off at once.
+  static void receivedNotificationHandler(int id, const Notifications::Notification& notification);
 };
 
 }  // namespace orbitra

@@ -47,7 +47,11 @@ bool MayChange(const Path& file) {
 }  // namespace
 
 bool Write(const Path& file, std::string_view text, std::string_view key) {
-  return IsKept(key) && WriteWhole(file, TextCipher::Seal(text, key));
+  return WriteSealed(file, TextCipher::Seal(text, key), key);
+}
+
+bool WriteSealed(const Path& file, std::string_view wrapper, std::string_view key) {
+  return IsKept(key) && WriteWhole(file, wrapper);
 }
 
 bool Read(const Path& file, std::string_view key, const std::function<Status(const std::string&)>& accept) {

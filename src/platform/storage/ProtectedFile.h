@@ -17,6 +17,8 @@ namespace orbitra::ProtectedFile {
 
 /// Returns whether the text is now on disk.
 bool Write(const Path& file, std::string_view text, std::string_view key);
+/// The same for a text that is sealed with `key` already.
+bool WriteSealed(const Path& file, std::string_view wrapper, std::string_view key);
 
 /// Hands the plain text to `accept`, which fails when it is not what the file should hold. Returns whether it was
 /// taken.

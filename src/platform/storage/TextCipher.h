@@ -27,6 +27,8 @@ Result<std::string> Unseal(std::string_view wrapper, std::string_view key);
 /// Whether a text has the form of a sealed one, whatever its key: a wrapper of whole cipher blocks.
 bool LooksSealed(std::string_view wrapper);
 
+/// These two take and give whole buffers: zlib needs no `CopyTo` of 4096-byte chunks from one stream to another, and
+/// the bytes come out the same.
 std::string Zip(std::string_view bytes);
 /// Accepts any gzip stream, also one of several members.
 Result<std::string> Unzip(std::string_view bytes, std::size_t maxSize = kMaxTextSize);

@@ -18,9 +18,15 @@ void Ball::Load(MaterialPtr color, MaterialPtr look, bool isKaboom) {
   Reset();
   queuedColor_ = std::move(color);
   meshRenderer->SetMaterial(std::move(look));
-  isPowerUps = isKaboom;
+  ResetPowerUps();
+  if (isKaboom) EnablePowerUps();
+}
+
+void Ball::ResetPowerUps() {
   counter = 0;
   m_CylinderCounter = 0;
+  crossing_ = {};
+  isPowerUps = false;
 }
 
 void Ball::BallMove(Vec3 start, Vec3 impulse) {
@@ -81,7 +87,9 @@ bool Ball::AfterCollision() {
   crossing_.isDecided = true;
   isValidBall = metOwn;
 
-  if (IsAimLesson()) {
+  // In the aiming lesson a miss costs nothing, unless the kaboom's lesson is done already. A ball on a border of its
+  // own colour is a right crossing only: told of as a miss too, its colour would be queued again while it flies on.
+  if (IsAimLesson() && !CGameFSM::Instance().fTUEStatus.powerUpsKaboomFTUE) {
     if (metOwn) CountTutorialCrossing();
     OnBallHitFTUE.Raise(metOwn, GetBallMaterial());
   } else if (!metOwn) {
@@ -93,6 +101,9 @@ bool Ball::AfterCollision() {
   } else if (metOther) {
     Log::Info("***********Near miss****************");
     OnNearMiss.Raise();
+  } else if (IsAimLesson()) {
+    CountTutorialCrossing();
+    OnBallHitFTUE.Raise(true, GetBallMaterial());
   }
   return true;
 }

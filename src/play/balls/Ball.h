@@ -37,8 +37,11 @@ class Ball final : public Component {
 
   /// Makes it a fresh ball that shows `look` and stands for `color` of the queue. The two differ for a kaboom ball.
   void Load(MaterialPtr color, MaterialPtr look, bool isKaboom);
+  /// Forgets the contacts of the last flight, and makes it a plain ball.
+  void ResetPowerUps();
+  void EnablePowerUps() { isPowerUps = true; }
   void BallMove(Vec3 start, Vec3 impulse);
-  /// Ends the flight.
+  /// Ends the flight. The pools end one with this, and need no `ResetBall` of their own.
   void Reset() { SetActive(false); }
   const MaterialPtr& GetBallMaterial() const;
   const MaterialPtr& QueuedColor() const { return queuedColor_; }

@@ -29,15 +29,17 @@ constexpr float kRepeatRate = 0.3f;
 void BallController::CreatingBalls(TowerType kind, const std::vector<MaterialPtr>& colors) {
   SetBallMaterial(colors);
   if (IsCircularLevel()) return;
-  CreateBalls();
+  CreatingBall();
   ResetAllBalls();
   SetBallIndex(baseObject->index);
   SetBallSize(kind);
-  ballSpeed = CGameFSM::Instance().GetBallSpeed();
+  SetBallSpeedAndPos();
 }
 
+void BallController::SetBallSpeedAndPos() { ballSpeed = CGameFSM::Instance().GetBallSpeed(); }
+
 const std::vector<MaterialPtr>& BallController::RemainingBallMatList() {
-  tempBallsMaterialList.clear();
+  CreatingRemainingBallList();
   baseObject->towerHandler->CurrentTower().ReCreatingTilesAndBallMat();
   return tempBallsMaterialList;
 }
@@ -53,9 +55,7 @@ void BallController::OnEnable() {
   Listen(Ball::OnCollideRing, [this](Ball& ball) { OnFailure(ball.index); });
   Listen(Tile::OnGameOver, [this](Ball&, Tile& tile) { OnFailure(tile.baseIndex); });
   Listen(Tile::OnCollideBall, &BallController::OnCollideBall);
-  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int) {
-    if (ball.index == baseObject->index) ball.Reset();
-  });
+  Listen(Cylinder::OnCollideBall, &BallController::OnCollideBallWithCylinder);
   Listen(RingsHandler::OnSubLevelStarted, &BallController::OnSubLevelStarted);
   if (!IsCircularLevel()) ListenAsFiringPool();
 }
@@ -65,7 +65,7 @@ void BallController::ListenAsFiringPool() {
   Listen(UIGame::OnClickUp, &BallController::OnClickMouseUp);
   Listen(UIGame::OnPowerupEnable, [this] { OnPowerupEnable(); });
   Listen(UIGameOver::OnContinue, &BallController::OnContinue);
-  Listen(LevelController::OnSubLevelCompleted, [this] { Close(); });
+  Listen(LevelController::OnSubLevelCompleted, &BallController::OnSubLevelCompleted);
   // A lost ball costs nothing, nor does a wrong one in the tutorial: its colour is fired again.
   Listen(Ball::OnBallOutSide, [this](Ball& ball) {
     if (ball.index == baseObject->index) InsertMaterial(ball.QueuedColor());
@@ -105,6 +105,10 @@ void BallController::OnCollideBall(Ball& ball, Tile& tile, int) {
   ball.Reset();
 }
 
+void BallController::OnCollideBallWithCylinder(Ball& ball, int) const {
+  if (ball.index == baseObject->index) ball.Reset();
+}
+
 void BallController::OnFailure(int baseIndex) {
   if (baseIndex != baseObject->index) return;
   GameConstants::isIngame = false;
@@ -117,7 +121,7 @@ void BallController::OnContinue(int baseIndex) {
   Log::Info("---------OnContinue-------------");
   ResetAllBalls();
   // The tower hears this event next, and refills the queue.
-  tempBallsMaterialList.clear();
+  CreatingRemainingBallList();
 }
 
 }  // namespace orbitra

@@ -29,9 +29,15 @@ class BallController final : public BallPool {
   void AdvanceQueue() override { tempBallsMaterialList.erase(tempBallsMaterialList.begin()); }
 
   void ListenAsFiringPool();
+  /// The speed is the cannon's, and so is the point where each shot starts, which is read as it leaves.
+  void SetBallSpeedAndPos();
+  void CreatingRemainingBallList() { tempBallsMaterialList.clear(); }
   void OnClickMouseDown();
   void OnSubLevelStarted();
+  /// Firing ends with the sub-level; what is in flight flies on.
+  void OnSubLevelCompleted() { isBallEnable = false; }
   void OnCollideBall(Ball& ball, Tile& tile, int removed);
+  void OnCollideBallWithCylinder(Ball& ball, int removed) const;
   void OnFailure(int baseIndex);
   void OnContinue(int baseIndex);
 };

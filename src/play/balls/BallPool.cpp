@@ -60,7 +60,7 @@ void BallPool::ResetAllBalls() {
   for (const Ref<Ball>& ball : balls) ball->Reset();
 }
 
-void BallPool::CreateBalls() {
+void BallPool::CreatingBall() {
   while (std::ssize(balls) < kPoolSize) balls.emplace_back(ballTemplate.Instantiate(GetObject()));
 }
 
@@ -95,13 +95,16 @@ void BallPool::CancelInvoking() {
 
 void BallPool::Fire() {
   Ball& ball = *balls.front();
-  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
-  std::rotate(balls.begin(), balls.begin() + 1, balls.end());
   const bool isKaboom = std::exchange(isKaboomLoaded_, false);
   ball.Load(LoadedColor(), isKaboom ? matPowerUps : LoadedColor(), isKaboom);
   const Shot shot = NextShot();
   ball.BallMove(shot.start, shot.impulse);
+  ActivateNextBall();
+}
 
+void BallPool::ActivateNextBall() {
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(balls.begin(), balls.begin() + 1, balls.end());
   if (!tempBallsMaterialList.empty()) AdvanceQueue();
   CallAfter(kNextBallActivateTime, &BallPool::SetBallColor);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/data/GameConstants.h"
 #include "core/records/GameTypes.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
@@ -44,8 +45,12 @@ class BallPool : public Component {
 
   void SetBallIndex(int baseIndex);
   void SetBallSize(TowerType kind);
+  /// The size for the tower that is in play.
+  void ResetBallSize() { SetBallSize(GameConstants::towerType); }
+  /// The central pool's `ResetBalls` too.
   void ResetAllBalls();
 
+  /// Set and cleared directly, by the pool and the controllers: there is no `ResetBallEnable`.
   bool isBallEnable = false;
   std::vector<MaterialPtr> tempBallsMaterialList;
 
@@ -56,13 +61,16 @@ class BallPool : public Component {
 
  protected:
   /// Makes the balls, the first time.
-  void CreateBalls();
+  void CreatingBall();
   /// Starts calling `OnHitBall` every `repeatRate` seconds, unless that is going on.
   void OnClickHit(float repeatRate);
   /// Stops firing as the finger lifts, but a press is never too short for its first shot: a tap fires one ball.
   void OnClickMouseUp();
   void CancelInvoking();
   void Fire();
+  /// The pool and the queue move on at once, so that their heads are always the next shot; the cannon shows it a moment
+  /// later.
+  void ActivateNextBall();
   /// The next shot is a kaboom ball, whatever happens to the queue until then.
   void OnPowerupEnable();
   /// Stops firing and takes every ball away. A kaboom that has not been fired is dropped, unspent.

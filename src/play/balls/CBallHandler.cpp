@@ -21,13 +21,11 @@ constexpr float kRepeatRate = 0.2f;
 BallPool::Shot CBallHandler::NextShot() const { return {GetObject().Position(), {0, yDir, ballSpeed}}; }
 
 void CBallHandler::OnEnable() {
-  CreateBalls();
-  ballSpeed = CGameFSM::Instance().GetBallSpeed();
-  GetObject().SetPosition(InGameHandler::Get().cannonHandler->GetBallStartPosition());
+  CreatingBall();
+  ResetAllBalls();
+  SetBallSpeedAndPos();
 
-  Listen(UIGame::OnClickDown, [this] {
-    if (isBallEnable) OnClickHit(kRepeatRate);
-  });
+  Listen(UIGame::OnClickDown, &CBallHandler::OnClickMouseDown);
   Listen(UIGame::OnClickUp, &CBallHandler::OnClickMouseUp);
   Listen(Ball::OnCollideRing, [this] { Close(); });
   Listen(Tile::OnGameOver, [this] { Close(); });
@@ -37,6 +35,15 @@ void CBallHandler::OnEnable() {
     isBallEnable = true;
     SetBallColor();
   });
+}
+
+void CBallHandler::SetBallSpeedAndPos() {
+  ballSpeed = CGameFSM::Instance().GetBallSpeed();
+  GetObject().SetPosition(InGameHandler::Get().cannonHandler->GetBallStartPosition());
+}
+
+void CBallHandler::OnClickMouseDown() {
+  if (isBallEnable) OnClickHit(kRepeatRate);
 }
 
 void CBallHandler::OnDisable() {

@@ -9,7 +9,8 @@ namespace orbitra {
 class CBallHandler final : public BallPool {
  public:
   Shot NextShot() const override;
-  /// The vertical part of every shot's impulse, whatever the cannon.
+  /// The vertical part of every shot's impulse, whatever the cannon. The balls keep no copy of it, so none is given
+  /// one with a `SetYDirection`.
   float yDir = 0;
 
  private:
@@ -18,6 +19,9 @@ class CBallHandler final : public BallPool {
   void OnHitBall() override;
   void AdvanceQueue() override;
 
+  /// From the cannon, and the pool stands where its balls start.
+  void SetBallSpeedAndPos();
+  void OnClickMouseDown();
   void OnCollideBall(Ball& ball, int removed);
 };
 

@@ -24,7 +24,8 @@ class Cannon final : public Component {
   /// Its id in the catalogue.
   int ID = 0;
   bool isRotate = false;
-  /// The vertical part of every shot's impulse on a path.
+  /// The vertical part of every shot's impulse on a path. It is read as each ball leaves, so the balls keep no copy of
+  /// it (`SetYDirection`).
   float yDirection = 0;
   Ref<MeshRenderer> meshBallAnim;
   /// Where balls start, and where a failed one flies back to.

@@ -66,14 +66,14 @@ void CannonHandler::OnEnable() {
   cBallHandler->SetActive(IsCircularLevel());
 
   Listen(LevelController::OnSubLevelCompleted, &CannonHandler::SetPath);
-  Listen(GameOverBallEffect::OnGameOver, [this] { selectedCannon->SetActive(false); });
+  Listen(GameOverBallEffect::OnGameOver, [this] { ResetCannons(false); });
   // The cannon's own power-ups are not handed out again.
   Listen(UIGameOver::OnContinue, &CannonHandler::SelecedCannon);
 }
 
 void CannonHandler::OnDisable() {
   StopListening();
-  selectedCannon->SetActive(false);
+  ResetCannons(false);
   cBallHandler->SetActive(false);
 }
 
@@ -85,7 +85,11 @@ void CannonHandler::SetStartos() {
 
 void CannonHandler::SelecedCannon() {
   int id = CGameFSM::Instance().m_playerData.m_propID;
-  if (id < 0 || id >= std::ssize(cannonModels)) id = 0;
+  if (id < 0 || id >= std::ssize(cannonModels)) {
+    // A cannon without a model of its own leaves the one shown before; the very first falls back to the first model.
+    if (selectedCannon) return selectedCannon->SetActive(true);
+    id = 0;
+  }
   if (selectedCannon && selectedCannon->ID == id) return selectedCannon->SetActive(true);
   if (selectedCannon) selectedCannon->GetObject().Destroy();
   const auto made =
@@ -99,6 +103,8 @@ void CannonHandler::SelecedCannon() {
   selectedCannon->SetActive(true);
 }
 
+void CannonHandler::ResetCannons(bool shown) const { selectedCannon->SetActive(shown); }
+
 void CannonHandler::AddCannon(int id) {
   if (id < 0 || id >= std::ssize(cannonModels)) return;
   const auto isMade = [id](const Ref<Cannon>& cannon) { return cannon && cannon->ID == id; };
@@ -110,22 +116,35 @@ void CannonHandler::AddCannon(int id) {
 
 void CannonHandler::SetCannonPowerUpData() const {
   const CGameFSM& fsm = CGameFSM::Instance();
-  const CCannonItem* cannon = fsm.m_AllCannonData.Find(fsm.m_playerData.m_propID);
-  GameConstants::propKaboom = cannon != nullptr ? cannon->noOfKaboom : 0;
-  GameConstants::propSlowTime = cannon != nullptr ? cannon->noOfSlowTime : 0;
+  GameConstants::propKaboom = 0;
+  GameConstants::propSlowTime = 0;
+  // Should the catalogue list the cannon twice, its last entry holds.
+  for (const CCannonItem& cannon : fsm.m_AllCannonData.cannonItemList) {
+    if (cannon.ID != fsm.m_playerData.m_propID) continue;
+    GameConstants::propKaboom = cannon.noOfKaboom;
+    GameConstants::propSlowTime = cannon.noOfSlowTime;
+  }
 }
 
 void CannonHandler::SetPath() {
-  walk_.Stop();
-  if (GameConstants::currSubLevel == 0) return RingsHandler::OnSubLevelStarted.Raise(0);
-  walk_ = StartRoutine(MoveCannon(GameConstants::currSubLevel));
+  tempcurrlevel = GameConstants::currSubLevel;
+  // From the last waypoint of the base before, over the first of the next, to its firing spot.
+  MoveCannon(Base::kWaypointCount * (tempcurrlevel - 1) + Base::kExit,
+             Base::kWaypointCount * tempcurrlevel + Base::kFiringSpot + 1);
 }
 
-Routine CannonHandler::MoveCannon(int subLevel) {
-  co_await WalkTo(BaseOfPath(subLevel - 1).paths[Base::kExit]->Position());
-  co_await WalkTo(BaseOfPath(subLevel).paths[Base::kEntry]->Position());
-  co_await WalkTo(BaseOfPath(subLevel).paths[Base::kFiringSpot]->Position());
-  GetObject().SetEuler({0, BaseOfPath(subLevel).GetObject().Euler().y, 0});
+void CannonHandler::MoveObject() { MoveCannon(currentIndex, targetIndex); }
+
+void CannonHandler::MoveCannon(int first, int end) {
+  walk_.Stop();
+  if (GameConstants::currSubLevel == 0) return RingsHandler::OnSubLevelStarted.Raise(0);
+  walk_ = StartRoutine(Walk(first, end));
+}
+
+Routine CannonHandler::Walk(int first, int end) {
+  const std::vector<Ref<Object>>& waypoints = InGameHandler::Get().baseHandler->cannonPaths;
+  for (int waypoint = first; waypoint < end; ++waypoint) co_await WalkTo(waypoints.at(waypoint)->Position());
+  GetObject().SetEuler({0, BaseOfPath(tempcurrlevel).GetObject().Euler().y, 0});
   InGameHandler::Get().baseHandler->LevelStart();
 }
 
@@ -138,6 +157,8 @@ Routine CannonHandler::WalkTo(Vec3 destination) {
     rig.SetRotation(Slerp(rig.Rotation(), heading, seconds * Tuning().rotSpeedOfCannon));
     co_await NextFrame{};
   }
+  // It stays a frame at each waypoint.
+  co_await NextFrame{};
 }
 
 void PlayerCamera::OnLateFrame(float frameSeconds) {
@@ -156,14 +177,23 @@ void PlayerCamera::OnEnable() {
   camera.Require<Camera>().fieldOfView = IsCircularLevel() ? islandFieldOfView : pathFieldOfView;
   stageFieldOfView_ = pathFieldOfView;
   Listen(RingsHandler::OnSubLevelStarted, [this](int) { stageFieldOfView_ = pathFieldOfView; });
-  const Object& first = IsCircularLevel() ? *cameraIslandPos : *cameraStartPos;
-  camera.SetPosition(first.Position());
-  camera.SetRotation(first.Rotation());
-  if (IsCircularLevel()) return;
-
-  TweenRotation(camera, cameraEndPos->Euler(), {.seconds = kIntroSeconds, .ease = Ease::InOutSine});
-  TweenPosition(camera, cameraEndPos->Position(),
-                {kIntroSeconds, Ease::InOutSine, {cannonHandler.Get(), &CannonHandler::SetPath}});
+  if (!IsCircularLevel()) return SetCameraMove();
+  camera.SetPosition(cameraIslandPos->Position());
+  camera.SetRotation(cameraIslandPos->Rotation());
 }
+
+void PlayerCamera::SetCameraMove() {
+  GetObject().SetPosition(cameraStartPos->Position());
+  GetObject().SetRotation(cameraStartPos->Rotation());
+  CameraMove();
+}
+
+void PlayerCamera::CameraMove() {
+  TweenRotation(GetObject(), cameraEndPos->Euler(), {.seconds = kIntroSeconds, .ease = Ease::InOutSine});
+  TweenPosition(GetObject(), cameraEndPos->Position(),
+                {kIntroSeconds, Ease::InOutSine, {this, &PlayerCamera::ReachToPosition}});
+}
+
+void PlayerCamera::ReachToPosition() { cannonHandler->SetPath(); }
 
 }  // namespace orbitra

@@ -16,6 +16,8 @@ class CannonHandler final : public Component {
   Vec3 GetBallStartPosition() const;
   /// Walks to the base of `currSubLevel` and starts it. The first base needs no walk, and its play opens at once.
   void SetPath();
+  /// Walks over the waypoints from `currentIndex` up to `targetIndex`, as `MoveCannon` does.
+  void MoveObject();
   /// Makes a cannon's model ahead of its first use, hidden in the holder, from where the rig takes it when equipped.
   void AddCannon(int id);
 
@@ -27,6 +29,9 @@ class CannonHandler final : public Component {
   Ref<BallPool> cBallHandler;
   /// Takes the balls that pass the tower on a path.
   Ref<Object> outsideBox;
+  /// In the path's waypoints, base after base.
+  int currentIndex = 0;
+  int targetIndex = 0;
 
  private:
   void OnEnable() override;
@@ -35,10 +40,17 @@ class CannonHandler final : public Component {
   void SetStartos();
   void SelecedCannon();
   void SetCannonPowerUpData() const;
-  Routine MoveCannon(int subLevel);
+  /// Shows or hides the model in play; those made ahead wait hidden until they are taken.
+  void ResetCannons(bool shown) const;
+  /// Walks over the waypoints from `first` up to `end`, and starts the sub-level at the end. For the first sub-level it
+  /// stays, and play opens at once.
+  void MoveCannon(int first, int end);
+  Routine Walk(int first, int end);
   Routine WalkTo(Vec3 destination);
 
   RoutineHandle walk_;
+  /// The sub-level that the walk leads to.
+  int tempcurrlevel = 0;
   /// Made ahead, and not taken yet.
   std::vector<Ref<Cannon>> cannonList;
 };
@@ -56,6 +68,10 @@ class PlayerCamera final : public Component {
 
  private:
   void OnEnable() override;
+  /// The flight in from afar, on a path.
+  void SetCameraMove();
+  void CameraMove();
+  void ReachToPosition();
   /// On a path a tower too tall for the view widens it, for the rest of its stage, until its top stands clear of the
   /// top bar.
   void OnLateFrame(float frameSeconds) override;

@@ -15,24 +15,31 @@ constexpr float kBlastSeconds = 2;
 }  // namespace
 
 void PowerUpsBurstEffect::OnEnable() {
-  Listen(Tile::OnCollideBall, [this](Ball& ball, Tile& tile, int) { BlastIfKaboom(ball, tile.baseIndex); });
-  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int) { BlastIfKaboom(ball, ball.index); });
+  Listen(Tile::OnCollideBall, [this](Ball& ball, Tile& tile, int) { OnTileCollideBall(ball, tile); });
+  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int) { CylinderCollideWithBall(ball); });
 
-  const auto endGlow = [this] { powerUpShowTimeEffect->SetActive(false); };
   Listen(UIGame::OnSlowTimerStart, [this](int subLevel) {
     if (subLevel == BaseIndex()) powerUpShowTimeEffect->SetActive(true);
   });
-  Listen(UIGame::OnSlowTimerStop, endGlow);
-  Listen(Ball::OnCollideRing, endGlow);
-  Listen(LevelController::OnTileCollisionCompleted, [this, endGlow](int baseIndex) {
-    if (baseIndex == BaseIndex()) endGlow();
+  Listen(UIGame::OnSlowTimerStop, &PowerUpsBurstEffect::OnSlowTimerStop);
+  Listen(Ball::OnCollideRing, &PowerUpsBurstEffect::BallCollideRing);
+  Listen(LevelController::OnTileCollisionCompleted, [this](int baseIndex) {
+    if (baseIndex == BaseIndex()) powerUpShowTimeEffect->SetActive(false);
   });
 }
 
 void PowerUpsBurstEffect::OnDisable() {
   StopListening();
-  powerUpsKaboomEffect->SetActive(false);
+  ResetPowerUpsEffect();
 }
+
+void PowerUpsBurstEffect::OnTileCollideBall(const Ball& ball, const Tile& tile) { BlastIfKaboom(ball, tile.baseIndex); }
+
+void PowerUpsBurstEffect::CylinderCollideWithBall(const Ball& ball) { BlastIfKaboom(ball, ball.index); }
+
+void PowerUpsBurstEffect::OnSlowTimerStop() const { powerUpShowTimeEffect->SetActive(false); }
+
+void PowerUpsBurstEffect::ResetPowerUpsEffect() const { powerUpsKaboomEffect->SetActive(false); }
 
 void PowerUpsBurstEffect::BlastIfKaboom(const Ball& ball, int baseIndex) {
   if (!ball.isPowerUps || baseIndex != BaseIndex()) return;

@@ -13,7 +13,8 @@ namespace {
 constexpr float kShakeInterval = 0.005f;
 constexpr Vec3 kInitialAcceleration{0, -50, 0};
 
-/// Whole numbers from `least` up to but not including `limit`.
+/// Whole numbers from `least` up to but not including `limit`, like play's `GetRandomNumber`, but from the draws of the
+/// effects, which leave those of the rules alone.
 struct Span {
   float Draw() const { return static_cast<float>(Engine::Get().effectsRandom.Range(least, limit)); }
 
@@ -65,8 +66,10 @@ void ThrowBall::OnFrame(float) {
   Log::Info("End Postion : {} {}", input.PointerPosition().x, input.PointerPosition().y);
 }
 
+std::vector<Collider*> RandomRotateRing::LoadColliders() const { return GetObject().GetAllInChildren<Collider>(); }
+
 void RandomRotateRing::ResetMeshColliders(bool enabled) const {
-  for (Collider* collider : GetObject().GetAllInChildren<Collider>()) collider->SetEnabled(enabled);
+  for (Collider* collider : LoadColliders()) collider->SetEnabled(enabled);
 }
 
 void RandomRotateRing::OnFirstFrame() {

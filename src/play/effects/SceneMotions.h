@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace orbitra {
@@ -54,6 +56,8 @@ class RandomRotateRing final : public Component {
   void ResetMeshColliders(bool enabled) const;
 
  private:
+  /// As they are now: a scene may add or take away pieces of the ring.
+  std::vector<Collider*> LoadColliders() const;
   void OnFirstFrame() override;
   void OnFrame(float frameSeconds) override;
 

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/towers/Tile.h"
+#include "play/towers/TowerMotions.h"
 
 namespace orbitra {
 namespace {
@@ -13,8 +14,9 @@ constexpr Vec3 kLastScale{1.7f, 0.02f, 1.7f};
 
 }  // namespace
 
-void TileEffectHandler::Play(const Tile& tile, Vec3 position) {
+void TileEffectHandler::Play(const Tile& tile, Vec3 position, float spin) {
   GetObject().SetPosition(position);
+  rotateTile->rotationSpeed = spin;
   spray->SetMaterial(tile.GetColor());
   spray->Play();
 

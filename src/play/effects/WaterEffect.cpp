@@ -13,6 +13,7 @@ constexpr std::size_t kMaxLength = 10;
 }  // namespace
 
 void WaterEffect::OnBallOutSide(const Ball& ball) {
+  // A level of no nature is dressed as the sea, its grounds and its world alike, so its splash is the sea's too.
   const bool isWater = GameConstants::natureType != NatureType::Desert;
   if (waterEffectList.size() < kMaxLength) {
     waterEffectList.emplace_back((isWater ? waterSplash : sandSplash).Instantiate(GetObject()));
@@ -22,8 +23,13 @@ void WaterEffect::OnBallOutSide(const Ball& ball) {
 
   const Vec3 landing = ball.GetObject().Position();
   splash.GetObject().SetPosition({landing.x, GetObject().Position().y, landing.z});
+  splash.SetActive(true);
   splash.Play();
   PlaySound(isWater ? SoundType::BallWater : SoundType::BallDesert);
+}
+
+void WaterEffect::OnDisable() {
+  for (const Ref<ParticleSystem>& splash : waterEffectList) splash->SetActive(false);
 }
 
 }  // namespace orbitra

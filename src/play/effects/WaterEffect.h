@@ -19,6 +19,8 @@ class WaterEffect final : public Component {
   Template<ParticleSystem> sandSplash;
 
  private:
+  void OnDisable() override;
+
   std::vector<Ref<ParticleSystem>> waterEffectList;
   std::size_t waterEffectIndex = 0;
 };

@@ -24,11 +24,26 @@ float DiscWidth(int colors) { return colors >= 4 ? 1.2f : colors == 3 ? 1.1f : 1
 
 }  // namespace
 
+void Base::SetMiddleBox(int subLevel) const {
+  const SubLevels& sub = SubLevelAt(subLevel);
+  middlerBox->SetEnabled(sub.tower_up_down &&
+                         (sub.tower_type == TowerType::TOWER1 || sub.tower_type == TowerType::TOWER7));
+}
+
 BaseHandler::BaseHandler() : LevelController(kGameOverDelay) {}
 
 void BaseHandler::AddBaseObject(Base& base) {
   base.SetIndex(static_cast<int>(baseList.size()));
   baseList.emplace_back(base);
+}
+
+void BaseHandler::AddPaths() {
+  cannonPaths.clear();
+  for (const Ref<Base>& base : baseList) cannonPaths.insert(cannonPaths.end(), base->paths.begin(), base->paths.end());
+}
+
+void BaseHandler::SetGameConstant() const {
+  GameConstants::baseHeight = baseList.front()->baseObject->WorldBounds().Size().y / 2;
 }
 
 PlayBase* BaseHandler::BaseAt(int index) const {
@@ -52,10 +67,25 @@ void BaseHandler::OnEnable() {
 void BaseHandler::OnDisable() {
   StopListening();
   GameConstants::tileCounter = 0;
-  for (const Ref<Base>& base : std::exchange(baseList, {})) base->GetObject().Destroy();
+  DestroyBaseList();
+}
+
+void BaseHandler::DestroyBaseList() {
+  for (const Ref<Base>& base : baseList) base->GetObject().Destroy();
+  ResetBaseList();
+}
+
+void BaseHandler::ResetBaseList() {
+  baseList.clear();
+  cannonPaths.clear();
+}
+
+void BaseHandler::ResetLevel() const {
+  for (const Ref<Base>& base : baseList) base->SetActive(false);
 }
 
 void BaseHandler::SetLevelScale() {
+  ResetLevel();
   for (const Ref<Base>& base : baseList) {
     const float width = DiscWidth(SubLevelAt(base->index).no_of_colors);
     base->baseObject->GetObject().SetLocalScale({width, 1, width});
@@ -82,7 +112,7 @@ void BaseHandler::LevelStart() {
   Base& base = *baseList.at(GameConstants::currSubLevel);
   base.ResetScript(true);
   base.BuildSubLevel(CreatingMaterialList(subLevel, isRandom ? ColorOrder::Random : ColorOrder::InTurn, plainTiles));
-  base.middlerBox->SetEnabled(subLevel.tower_up_down && (kind == TowerType::TOWER1 || kind == TowerType::TOWER7));
+  base.SetMiddleBox(GameConstants::currSubLevel);
 
   UIGame::Find()->SetSubLevel(LevelInPlay().no_of_sublevels);
   UIGame::Find()->DisplayScore();

@@ -76,9 +76,14 @@ void CBaseRotation::ArriveAt(int baseIndex) {
   Log::Info("****Current level : {} ******check collect coin {}", baseIndex, isCollected ? "True" : "False");
   if (isCollected) return StartRotation();
   level.SetCurrentSubLevel(baseIndex);
-  const bool isLastCoin = level.GetCompletedLevelNo() + 1 >= std::ssize(level.cBaseList);
-  if (!isLastCoin) Log::Info("----Start timer-----");
-  pauseLeft_ = isLastCoin ? std::nullopt : std::optional(LevelInPlay().cBaseWaitingTime);
+  if (level.GetCompletedLevelNo() + 1 >= std::ssize(level.cBaseList)) {
+    pauseLeft_.reset();
+    return;
+  }
+  Log::Info("----Start timer-----");
+  ResetWaitingTimer();
 }
+
+void CBaseRotation::ResetWaitingTimer() { pauseLeft_ = LevelInPlay().cBaseWaitingTime; }
 
 }  // namespace orbitra

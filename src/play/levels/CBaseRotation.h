@@ -42,6 +42,8 @@ class CBaseRotation final : public Component {
   void OnSubLevelStarted();
   void AdvanceTurn(float stepSeconds);
   void ArriveAt(int baseIndex);
+  /// A whole pause, from now.
+  void ResetWaitingTimer();
   /// The yaw, from 0 down, at which that base is on the firing line.
   float AngleOf(int baseIndex) const;
 

@@ -48,6 +48,15 @@ BallPool& CentralPool() { return *InGameHandler::Get().cannonHandler->cBallHandl
 
 }  // namespace
 
+void CBase::ResetCBase(bool shown) {
+  isCoinCollect = false;
+  ResetScript(shown);
+}
+
+void CBase::SetMiddleBox(int subLevel) const { middlerBox->SetEnabled(SubLevelAt(subLevel).tower_up_down); }
+
+void CBase::SetmaterialBase() const { baseObject->SetMaterial(GameManager::instance->GroundMaterial()); }
+
 CircularModeHandler::CircularModeHandler() : LevelController(kGameOverDelay) {}
 
 PlayBase* CircularModeHandler::BaseAt(int index) const {
@@ -100,10 +109,10 @@ void CircularModeHandler::AddBase(int index, float yaw) {
   cBaseList.emplace_back(base);
   base.SetIndex(index);
   base.GetObject().SetLocalEuler({0, yaw, 0});
-  base.baseObject->SetMaterial(GameManager::instance->GroundMaterial());
-  base.middlerBox->SetEnabled(subLevel.tower_up_down);
+  base.SetmaterialBase();
+  base.SetMiddleBox(index);
   base.SetActive(true);
-  base.ResetScript(true);
+  base.ResetCBase(true);
 
   const bool isRandom = subLevel.tower_type == TowerType::TOWER1 || subLevel.tower_type == TowerType::TOWER2;
   const std::vector<MaterialPtr> colors =
@@ -126,7 +135,7 @@ void CircularModeHandler::SetCurrentSubLevel(int index) const {
   FaceBase(index);
   BallPool& pool = CentralPool();
   pool.SetBallMaterial(cBaseList.at(index)->ballController->RemainingBallMatList());
-  pool.SetBallSize(GameConstants::towerType);
+  pool.ResetBallSize();
   pool.isBallEnable = true;
   pool.SetBallColor();
   Log::Info("====Current level : {}=====tower type : {}", index, EnumName(GameConstants::towerType));
@@ -175,6 +184,8 @@ void CircularModeHandler::CheckNextLevel() {
   RecordSubLevel();
   if (collectCoinCounter == std::ssize(cBaseList)) {
     Log::Info("------Level Completed---------");
+    GameConstants::tileCounter = 0;
+    GameConstants::currSubLevel = 0;
     return WinLevel();
   }
   CentralPool().isBallEnable = true;
@@ -182,6 +193,12 @@ void CircularModeHandler::CheckNextLevel() {
   cBaseRotation->StartRotation();
 }
 
-void CircularModeHandler::Skip() { WinLevel(); }
+void CircularModeHandler::Skip() {
+  GameConstants::isIngame = false;
+  GameConstants::tileCounter = 0;
+  if (!OnLevelCompleted.HasListeners()) return;
+  GameConstants::currSubLevel = 0;
+  WinLevel();
+}
 
 }  // namespace orbitra

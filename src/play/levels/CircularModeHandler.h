@@ -13,6 +13,13 @@ class CBaseRotation;
 /// A base of the turning island. All of them are in play at once, so each keeps its own count.
 class CBase final : public PlayBase {
  public:
+  /// Shows or hides all that takes part in play, with its coin still to collect.
+  void ResetCBase(bool shown);
+  /// Takes the balls that pass under a bobbing tower, where the sub-level has one.
+  void SetMiddleBox(int subLevel) const;
+  /// The ground of the level's nature.
+  void SetmaterialBase() const;
+
   /// The tiles removed so far.
   int tileCounter = 0;
   bool isCoinCollect = false;

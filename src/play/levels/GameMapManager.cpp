@@ -33,6 +33,13 @@ int LayoutIndex() {
   return IsDesert() ? index + kFirstDesertLayout : index;
 }
 
+/// The kind of piece that stands for a record of that type: the sea's own pieces and the desert's take each other's
+/// place with the nature.
+int GetItemType(int type) {
+  if (type != kWaterOnlyKind && type != kDesertOnlyKind) return type;
+  return IsDesert() ? kDesertOnlyKind : kWaterOnlyKind;
+}
+
 void Pose(Object& object, Vec3 position, Vec3 angles, Vec3 scale) {
   object.SetLocalPosition(position);
   object.SetEuler(angles);
@@ -64,7 +71,9 @@ void GameMapManager::CreateGameMap() {
       PlaceBase(record);
     }
   }
-  if (!IsCircularLevel()) GameConstants::baseHeight = bases.front()->baseObject->WorldBounds().Size().y / 2;
+  if (IsCircularLevel()) return;
+  game.baseHandler->AddPaths();
+  game.baseHandler->SetGameConstant();
 }
 
 void GameMapManager::PlaceBase(const CMapData& record) {
@@ -80,10 +89,10 @@ void GameMapManager::PlaceBase(const CMapData& record) {
 }
 
 void GameMapManager::PlaceScenery(const CMapData& record, int number) {
-  int kind = record.m_type;
-  if (kind == kWaterOnlyKind || kind == kDesertOnlyKind) kind = IsDesert() ? kDesertOnlyKind : kWaterOnlyKind;
-
+  const int kind = GetItemType(record.m_type);
   InGameHandler& game = InGameHandler::Get();
+  // A piece of any kind, one that the scene does not know too, is kept with the others, so that it goes when the level
+  // does; a piece left out would stay behind a level played again in place.
   game.inGameObjects.emplace_back(game.gameEnvirnment->BuildChild("Scenery", [&](Object& piece) {
     Pose(piece, record.m_pos, record.m_eulerAngle, record.m_scale);
     if (kind == kHiddenKind) return piece.SetActive(false);

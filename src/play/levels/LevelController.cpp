@@ -5,9 +5,9 @@
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Engine.h"
 #include "play/effects/GameOverAnim.h"
 #include "play/levels/InGameHandler.h"
+#include "play/levels/LevelInPlay.h"
 
 namespace orbitra {
 
@@ -17,14 +17,20 @@ void LevelController::ListenForFailure() { Listen(GameOverBallEffect::OnGameOver
 
 std::vector<MaterialPtr> LevelController::CreatingMaterialList(const SubLevels& subLevel, ColorOrder order,
                                                                int plainTiles) {
+  if (!subLevel.s_col) return CreateMat(subLevel, order, plainTiles);
+  const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
+  std::vector<MaterialPtr> colors;
+  for (const int color : subLevel.colors) colors.push_back(palette.at(color));
+  return colors;
+}
+
+std::vector<MaterialPtr> LevelController::CreateMat(const SubLevels& subLevel, ColorOrder order, int plainTiles) {
   const std::vector<MaterialPtr>& palette = InGameHandler::Get().materials;
   std::vector<MaterialPtr> colors;
   for (int tile = 0, inTurn = 0; tile < subLevel.no_of_tiles; ++tile) {
     int color = 0;
-    if (subLevel.s_col) {
-      color = subLevel.colors.at(tile);
-    } else if (tile >= plainTiles && order == ColorOrder::Random) {
-      color = Engine::Get().random.Range(0, subLevel.no_of_colors);
+    if (tile >= plainTiles && order == ColorOrder::Random) {
+      color = GetRandomNumber(0, subLevel.no_of_colors);
     } else if (tile >= plainTiles) {
       if (tile % subLevel.no_of_colors == 0) inTurn = 0;
       color = inTurn++;

@@ -40,8 +40,10 @@ class LevelController : public Component {
 
   /// To be called on enabling.
   void ListenForFailure();
-  /// One for each tile, from the bottom up. Unless the sub-level lists its own, the first `plainTiles` take colour 0.
+  /// One for each tile, from the bottom up: those that the sub-level lists, or else `CreateMat`'s.
   static std::vector<MaterialPtr> CreatingMaterialList(const SubLevels& subLevel, ColorOrder order, int plainTiles = 0);
+  /// The first `plainTiles` take colour 0, and the others the sub-level's colours in turn or at random.
+  static std::vector<MaterialPtr> CreateMat(const SubLevels& subLevel, ColorOrder order, int plainTiles);
   static void SetSubLevelConstants(const SubLevels& subLevel);
   static void LogSubLevelCompleted();
   /// Notes the current sub-level in the player's progress, unless the level is being replayed.

@@ -4,6 +4,7 @@
 #include "core/data/LevelManager.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
+#include "platform/scene/Engine.h"
 #include "play/levels/InGameHandler.h"
 #include "play/levels/PlayBase.h"
 
@@ -16,6 +17,8 @@ const SubLevels& SubLevelAt(int baseIndex) { return LevelInPlay().subLevels.at(b
 const CGameData& Tuning() { return CGameFSM::Instance().m_ALLGameData; }
 
 bool IsCircularLevel() { return GameConstants::levelType == LevelType::CIRCULAR_LEVEL; }
+
+int GetRandomNumber(int least, int limit) { return Engine::Get().random.Range(least, limit); }
 
 bool IsTutorialSubLevel() {
   return GameConstants::currLevel == Tuning().TLevel && GameConstants::currSubLevel + 1 == Tuning().TSubLevel;

@@ -9,8 +9,11 @@ namespace orbitra {
 
 const Level& LevelInPlay();
 const SubLevels& SubLevelAt(int baseIndex);
+/// Read where it is needed, so no piece keeps a copy of a value that could go stale (`SetGameData`).
 const CGameData& Tuning();
 bool IsCircularLevel();
+/// A whole number from `least` up to but not including `limit`, from the draws of play.
+int GetRandomNumber(int least, int limit);
 
 /// The sub-level in play is the tutorial's, whether or not its lessons are done.
 bool IsTutorialSubLevel();

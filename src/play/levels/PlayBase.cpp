@@ -56,7 +56,12 @@ void PlayBase::OnCollideCoin(Ball& ball, Object& coin) {
   if (ball.index != index) return;
   coinHitEffect->GetObject().SetPosition(coin.Position());
   coinHitEffect->Play();
-  if (++m_BallToCoinCollideCounter < Tuning().coinsCollistionLength) return;
+  ++m_BallToCoinCollideCounter;
+  if (IsCircularLevel()) {
+    Log::Info("index : {}  ball counter : {} coin length {}", index, m_BallToCoinCollideCounter,
+              Tuning().coinsCollistionLength);
+  }
+  if (m_BallToCoinCollideCounter < Tuning().coinsCollistionLength) return;
   m_BallToCoinCollideCounter = 0;
   Log::Info("--------Sub Level Complete-----------");
   coin.SetActive(false);

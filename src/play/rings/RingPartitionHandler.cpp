@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/data/GameConstants.h"
-#include "platform/scene/Engine.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
@@ -31,8 +30,8 @@ constexpr float kDoubleRingHeight = 0.9f;
 
 void RingParition::SelectRing(const MaterialPtr& firstTile) {
   const bool isDouble = SubLevelAt(BaseIndex()).ring_type == RingType::DOUBLE;
+  ResetStaticRing();
   for (const Ref<StaticRotateRing>& ring : staticRotateRings) {
-    ring->SetActive(false);
     if (ring->isInnerRing && !isDouble) continue;
     ring->SetActive(true);
     ring->SetColor();
@@ -41,15 +40,21 @@ void RingParition::SelectRing(const MaterialPtr& firstTile) {
   SetScale();
 }
 
+void RingParition::ResetStaticRing() const {
+  for (const Ref<StaticRotateRing>& ring : staticRotateRings) ring->SetActive(false);
+}
+
 void RingParition::SetScale() const {
   const SubLevels& subLevel = SubLevelAt(BaseIndex());
   const RingSizes& sizes = kRingSizes.at(IsCircularLevel() ? 0 : subLevel.no_of_colors - kFewestColors);
   for (const Ref<StaticRotateRing>& ring : staticRotateRings) {
     const bool isSingle = subLevel.ring_type == RingType::SINGLE;
     const float width = ring->isInnerRing ? sizes.innerWidth : isSingle ? sizes.singleWidth : sizes.outerWidth;
-    ring->GetObject().SetLocalScale({width, isSingle ? sizes.singleHeight : kDoubleRingHeight, width});
+    SetRingSize(*ring, {width, isSingle ? sizes.singleHeight : kDoubleRingHeight, width});
   }
 }
+
+void RingParition::SetRingSize(StaticRotateRing& ring, Vec3 scale) { ring.GetObject().SetLocalScale(scale); }
 
 void RingParition::ResetMeshColliders(bool enabled) const {
   for (const Ref<StaticRotateRing>& ring : staticRotateRings) ring->ResetMeshColliders(enabled);
@@ -68,11 +73,11 @@ void RingParition::OnFrame(float frameSeconds) {
   time -= frameSeconds;
   if (time > 0) return;
   DrawTime();
-  SetDirection(Engine::Get().random.Range(0, 2) == 1);
+  SetDirection(GetRandomNumber(0, 2) == 1);
 }
 
 void RingParition::DrawTime() {
-  time = static_cast<float>(Engine::Get().random.Range(kMinRingRotationTime, kMaxRingRotationTime));
+  time = static_cast<float>(GetRandomNumber(kMinRingRotationTime, kMaxRingRotationTime));
 }
 
 void RingPartitionHandler::SelectRing(const MaterialPtr& firstTile) {
@@ -80,8 +85,12 @@ void RingPartitionHandler::SelectRing(const MaterialPtr& firstTile) {
   ResetRingPartition();
   const SubLevels& subLevel = SubLevelAt(BaseIndex());
   if (subLevel.ringOff) return;
-  const int layout = subLevel.ring_partition != 0 ? subLevel.ring_partition : subLevel.no_of_colors;
-  current_ = ringParitions.at(layout - kFewestColors);
+  CreateNoPartition(subLevel.ring_partition != 0 ? subLevel.ring_partition : subLevel.no_of_colors, firstTile);
+}
+
+void RingPartitionHandler::CreateNoPartition(int layoutNumber, const MaterialPtr& firstTile) {
+  ResetRingPartition();
+  current_ = ringParitions.at(layoutNumber - kFewestColors);
   current_->SetActive(true);
   current_->SelectRing(firstTile);
 }

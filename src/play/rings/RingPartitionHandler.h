@@ -18,14 +18,17 @@ class RingParition final : public BasePart {
   void SetDirection(bool clockwise) const;
   float SecondsToNextChange() const { return time; }
 
-  /// The outer ring, which is also the single one, then the inner ring.
+  /// The outer ring, which is also the single one, then the inner ring. The scene gives them as it makes them, so
+  /// there is nothing to collect (`LoadRandomRings`).
   std::vector<Ref<StaticRotateRing>> staticRotateRings;
 
  private:
   void OnFirstFrame() override { DrawTime(); }
   void OnFrame(float frameSeconds) override;
 
+  void ResetStaticRing() const;
   void SetScale() const;
+  static void SetRingSize(StaticRotateRing& ring, Vec3 scale);
   void DrawTime();
 
   float time = 0;
@@ -43,6 +46,8 @@ class RingPartitionHandler final : public BasePart {
 
  private:
   void OnDisable() override { ResetRingPartition(); }
+  /// Shows the layout of that number, alone, and builds its rings.
+  void CreateNoPartition(int layoutNumber, const MaterialPtr& firstTile);
   void ResetRingPartition();
 
   /// None in a sub-level without rings.

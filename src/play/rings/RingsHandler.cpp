@@ -26,15 +26,18 @@ Heights RingHeights() { return IsCircularLevel() ? Heights{-0.25f, -0.12f} : Hei
 
 void RingsHandler::OnEnable() {
   GetObject().SetLocalY(RingHeights().sunk);
-  Listen(Tile::OnCollideBall, [this](Ball& ball, Tile& tile, int removed) {
-    if (tile.baseIndex == BaseIndex()) CountTiles(ball.isPowerUps ? removed : 1);
-  });
-  // A plain ball that meets the core takes no tile.
-  Listen(Cylinder::OnCollideBall, [this](Ball& ball, int removed) {
-    if (ball.index != BaseIndex()) return;
-    Log::Info("==Ring Counter : {}", counter + (ball.isPowerUps ? removed : 0));
-    CountTiles(ball.isPowerUps ? removed : 0);
-  });
+  Listen(Tile::OnCollideBall, &RingsHandler::OnCollideBall);
+  Listen(Cylinder::OnCollideBall, &RingsHandler::CylinderCollideWithBall);
+}
+
+void RingsHandler::OnCollideBall(Ball& ball, Tile& tile, int removed) {
+  if (tile.baseIndex == BaseIndex()) CountTiles(ball.isPowerUps ? removed : 1);
+}
+
+void RingsHandler::CylinderCollideWithBall(Ball& ball, int removed) {
+  if (ball.index != BaseIndex()) return;
+  Log::Info("==Ring Counter : {}", counter + (ball.isPowerUps ? removed : 0));
+  CountTiles(ball.isPowerUps ? removed : 0);
 }
 
 void RingsHandler::OnDisable() {
@@ -56,20 +59,22 @@ void RingsHandler::MoveUp(bool isContinue) {
   if (isContinue) return OnSubLevelStarted.Raise(GameConstants::currSubLevel);
   GetBase().ringPartitionHandler->ResetColliders(true);
   move_.Stop();
-  move_ = StartRoutine(Rise());
+  move_ = StartRoutine(SetRingPositionUp(RingHeights().raised));
 }
 
-Routine RingsHandler::Rise() {
-  co_await MoveToHeight(GetObject(), RingHeights().raised, animationCurve);
+Routine RingsHandler::SetRingPositionUp(float height) {
+  co_await MoveToHeight(GetObject(), height, animationCurve);
   InGameHandler::Get().Controller().OnRingsRisen();
 }
+
+Routine RingsHandler::SetRingPositionDown(float height) { return MoveToHeight(GetObject(), height, animationCurve); }
 
 void RingsHandler::MoveDown() {
   if (IsCircularLevel()) GameConstants::currSubLevel = BaseIndex();
   GetBase().ringPartitionHandler->ResetColliders(false);
   Log::Info("---------movedown---------");
   move_.Stop();
-  move_ = StartRoutine(MoveToHeight(GetObject(), RingHeights().sunk, animationCurve));
+  move_ = StartRoutine(SetRingPositionDown(RingHeights().sunk));
 }
 
 }  // namespace orbitra

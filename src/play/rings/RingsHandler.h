@@ -6,6 +6,7 @@
 namespace orbitra {
 
 class Ball;
+class Tile;
 
 /// A base's set of rings as a whole. It rises once the tower stands, which opens play, and sinks when the last tile has
 /// gone. The rings judge balls only in between.
@@ -29,8 +30,13 @@ class RingsHandler final : public BasePart {
   void OnEnable() override;
   void OnDisable() override;
 
+  void OnCollideBall(Ball& ball, Tile& tile, int removed);
+  /// A plain ball that meets the core takes no tile.
+  void CylinderCollideWithBall(Ball& ball, int removed);
   void CountTiles(int removed);
-  Routine Rise();
+  /// Moves the rings to that local height; once up, they open play.
+  Routine SetRingPositionUp(float height);
+  Routine SetRingPositionDown(float height);
 
   RoutineHandle move_;
 };

@@ -89,12 +89,14 @@ void StaticRotateRing::OnEnable() {
     isTutorialOn = false;
     tutorialTurn_.Stop();
   });
-  Listen(Ball::OnCollideRing, [this] {
-    if (std::exchange(isSlowTimeOn, false)) SetSpeed(0);
-  });
+  Listen(Ball::OnCollideRing, &StaticRotateRing::BallCollideRing);
   Listen(UIGameOver::OnContinue, [this](int baseIndex) {
     if (baseIndex == BaseIndex()) SetSpeed(0);
   });
+}
+
+void StaticRotateRing::BallCollideRing() {
+  if (std::exchange(isSlowTimeOn, false)) SetSpeed(0);
 }
 
 void StaticRotateRing::SetSpeed(int step) {
@@ -111,9 +113,11 @@ void StaticRotateRing::SetSpeed(int step) {
 void StaticRotateRing::ResetDirectionAndSpeed(bool direction, bool takesSpeedStep) {
   if (takesSpeedStep) SetSpeed(m_RindSpeedIndex++);
   dir = direction;
-  const float speed = isSlowTimeOn ? baseSpeed_ * Tuning().slowSpeedPercentage / 100 : baseSpeed_;
+  const float speed = isSlowTimeOn ? GetSlowSpeed(baseSpeed_) : baseSpeed_;
   rotationSpeed = dir ? speed : -speed;
 }
+
+float StaticRotateRing::GetSlowSpeed(float speed) const { return Tuning().slowSpeedPercentage * speed / 100; }
 
 float StaticRotateRing::DegreesPerSecond() const {
   return isTutorialOn ? kFullTurn / Tuning().ringRotationSpeedFTUE : -rotationSpeed;

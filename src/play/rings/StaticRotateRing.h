@@ -17,7 +17,8 @@ class RingCurve final : public Component {
   Ref<MeshRenderer> mRCurve;
   Ref<Collider> meshCollider;
   Ref<StaticRotateRing> staticRotateRing;
-  /// The post at its end, which stands where the next segment has another colour.
+  /// The post at its end, which stands where the next segment has another colour. A plain object whose collider goes
+  /// with it, so there is no `RingEdge` to switch.
   Ref<Object> edge;
 };
 
@@ -38,7 +39,7 @@ class StaticRotateRing final : public BasePart {
   float DegreesPerSecond() const;
 
   bool isInnerRing = false;
-  /// In order around the ring.
+  /// In order around the ring, as the scene makes them; there is nothing to collect (`LoadRingCurve`).
   std::vector<Ref<RingCurve>> ringCurves;
 
  private:
@@ -48,6 +49,9 @@ class StaticRotateRing final : public BasePart {
 
   std::vector<MaterialPtr> GetRingMaterial() const;
   void SetEdgeColliders() const;
+  /// A failed shot ends slow time for this ring.
+  void BallCollideRing();
+  float GetSlowSpeed(float speed) const;
   Routine Rotate();
 
   float baseSpeed_ = 0;

@@ -31,17 +31,19 @@ const Tile* CoreTower::FirstStanding(const std::vector<Ref<Tile>>& tiles) {
 }
 
 int CoreTower::RemoveTiles(Tile& tile, int count, bool isKaboom) {
-  if (!isKaboom) {
-    Remove(tile);
-    return 1;
-  }
-  std::vector<Ref<Tile>> order = boxList;
-  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
-  std::rotate(order.begin(), order.begin() + tile.index, order.end());
-  return Blast(order, count);
+  if (isKaboom) return DeactivateBox(tile.index, count);
+  Remove(tile);
+  return 1;
 }
 
-int CoreTower::KaboomOnCylinder() { return Blast(boxList, Tuning().powerUpsExtraPoint); }
+int CoreTower::KaboomOnCylinder() { return DeactivateBox(0, Tuning().powerUpsExtraPoint); }
+
+int CoreTower::DeactivateBox(int tileIndex, int count) {
+  std::vector<Ref<Tile>> order = boxList;
+  // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
+  std::rotate(order.begin(), order.begin() + tileIndex, order.end());
+  return Blast(order, count);
+}
 
 void CoreTower::Remove(Tile& tile) {
   tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, tile.GetObject().Position());

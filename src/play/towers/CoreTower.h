@@ -19,6 +19,9 @@ class CoreTower : public Tower {
   /// Adds nothing once the tower is cleared.
   void ReCreatingTilesAndBallMat() override;
 
+  /// A kaboom: takes up to `count` of the tiles that stand, from `tileIndex` on and round to the first, and returns how
+  /// many went. The cylinder tower's kaboom, its `DeactivateObject`, is this one too.
+  int DeactivateBox(int tileIndex, int count);
   /// Bursts the tile and hides it.
   void Remove(Tile& tile);
   /// Removes up to `count` of the tiles that stand, in the order given, with their colours, and returns how many.
@@ -42,7 +45,7 @@ class CoreTower : public Tower {
 
  private:
   void OnHit(Ball&, Tile&, int) override { CheckBallMaterial(); }
-  void OnCylinderHit(Ball&, int) override { CheckBallMaterial(); }
+  void CylinderCollideBall(Ball&, int) override { CheckBallMaterial(); }
 
   int bursts_ = 0;
 };

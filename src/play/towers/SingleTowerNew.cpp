@@ -26,13 +26,7 @@ constexpr float kGiftSeat = 0.4f;
 
 int ParentTile::RemoveTiles(Tile&, int count, bool) {
   count = std::min(count, singleTower->RemainingTiles());
-  const int bottom = singleTower->RemovedTiles();
-  if (count > 1) Log::Info("Start Index : {}", bottom + 1);
-  // The first colour was used up by the shot itself.
-  for (int place = 1; place < count; ++place) {
-    Log::Info("index tower : {}", bottom + place);
-    GetBase().ballController->RemoveMaterial(singleTower->ColorAt(place));
-  }
+  if (count > 1) singleTower->OnEnablePowerUps(count);
   GetObject().SetLocalY(GetObject().LocalPosition().y - singleTower->TileHeight() * static_cast<float>(count));
   return count;
 }
@@ -40,18 +34,18 @@ int ParentTile::RemoveTiles(Tile&, int count, bool) {
 void ParentTile::TileParentUpEffect(Callback<> onRisen) {
   motion_.Stop();
   GetObject().SetLocalY(-singleTower->GetDownPosition());
-  motion_ = StartRoutine(Rise(std::move(onRisen)));
+  motion_ = StartRoutine(TileParentEffect(0, riseCurve, std::move(onRisen)));
 }
 
-Routine ParentTile::Rise(Callback<> onRisen) {
-  co_await MoveToHeight(GetObject(), 0, riseCurve);
-  onRisen();
+Routine ParentTile::TileParentEffect(float height, Curve steps, Callback<> onArrived) {
+  co_await MoveToHeight(GetObject(), height, std::move(steps));
+  onArrived();
 }
 
 void ParentTile::TileParentDownEffect() {
   motion_.Stop();
   const float depth = GetObject().LocalPosition().y - singleTower->GetDownPosition();
-  motion_ = StartRoutine(MoveToHeight(GetObject(), depth, sinkCurve));
+  motion_ = StartRoutine(TileParentEffect(depth, sinkCurve, {}));
 }
 
 void ParentTile::Reset() {
@@ -63,9 +57,14 @@ void ParentTile::Reset() {
 bool SingleTowerNew::IsOfKind(TowerType kind) const { return IsSingleStack(kind); }
 
 void SingleTowerNew::Build(const std::vector<MaterialPtr>& colors) {
+  CreatingTiles(colors);
+  Rise(false);
+}
+
+void SingleTowerNew::CreatingTiles(const std::vector<MaterialPtr>& colors) {
   materialList = colors;
   tileCounter = 0;
-  const MeshPtr shape = tileMeshes.empty() ? nullptr : tileMeshes.at(static_cast<int>(SubLevel().total_no_shape));
+  const MeshPtr shape = GetTileMeshRenderer();
   while (std::ssize(tileList) < std::min(RemainingTiles(), kMaxLength)) {
     Tile& tile = tileTemplate.Instantiate(parentTile->GetObject());
     tile.holder = parentTile;
@@ -79,7 +78,10 @@ void SingleTowerNew::Build(const std::vector<MaterialPtr>& colors) {
     GameConstants::coinHeight = giftBox->Require<MeshRenderer>().WorldBounds().Size().y / 2;
   }
   SetTilesPosition();
-  Rise(false);
+}
+
+MeshPtr SingleTowerNew::GetTileMeshRenderer() const {
+  return tileMeshes.empty() ? nullptr : tileMeshes.at(static_cast<int>(SubLevel().total_no_shape));
 }
 
 void SingleTowerNew::SetTilesPosition() {
@@ -112,18 +114,40 @@ void SingleTowerNew::Rise(bool isContinue) {
                                     // Both halves rise when they are built, and one call raises the rings.
                                     if (isContinue || role != Role::SecondHalf)
                                       GetBase().ringsHandler->MoveUp(isContinue);
-                                    if (towerUpDown) towerUpDown->CheckDirection(TowerUpDown::Direction::UP);
+                                    ResetUpdownAnimation(true);
                                   }});
 }
 
+void SingleTowerNew::ResetUpdownAnimation(bool on) const {
+  if (!towerUpDown) return;
+  on ? towerUpDown->CheckDirection(TowerUpDown::Direction::UP) : towerUpDown->StopUpdownCoroutine();
+}
+
 void SingleTowerNew::OnHit(Ball&, Tile& tile, int removed) {
-  if (tile.holder != parentTile.Get()) return;
+  if (tile.holder == parentTile.Get()) AfterBallCollideWithTile(tile, removed);
+}
+
+void SingleTowerNew::AfterBallCollideWithTile(const Tile& tile, int removed) {
   // The holder has dropped already.
-  const Vec3 place = tile.GetObject().Position() + kUp * space * static_cast<float>(removed);
-  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, place);
+  TileEffect(tile, tile.GetObject().Position() + kUp * space * static_cast<float>(removed));
   for (int count = 0; count < removed; ++count) RemoveAndAddTile();
   CheckMaterial();
   onShortened.Raise();
+}
+
+void SingleTowerNew::TileEffect(const Tile& tile, Vec3 place) {
+  // A burst turns with the tower while it swells, in the sense the tower turns now. The tower of a half stack carries
+  // it round itself.
+  const float spin = m_TowerRotateHandler ? m_TowerRotateHandler->m_RotateTile->rotationSpeed : 0;
+  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, place, spin);
+}
+
+void SingleTowerNew::OnEnablePowerUps(int count) const {
+  Log::Info("Start Index : {}", tileCounter + 1);
+  for (int place = 1; place < count; ++place) {
+    Log::Info("index tower : {}", tileCounter + place);
+    GetBase().ballController->RemoveMaterial(ColorAt(place));
+  }
 }
 
 void SingleTowerNew::RemoveAndAddTile() {
@@ -155,7 +179,7 @@ void SingleTowerNew::ReCreatingTilesAndBallMat() {
 }
 
 void SingleTowerNew::OnFailure(Tile* tile) {
-  if (towerUpDown) towerUpDown->StopUpdownCoroutine();
+  ResetUpdownAnimation(false);
   hasFailed_ = tile == nullptr || tile->holder == parentTile.Get();
   if (tile != nullptr && hasFailed_)
     Log::Info("====Current parent type : {}", role == Role::SecondHalf ? "PARENT2" : "PARENT1");
@@ -165,13 +189,17 @@ void SingleTowerNew::OnFailure(Tile* tile) {
 void SingleTowerNew::OnContinue() {
   ReCreatingTilesAndBallMat();
   if (!std::exchange(hasFailed_, false)) return;
-  if (RemainingTiles() < std::ssize(tileList)) Log::Info("*********break**************");
-  SetTilesPosition();
+  SetTilesPositionAfterContinue();
   Rise(true);
 }
 
-void SingleTowerNew::OnCoinHit() {
-  if (role == Role::Single) Tower::OnCoinHit();
+void SingleTowerNew::SetTilesPositionAfterContinue() {
+  if (RemainingTiles() < std::ssize(tileList)) Log::Info("*********break**************");
+  SetTilesPosition();
+}
+
+void SingleTowerNew::BallCollideCoin() {
+  if (role == Role::Single) Tower::BallCollideCoin();
 }
 
 }  // namespace orbitra

@@ -30,7 +30,8 @@ class ParentTile final : public TileHolder {
   Curve sinkCurve;
 
  private:
-  Routine Rise(Callback<> onRisen);
+  /// Moves to a local height, and calls `onArrived` there.
+  Routine TileParentEffect(float height, Curve steps, Callback<> onArrived);
 
   RoutineHandle motion_;
 };
@@ -42,9 +43,11 @@ class SingleTowerNew final : public Tower {
   bool IsOfKind(TowerType kind) const override;
   void Build(const std::vector<MaterialPtr>& colors) override;
   void ReCreatingTilesAndBallMat() override;
+  /// Takes off the queue the colours of the `count` tiles that a kaboom takes from the foot, but the first: the shot
+  /// itself has used that one up.
+  void OnEnablePowerUps(int count) const;
 
   int RemainingTiles() const { return static_cast<int>(materialList.size()) - tileCounter; }
-  int RemovedTiles() const { return tileCounter; }
   /// The colour of the tile that many above the bottom one.
   const MaterialPtr& ColorAt(int place) const { return materialList.at(tileCounter + place); }
   float TileHeight() const { return space; }
@@ -54,7 +57,8 @@ class SingleTowerNew final : public Tower {
   /// Tiles have gone from its foot.
   Event<> onShortened;
 
-  /// A half stack has no gift box, twist or bobbing, and the tower around it looks after the queue and the spin.
+  /// A half stack has no gift box, twist or bobbing, and the tower around it looks after the queue and the spin. The
+  /// role also stands for the half of a `T3ParentType`: a tile's half is the holder that it belongs to.
   enum class Role { Single, FirstHalf, SecondHalf };
   Role role = Role::Single;
   Ref<ParentTile> parentTile;
@@ -63,7 +67,8 @@ class SingleTowerNew final : public Tower {
   /// By tile shape; empty where the template's own mesh serves.
   std::vector<MeshPtr> tileMeshes;
   Template<Object> giftBoxTemplate;
-  /// They take turns, so that a quick second hit does not cut the first burst short.
+  /// They take turns, so that a quick second hit does not cut the first burst short. A burst goes to where its tile
+  /// stood, as for every kind of tower, so none is placed ahead (`SetTileEffectPosition`).
   std::vector<Ref<TileEffectHandler>> tileEffect;
 
  private:
@@ -71,14 +76,22 @@ class SingleTowerNew final : public Tower {
   void OnCollideMiddleBox() override { CheckMaterial(); }
   void OnFailure(Tile* tile) override;
   void OnContinue() override;
-  void OnCoinHit() override;
+  void BallCollideCoin() override;
   void OnCompleted() override { parentTile->Reset(); }
 
+  void CreatingTiles(const std::vector<MaterialPtr>& colors);
+  /// The shape of the sub-level's tiles; none where the template's own serves.
+  MeshPtr GetTileMeshRenderer() const;
   void SetTilesPosition();
+  void SetTilesPositionAfterContinue();
   void PutOnTop(Tile& tile, int colorIndex);
+  void AfterBallCollideWithTile(const Tile& tile, int removed);
+  void TileEffect(const Tile& tile, Vec3 place);
   void RemoveAndAddTile();
   void CheckMaterial() const;
   void Rise(bool isContinue);
+  /// Starts the bobbing, if the sub-level bobs, or stops it.
+  void ResetUpdownAnimation(bool on) const;
 
   /// Bottom first, with those that are no longer needed at the end.
   std::deque<Ref<Tile>> tileList;
@@ -90,6 +103,8 @@ class SingleTowerNew final : public Tower {
   float height = 0;
   float space = 0;
   int bursts_ = 0;
+  /// This column sank for the last failure. A tower is built once, so none has to be told its kind and have this
+  /// cleared (`SetCurrentTower`).
   bool hasFailed_ = false;
 };
 

@@ -17,12 +17,13 @@ namespace {
 /// None for anything but a ball that has come through the rings.
 Ball* ArrivingBall(const Collider& other) {
   Ball* ball = other.HasTag(Tags::kBall) ? other.GetObject().Get<Ball>() : nullptr;
-  return ball != nullptr && ball->AfterCollision() && GameConstants::isIngame ? ball : nullptr;
+  return ball != nullptr && ball->AfterCollision() ? ball : nullptr;
 }
 
-void CountKaboom(int baseIndex, int removed) {
+/// Adds what a kaboom takes to the tiles gone from the sub-level, of which there are never more than it has.
+int CountKaboom(int baseIndex, int removed) {
   GameConstants::tileCounter = std::min(GameConstants::tileCounter, SubLevelAt(baseIndex).no_of_tiles) + removed;
-  Log::Info("Tile counter : {}", GameConstants::tileCounter);
+  return GameConstants::tileCounter;
 }
 
 }  // namespace
@@ -43,24 +44,31 @@ void Tile::OnCollisionEnter(Collider& other) {
   }
 
   ++ball->counter;
-  int removed = 0;
-  if (ball->isPowerUps) {
-    if (holder) removed = holder->RemoveTiles(*this, Tuning().powerUpsExtraPoint, true);
-    CountKaboom(baseIndex, removed);
-  } else if (ball->GetBallMaterial() == GetColor()) {
+  int removed = CheckPowerUps(*ball);
+  if (!ball->isPowerUps) {
+    if (ball->GetBallMaterial() != GetColor()) {
+      StartRoutine(AfterCollideCheckGameOver(ball));
+      return;
+    }
     PlaySound(SoundType::TowerBallHit);
     ++GameConstants::tileCounter;
     removed = holder ? holder->RemoveTiles(*this, 1, false) : 1;
-  } else {
-    StartRoutine(AfterCollideCheckGameOver(ball));
-    return;
   }
   OnCollideBall.Raise(*ball, *this, removed);
+}
+
+int Tile::CheckPowerUps(const Ball& ball) {
+  if (!ball.isPowerUps) return 0;
+  const int removed = holder ? holder->RemoveTiles(*this, Tuning().powerUpsExtraPoint, true) : 0;
+  Log::Info("Tile counter : {}", CountKaboom(baseIndex, removed));
+  return removed;
 }
 
 Routine Tile::AfterCollideCheckGameOver(Ref<Ball> ball) {
   // A ball on the border of two tiles touches both, and is forgiven.
   co_await NextFrame{};
+  // A run fails once: another ball's wrong tile in the same moment must neither vibrate the phone again nor put the
+  // game-over page off.
   if (!ball || ball->counter != 1 || !GameConstants::isIngame) co_return;
   Log::Info("*****AfterCollideCheckGameOver******");
   OnGameOver.Raise(*ball, *this);
@@ -73,12 +81,14 @@ void Cylinder::OnCollisionEnter(Collider& other) {
   Log::Info("************ball.m_CylinderCounter****************{}", ball->m_CylinderCounter);
   if (ball->m_CylinderCounter > 1) return;
   Log::Info("--------Cylynder ball collision--------------------");
-  int removed = 0;
-  if (ball->isPowerUps) {
-    removed = GetObject().GetInParents<Tower>()->KaboomOnCylinder();
-    CountKaboom(BaseIndex(), removed);
-  }
-  OnCollideBall.Raise(*ball, removed);
+  OnCollideBall.Raise(*ball, CheckPowerUps(*ball));
+}
+
+int Cylinder::CheckPowerUps(const Ball& ball) const {
+  if (!ball.isPowerUps) return 0;
+  const int removed = GetObject().GetInParents<Tower>()->KaboomOnCylinder();
+  Log::Info("<color=red>Tile counter : {}</color>", CountKaboom(BaseIndex(), removed));
+  return removed;
 }
 
 }  // namespace orbitra

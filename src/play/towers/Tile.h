@@ -36,6 +36,8 @@ class Tile final : public Component {
 
  private:
   void OnCollisionEnter(Collider& other) override;
+  /// A kaboom ball's share of the contact: how many tiles go with this one; none for a plain ball.
+  int CheckPowerUps(const Ball& ball);
   Routine AfterCollideCheckGameOver(Ref<Ball> ball);
 };
 
@@ -47,6 +49,8 @@ class Cylinder final : public BasePart {
 
  private:
   void OnCollisionEnter(Collider& other) override;
+  /// A kaboom ball's share of the contact: how many tiles the tower gives up.
+  int CheckPowerUps(const Ball& ball) const;
 };
 
 }  // namespace orbitra

@@ -37,7 +37,7 @@ void Tower::ShowCoin(Object& coin, float heightOnPath) {
   coin.SetActive(true);
 }
 
-void Tower::OnCoinHit() {
+void Tower::BallCollideCoin() {
   PlaySound(SoundType::Pop);
   SpinFaster();
 }
@@ -47,7 +47,7 @@ void Tower::OnEnable() {
     if (tile.baseIndex == BaseIndex()) OnHit(ball, tile, removed);
   });
   Listen(Cylinder::OnCollideBall, [this](Ball& ball, int removed) {
-    if (ball.index == BaseIndex()) OnCylinderHit(ball, removed);
+    if (ball.index == BaseIndex()) CylinderCollideBall(ball, removed);
   });
   Listen(Ball::OnCollideMiddleBox, [this](Ball& ball) {
     if (ball.index == BaseIndex()) OnCollideMiddleBox();
@@ -65,7 +65,7 @@ void Tower::OnEnable() {
     if (baseIndex == BaseIndex()) OnTilesCleared();
   });
   Listen(Ball::OnCollideCoin, [this](Ball& ball, Object&) {
-    if (ball.index == BaseIndex()) OnCoinHit();
+    if (ball.index == BaseIndex()) BallCollideCoin();
   });
   Listen(LevelController::OnSubLevelCompleted, &Tower::OnCompleted);
   Listen(LevelController::OnLevelCompleted, &Tower::OnCompleted);

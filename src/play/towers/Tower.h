@@ -34,7 +34,7 @@ class Tower : public TileHolder {
 
  protected:
   /// Pops and spins faster.
-  virtual void OnCoinHit();
+  virtual void BallCollideCoin();
   void SpinFaster() const;
   /// The local height of the bottom tile of a column.
   static float FloorHeight();
@@ -46,7 +46,7 @@ class Tower : public TileHolder {
   void OnDisable() final;
 
   virtual void OnHit(Ball& /*ball*/, Tile& /*tile*/, int /*removed*/) {}
-  virtual void OnCylinderHit(Ball& /*ball*/, int /*removed*/) {}
+  virtual void CylinderCollideBall(Ball& /*ball*/, int /*removed*/) {}
   /// A ball has passed the tower without touching it.
   virtual void OnCollideMiddleBox() {}
   /// `tile` is none when the ball failed on a ring.

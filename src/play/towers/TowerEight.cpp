@@ -30,6 +30,8 @@ void TowerEight::Build(const std::vector<MaterialPtr>& colors) {
 void TowerEight::SetPositionAndMaterial(const std::vector<MaterialPtr>& colors) {
   const int rows = static_cast<int>(colors.size()) / kTilesPerRow;
   const float height = MRCylinder->WorldBounds().Size().y / static_cast<float>(rows);
+  // The tiles are made as they are laid, one for each colour, rather than a set of `TowerEightTotalTiles` ahead
+  // (`LoadTiles`); the level check keeps their count within what the core has room for.
   for (int place = 0; place < std::ssize(colors); ++place) {
     const int row = place / kTilesPerRow;
     const int quarter = place % kTilesPerRow + (row == 0 ? 1 : 0);

@@ -27,7 +27,7 @@ class TowerEight final : public CoreTower {
  private:
   void OnFailure(Tile*) override { HideCore(); }
   void OnTilesCleared() override;
-  void OnCoinHit() override { SpinFaster(); }
+  void BallCollideCoin() override { SpinFaster(); }
 
   void SetPositionAndMaterial(const std::vector<MaterialPtr>& colors);
   void ShowCore() const;

@@ -25,11 +25,23 @@ std::vector<Ref<Tile>> TopDown(const std::vector<Ref<Tile>>& boxes) { return {bo
 
 int ParentBox::RemoveTiles(Tile& tile, int count, bool isKaboom) {
   Log::Info("----------------set position--------------------------");
-  TowerFour& tower = *GetObject().GetInParents<TowerFour>();
-  if (isKaboom) return tower.DeactivateObjectWithTileCollide(count, *GetObject().GetInParents<L_Shape>());
-  tower.Remove(tile);
+  if (isKaboom) return GetObject().GetInParents<L_Shape>()->OnEnablePowerUps(count);
+  GetObject().GetInParents<TowerFour>()->Remove(tile);
   GetObject().SetLocalY(GetObject().LocalPosition().y - heightBox);
   return 1;
+}
+
+void L_Shape::Loadreferences(const Template<Tile>& boxTemplate, int boxes) {
+  parentBox->heightBox = GetHeight(*boxTemplate->meshRenderer);
+  for (int level = 0; level < boxes; ++level) {
+    Tile& box = boxTemplate.Instantiate(parentBox->GetObject());
+    box.GetObject().SetLocalY(kBottomBoxHeight + static_cast<float>(level) * parentBox->heightBox);
+    boxList.emplace_back(box);
+  }
+}
+
+int L_Shape::OnEnablePowerUps(int count) const {
+  return GetObject().GetInParents<TowerFour>()->DeactivateObjectWithTileCollide(count, *this);
 }
 
 void TowerFour::Build(const std::vector<MaterialPtr>& colors) {
@@ -40,17 +52,12 @@ void TowerFour::Build(const std::vector<MaterialPtr>& colors) {
 
 void TowerFour::SetBoxColor(const std::vector<MaterialPtr>& colors) {
   const int boxesPerArm = static_cast<int>(colors.size()) / kTotalLshape;
+  // The arms are made afresh for the tower's one build, at rest, so none has to be put back (`ResetLShape`).
   for (int place = 0; place < kTotalLshape; ++place) {
     L_Shape& arm = armTemplate.Instantiate(meshRendererCylinder->GetObject());
     arm.GetObject().SetLocalEuler({0, static_cast<float>(place * kArmDegrees), 0});
-    ParentBox& holder = *arm.parentBox;
-    holder.heightBox = GetHeight(*boxTemplate->meshRenderer);
-    for (int level = 0; level < boxesPerArm; ++level) {
-      Tile& box = boxTemplate.Instantiate(holder.GetObject());
-      box.GetObject().SetLocalY(kBottomBoxHeight + static_cast<float>(level) * holder.heightBox);
-      Deal(box, colors[boxList.size()], holder);
-      arm.boxList.emplace_back(box);
-    }
+    arm.Loadreferences(boxTemplate, boxesPerArm);
+    for (const Ref<Tile>& box : arm.boxList) Deal(*box, colors[boxList.size()], *arm.parentBox);
     lShapesList.emplace_back(arm);
   }
 }
@@ -74,19 +81,23 @@ void TowerFour::OnHit(Ball&, Tile&, int) {
   CheckBallMaterial();
 }
 
-void TowerFour::OnCylinderHit(Ball& ball, int) {
-  // A plain ball that missed the boxes is followed by another colour, if an arm offers one.
+void TowerFour::CylinderCollideBall(Ball& ball, int) {
+  ball.isPowerUps ? CheckBallMaterial() : BallCollideWithCyclinder(ball);
+}
+
+void TowerFour::BallCollideWithCyclinder(const Ball& ball) const {
+  // A ball that missed the boxes is followed by another colour, if an arm offers one.
   for (const Ref<L_Shape>& arm : lShapesList) {
     const Tile* lowest = FirstStanding(arm->boxList);
-    if (!ball.isPowerUps && lowest != nullptr && lowest->GetColor() != ball.GetBallMaterial()) {
-      return CorrectQueue(lowest->GetColor());
-    }
+    if (lowest != nullptr && lowest->GetColor() != ball.GetBallMaterial()) return CorrectQueue(lowest->GetColor());
   }
   CheckBallMaterial();
 }
 
 float TowerFour::StandingHeight() const {
-  // Its foot is at world height 0 on either kind of base.
+  // Its foot is at world height 0 on either kind of base. With every box gone it stands a core lower, which brings the
+  // coin within reach, and a late failure and its continue leave it there: back at its full height, the coin would be
+  // out of reach for good.
   const float foot = -GetObject().Parent()->Position().y;
   return FirstStanding(boxList) != nullptr ? foot : foot - GetHeight(*meshRendererCylinder);
 }
@@ -97,18 +108,19 @@ float TowerFour::SunkHeight() const {
 
 void TowerFour::BoxParentUpEffect(bool isContinue) {
   motion_.Stop();
-  motion_ = StartRoutine(Rise(isContinue));
+  motion_ = StartRoutine(ParentEffect(StandingHeight(), riseCurve, true, isContinue));
 }
 
-Routine TowerFour::Rise(bool isContinue) {
-  co_await MoveToHeight(GetObject(), StandingHeight(), riseCurve);
+void TowerFour::BoxParentDownEffect() {
+  motion_.Stop();
+  motion_ = StartRoutine(ParentEffect(SunkHeight(), sinkCurve, false, false));
+}
+
+Routine TowerFour::ParentEffect(float height, Curve steps, bool isUpMove, bool isContinue) {
+  co_await MoveToHeight(GetObject(), height, std::move(steps));
+  if (!isUpMove) co_return;
   SpinAsSubLevel();
   GetBase().ringsHandler->MoveUp(isContinue);
-}
-
-void TowerFour::OnFailure(Tile*) {
-  motion_.Stop();
-  motion_ = StartRoutine(MoveToHeight(GetObject(), SunkHeight(), sinkCurve));
 }
 
 void TowerFour::OnContinue() {

@@ -21,6 +21,11 @@ class ParentBox final : public TileHolder {
 /// One arm and its pile of boxes.
 class L_Shape final : public Component {
  public:
+  /// Makes the pile: `boxes` of them, hidden, on the holder.
+  void Loadreferences(const Template<Tile>& boxTemplate, int boxes);
+  /// A kaboom on one of its boxes. Returns how many boxes go, from this arm and then from the others.
+  int OnEnablePowerUps(int count) const;
+
   Ref<ParentBox> parentBox;
   /// Bottom first.
   std::vector<Ref<Tile>> boxList;
@@ -47,15 +52,19 @@ class TowerFour final : public CoreTower {
 
  private:
   void OnHit(Ball& ball, Tile& tile, int removed) override;
-  void OnCylinderHit(Ball& ball, int removed) override;
-  void OnFailure(Tile* tile) override;
+  void CylinderCollideBall(Ball& ball, int removed) override;
+  /// A plain ball that met the core.
+  void BallCollideWithCyclinder(const Ball& ball) const;
+  void OnFailure(Tile*) override { BoxParentDownEffect(); }
   void OnContinue() override;
   void OnTilesCleared() override;
 
   void SetBoxColor(const std::vector<MaterialPtr>& colors);
   int DeactivateObject(int count);
   void BoxParentUpEffect(bool isContinue);
-  Routine Rise(bool isContinue);
+  void BoxParentDownEffect();
+  /// Moves the tower to a local height. A rise then sets the spin and has the rings rise, or play go on.
+  Routine ParentEffect(float height, Curve steps, bool isUpMove, bool isContinue);
   /// Local heights: where it stands in play, and where it is out of sight.
   float StandingHeight() const;
   float SunkHeight() const;

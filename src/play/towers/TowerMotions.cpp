@@ -50,12 +50,10 @@ void TowerRotateHandler::OnFrame(float frameSeconds) {
   time -= frameSeconds;
   if (time > 0) return;
   DrawTime();
-  SetDirection(Engine::Get().random.Range(0, 2) == 1);
+  SetDirection(GetRandomNumber(0, 2) == 1);
 }
 
-void TowerRotateHandler::DrawTime() {
-  time = static_cast<float>(Engine::Get().random.Range(kMinRotationTime, kMaxRotationTime));
-}
+void TowerRotateHandler::DrawTime() { time = static_cast<float>(GetRandomNumber(kMinRotationTime, kMaxRotationTime)); }
 
 void TowerUpDown::OnEnable() {
   if (IsCircularLevel() && m_Towertype == TowerType::TOWER8) {
@@ -89,15 +87,31 @@ void TowerUpDown::ResumeAfterKaboom() {
 void TowerUpDown::CheckDirection(Direction from) {
   isPowerupEnable = false;
   if (isCompleted || !SubLevelAt(BaseIndex()).tower_up_down) return StopUpdownCoroutine();
-  GetObject().SetLocalY(from == Direction::UP ? upPosition : downPosition);
-  m_Target = from == Direction::UP ? downPosition : upPosition;
-  if (from == Direction::UP) Log::Info("=====DownPos======={}", m_Target);
+  SetTowerUpDownSpeed();
+  from == Direction::UP ? CylinderDownEffect() : CylinderUpEffect();
+}
+
+void TowerUpDown::SetTowerUpDownSpeed() {
+  const SubLevels& subLevel = SubLevelAt(BaseIndex());
+  if (subLevel.tower_up_down && subLevel.tower_up_down_speed > 0) m_Speed = subLevel.tower_up_down_speed;
+}
+
+void TowerUpDown::CylinderDownEffect() {
+  GetObject().SetLocalPosition({0, upPosition, 0});
+  m_Target = downPosition;
+  Log::Info("=====DownPos======={}", m_Target);
+  m_EnableTowerUpdown = true;
+}
+
+void TowerUpDown::CylinderUpEffect() {
+  GetObject().SetLocalPosition({0, downPosition, 0});
+  m_Target = upPosition;
   m_EnableTowerUpdown = true;
 }
 
 void TowerUpDown::StopUpdownCoroutine() {
   m_EnableTowerUpdown = false;
-  GetObject().SetLocalY(0);
+  GetObject().SetLocalPosition({});
 }
 
 void TowerUpDown::OnFixedStep(float stepSeconds) {
@@ -117,7 +131,7 @@ float TowerUpDown::HeightAfter(float seconds) const {
 }
 
 void TowerUpDown::Step(float& height, float& target, float seconds) const {
-  height = Approach(height, target, SubLevelAt(BaseIndex()).tower_up_down_speed * seconds);
+  height = Approach(height, target, m_Speed * seconds);
   if (height == target) target = target == upPosition ? downPosition : upPosition;
 }
 

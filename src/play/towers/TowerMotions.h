@@ -19,7 +19,8 @@ class RotateTile final : public Component {
   void OnFixedStep(float stepSeconds) override;
 };
 
-/// Sets a tower's spin. One that may turn both ways tosses a coin for its sense every so often.
+/// Sets a tower's spin. One that may turn both ways tosses a coin for its sense every so often. It asks its base's
+/// sub-level for the spin's type whenever it needs it, so nothing gives it one (`SetTowerRotationTypeAndIndex`).
 class TowerRotateHandler final : public BasePart {
  public:
   void SetRotationSpeed(TowerRotationType type, float speed) const;
@@ -45,7 +46,9 @@ class TowerUpDown final : public BasePart {
 
   /// Jumps to that end and runs from there, if the sub-level bobs and tiles are left.
   void CheckDirection(Direction from);
-  /// Back to rest, at height 0.
+  /// The sub-level's speed, where it is above 0; any other leaves the speed as it was, which for a new part is none.
+  void SetTowerUpDownSpeed();
+  /// Back to rest, at the origin.
   void StopUpdownCoroutine();
   /// Its local height that many seconds from now, if nothing interferes.
   float HeightAfter(float seconds) const;
@@ -59,12 +62,17 @@ class TowerUpDown final : public BasePart {
   void OnFixedStep(float stepSeconds) override;
   void OnDisable() override;
 
+  /// From the upper end down, and from the lower end up.
+  void CylinderDownEffect();
+  void CylinderUpEffect();
   /// Advances `height` by one step, and turns `target` round when it is reached.
   void Step(float& height, float& target, float seconds) const;
   void ResumeAfterKaboom();
 
   bool m_EnableTowerUpdown = false;
   float m_Target = 0;
+  /// Units a second.
+  float m_Speed = 0;
   bool isPowerupEnable = false;
   bool isCompleted = false;
 };

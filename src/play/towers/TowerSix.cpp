@@ -22,10 +22,16 @@ constexpr float kCoinHeightOnPath = 0.184f;
 }  // namespace
 
 void TowerSix::Build(const std::vector<MaterialPtr>& colors) {
+  SetTowerTileColor(colors);
+  GetBase().ringsHandler->MoveUp(false);
+}
+
+void TowerSix::SetTowerTileColor(const std::vector<MaterialPtr>& colors) {
   const Stroke stroke = IsCircularLevel() ? kIslandStroke : kPathStroke;
   const int count = static_cast<int>(colors.size());
   // Whole degrees apart, even when the count does not divide the circle; no poles, no division.
   const int poleDegrees = count > 0 ? 360 / count : 0;
+  // The poles are made as they are dealt, as many as there are colours, rather than six ahead (`LoadTowers`).
   for (int place = 0; place < count; ++place) {
     TowerSixCylinder& pole = cylinderTemplate.Instantiate(GetObject());
     pole.GetObject().SetLocalY(kPathStroke.down);
@@ -37,15 +43,16 @@ void TowerSix::Build(const std::vector<MaterialPtr>& colors) {
   }
   SpinAsSubLevel();
   StartRoutine(SetAnimation());
-  GetBase().ringsHandler->MoveUp(false);
 }
 
 Routine TowerSix::SetAnimation() {
   for (std::size_t place = 0; place < towerSixCylinderList.size(); ++place) {
-    towerSixCylinderList[place]->towerUpDown->CheckDirection(TowerUpDown::Direction::Down);
+    PlayAnim(*towerSixCylinderList[place]->towerUpDown);
     co_await Seconds{place % 2 == 0 ? kLongStagger : kShortStagger};
   }
 }
+
+void TowerSix::PlayAnim(TowerUpDown& pole) { pole.CheckDirection(TowerUpDown::Direction::Down); }
 
 void TowerSix::OnTilesCleared() {
   for (const Ref<TowerSixCylinder>& pole : towerSixCylinderList) pole->SetActive(false);

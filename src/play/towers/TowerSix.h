@@ -27,7 +27,11 @@ class TowerSix final : public CoreTower {
 
  private:
   void OnTilesCleared() override;
+  /// Puts one pole up for each colour, spins the tower and sets the poles bobbing, one after the other.
+  void SetTowerTileColor(const std::vector<MaterialPtr>& colors);
   Routine SetAnimation();
+  /// Starts one pole's bobbing.
+  static void PlayAnim(TowerUpDown& pole);
 
   /// One for each tile.
   std::vector<Ref<TowerSixCylinder>> towerSixCylinderList;

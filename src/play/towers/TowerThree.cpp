@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/data/GameConstants.h"
+#include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/balls/BallController.h"
 #include "play/rings/RingsHandler.h"
@@ -13,8 +15,10 @@ constexpr float kCoinHeightOnPath = 0.2f;
 
 }  // namespace
 
-void TowerThree::Build(const std::vector<MaterialPtr>& colors) {
+void TowerThree::CreateTower(const std::vector<MaterialPtr>& colors) {
+  Log::Info("======Base hight ======{}", GameConstants::baseHeight);
   half_ = static_cast<int>(colors.size()) / 2;
+  Log::Info("half tower : {}", half_);
   for (int place = 0; place < 2 * half_; ++place) {
     Tile& tile = tileTemplate.Instantiate(GetObject());
     tile.holder = this;
@@ -36,10 +40,11 @@ void TowerThree::Stack(const Column& column) const {
   }
 }
 
-int TowerThree::RemoveTiles(Tile& tile, int count, bool) {
+int TowerThree::RemoveTiles(Tile& tile, int count, bool isKaboom) {
   Column& column = columns_.at(SideOf(tile));
   count = std::min(count, static_cast<int>(column.size()));
   for (int place = 0; place < count; ++place) {
+    if (isKaboom) Log::Info("tower threee index : {}", column.front()->index);
     // The first colour was used up by the shot itself.
     if (place > 0) GetBase().ballController->RemoveMaterial(column.front()->GetColor());
     column.front()->SetActive(false);
@@ -51,8 +56,20 @@ int TowerThree::RemoveTiles(Tile& tile, int count, bool) {
 
 void TowerThree::OnHit(Ball&, Tile& tile, int) {
   const int side = SideOf(tile);
-  const Column& column = columns_.at(columns_.at(side).empty() ? 1 - side : side);
-  if (!column.empty()) GetBase().FiringPool().LeadWith(column.front()->GetColor());
+  Log::Info("====T{} curr index : {}", side + 1, half_ - std::ssize(columns_.at(side)));
+  const int next = columns_.at(side).empty() ? 1 - side : side;
+  if (columns_.at(next).empty()) return;
+  const MaterialPtr& color = columns_.at(next).front()->GetColor();
+  BallPool& pool = GetBase().FiringPool();
+  if (pool.LoadedColor() == color) return;
+  Log::Info("Set ball materia at tower{} index 0 with name : {}", next + 1, color->name);
+  pool.InsertMaterial(color);
+}
+
+void TowerThree::Reset() const {
+  for (const Column& column : columns_) {
+    for (const Ref<Tile>& tile : column) tile->SetActive(false);
+  }
 }
 
 void TowerThree::ReCreatingTilesAndBallMat() {

@@ -14,10 +14,14 @@ namespace orbitra {
 class TowerThree final : public Tower {
  public:
   bool IsOfKind(TowerType kind) const override { return kind == TowerType::TOWER3; }
-  void Build(const std::vector<MaterialPtr>& colors) override;
+  void Build(const std::vector<MaterialPtr>& colors) override { CreateTower(colors); }
+  /// The first half of the colours goes to the first column, the rest to the second, each from the bottom up.
+  void CreateTower(const std::vector<MaterialPtr>& colors);
   void ReCreatingTilesAndBallMat() override;
   /// Only from the tile's own column.
   int RemoveTiles(Tile& tile, int count, bool isKaboom) override;
+  /// Hides every tile that stands.
+  void Reset() const;
 
   Template<Tile> tileTemplate;
   Ref<Object> coin;

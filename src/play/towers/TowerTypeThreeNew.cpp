@@ -16,7 +16,7 @@ void TowerTypeThreeNew::OnCreate() {
   tower2->onShortened.Add(this, [this] { CheckMaterialForTowerTypeThree(*tower2, *tower1); });
 }
 
-void TowerTypeThreeNew::Build(const std::vector<MaterialPtr>& colors) {
+void TowerTypeThreeNew::CreateTower(const std::vector<MaterialPtr>& colors) {
   const auto half = std::ssize(colors) / 2;
   Log::Info("half tower : {}", half);
   tower1->Build({colors.begin(), colors.begin() + half});

@@ -14,7 +14,9 @@ class SingleTowerNew;
 class TowerTypeThreeNew final : public Tower {
  public:
   bool IsOfKind(TowerType kind) const override { return kind == TowerType::TOWER3; }
-  void Build(const std::vector<MaterialPtr>& colors) override;
+  void Build(const std::vector<MaterialPtr>& colors) override { CreateTower(colors); }
+  /// The first half of the colours goes to the first column, the rest to the second, each from the bottom up.
+  void CreateTower(const std::vector<MaterialPtr>& colors);
   void ReCreatingTilesAndBallMat() override;
 
   /// Among its children in this order, so that after a continue the first one's colours are queued first.

@@ -50,6 +50,8 @@ TileEffectHandler& AddTileBurst(Object& parent, std::string name) {
   auto& burst = object.Add<TileEffectHandler>();
   burst.spray = object.Add<ParticleSystem>("tile_burst", false);
   burst.mRTileEffect = object.AddChild("Shape").Add<MeshRenderer>();
+  burst.rotateTile = object.Add<RotateTile>();
+  burst.rotateTile->rotationSpeed = 0;
   burst.mRTileEffect->SetActive(false);
   return burst;
 }

@@ -93,6 +93,7 @@ CMapItem& AddNode(Object& map) {
   item.groundDesert = AddPiece(ground, "GroundDesert", "base/isle_desert");
   ground.AddChild("Disc").Add<MeshRenderer>(ModelMesh("base/disc"), Palette::Grounds().back());
   item.ring = AddRing(ground);
+  item.SetMenuTower();
   item.towerColor = AddPiece(ground, "TowerColor", "map/tower");
   item.towerBlackAndWhite = AddPiece(ground, "TowerBlackAndWhite", "map/tower_grey");
   item.levelAnimParticle = AddEffect(ground, "current_level", Sizes::kFloorY);

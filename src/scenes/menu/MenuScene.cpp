@@ -1,5 +1,6 @@
 #include "backend/social/ProfileImage.h"
 #include "core/pages/CUIManager.h"
+#include "core/states/CGameFSM.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/PageEffects.h"
@@ -69,6 +70,10 @@ void BuildMenuScene(Object& root, const Settings& /*settings*/) {
                            MakeMaterial("DesertRock", ThemeUtility::GetColorDesertRock(1))};
   manager.menuCamera = top.AddChild("MainCamera").Add<Camera>();
   manager.menuCamera->fieldOfView = kFieldOfView;
+  // The menu puts the camera at a node's anchor and turns it only in flight, so it comes in with the anchors' look.
+  if (const std::vector<CMapData>& levels = CGameFSM::Instance().menuMapLevelList; !levels.empty()) {
+    manager.menuCamera->GetObject().SetEuler(levels.front().m_camRot);
+  }
   manager.cannonsStore = AddCannonStore(top);
 
   Object& map = top.AddChild("MenuEnvirnment");

@@ -19,8 +19,11 @@ namespace {
 
 void FinishBoardRow(Object& row) {
   row.At("Profile").Add<ProfileImage>();
-  row.Add<PlayerDetails>().spritesRank = {Sprite::Named("icons/medal_1"), Sprite::Named("icons/medal_2"),
-                                          Sprite::Named("icons/medal_3")};
+  auto& details = row.Add<PlayerDetails>();
+  details.spritesRank = {Sprite::Named("icons/medal_1"), Sprite::Named("icons/medal_2"),
+                         Sprite::Named("icons/medal_3")};
+  // Each the deep shade of its medal.
+  details.rankColor = {Color::Hex(0x8A4A00), Color::Hex(0x34426A), Color::Hex(0x6E300C)};
 }
 
 void AddLeaderboard(Object& canvas) {

@@ -30,9 +30,14 @@ void CFTUEPage::DeInit() {
 }
 
 void CFTUEPage::ResetAnimation(bool b) {
-  for (int step = 0; step < std::ssize(kHints); ++step) {
-    GetObject().At(kHints[step]).SetActive(b && step == static_cast<int>(currFTUEState));
+  ResetAllFingers();
+  if (const auto step = static_cast<std::size_t>(currFTUEState); step < kHints.size()) {
+    GetObject().At(kHints[step]).SetActive(b);
   }
+}
+
+void CFTUEPage::ResetAllFingers() const {
+  for (const char* hint : kHints) GetObject().At(hint).SetActive(false);
 }
 
 }  // namespace orbitra

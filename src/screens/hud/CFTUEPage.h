@@ -18,7 +18,9 @@ class CFTUEPage final : public CUIPage {
  private:
   void Init() override;
   void DeInit() override;
+  /// Shows the current step's hint, or hides it, and every other hint.
   void ResetAnimation(bool b);
+  void ResetAllFingers() const;
 };
 
 }  // namespace orbitra

@@ -1,6 +1,8 @@
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
+#include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
+#include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "platform/base/Log.h"
@@ -13,13 +15,17 @@ namespace {
 
 constexpr float kDimmedAlpha = 0.5f;
 
-/// What the equipped cannon brought into the level goes before the player's own.
-void Spend(int& fromCannon, int& ownChange, UserDataHnadler& userData) {
+/// What the equipped cannon brought into the level goes before the player's own, which is taken from the level's record
+/// online and from the offline record offline.
+void Spend(int& fromCannon, int InGameData::*levelCount, UserDataHnadler::OfflineDataType offlineKind) {
+  UserDataHnadler& userData = *AppController::Instance().userDataHnadler;
   if (fromCannon > 0) {
     --fromCannon;
-  } else {
-    --ownChange;
+  } else if (Utility::IsInternetAvailable(false) && !CGameFSM::Instance().m_PlayGameOffline) {
+    --(userData.m_InGameData.*levelCount);
     userData.SaveInGameData();
+  } else {
+    userData.SetOfflineData(-1, offlineKind);
   }
 }
 
@@ -42,6 +48,8 @@ void UIGame::PowerUpButton::Display(int total) const {
   SetDimmed(count == 0);
 }
 
+// `art` is the kaboom's `powerupKaboomImages` and the slow time's `SlowTimesImages`: one widget that holds a button's
+// pictures, in the one record that serves both buttons.
 void UIGame::PowerUpButton::SetDimmed(bool dimmed) const { art->SetAlpha(dimmed ? kDimmedAlpha : 1); }
 
 void UIGame::CheckKaboomEmpty(bool b) const {
@@ -64,7 +72,7 @@ void UIGame::OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData
     --powerUp.videosLeft;
     ++(LevelRecord().*count);
     UserData().SaveInGameData();
-    kaboom_.button->SetInteractable(true);
+    ResetPowerUps(true);
     DisplayKaboom();
     DisplaySlowTimer();
   };
@@ -97,17 +105,21 @@ void UIGame::OnClickBtnKaboom() {
   DisplayKaboom();
 }
 
-void UIGame::OnKaboomSpent() {
+void UIGame::ResetKaboomPowerup() {
   // Only the lesson arms a kaboom that the player does not have, and that one is free.
-  if (UserData().GetTotalKaboom() > 0) Spend(GameConstants::propKaboom, LevelRecord().m_Kaboom, UserData());
+  if (UserData().GetTotalKaboom() > 0) {
+    Spend(GameConstants::propKaboom, &InGameData::m_Kaboom, UserDataHnadler::OfflineDataType::KABOOM);
+  }
   DisarmKaboom();
 }
 
 void UIGame::DisarmKaboom() {
   if (std::exchange(isKaboomArmed_, false)) PlayKaboomSound(false);
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
   DisplayKaboom();
 }
+
+void UIGame::ResetPowerUps(bool enabled) const { kaboom_.button->SetInteractable(enabled); }
 
 void UIGame::PlayKaboomSound(bool plays) {
   const AudioManager& audio = AudioManager::instance();
@@ -132,11 +144,15 @@ void UIGame::OnClickBtnSlowRingTime() {
   PlaySound(SoundType::SlowTimePowerupUse);
   OnSlowTimerStart.Raise(GameConstants::currSubLevel);
   slowTime_.txtCount->GetObject().Parent()->SetActive(false);
+  StartRingSlowTime();
+  Spend(GameConstants::propSlowTime, &InGameData::m_SlowTime, UserDataHnadler::OfflineDataType::SLOWTIME);
+}
+
+void UIGame::StartRingSlowTime() {
   imgSlowTimeFill->SetActive(true);
   imgSlowTimeFill->SetFillAmount(1);
   m_bEnableSlowRingTimer = true;
   timer = static_cast<float>(Tuning().ringSlowTime);
-  Spend(GameConstants::propSlowTime, LevelRecord().m_SlowTime, UserData());
 }
 
 void UIGame::CountDownSlowTime(float stepSeconds) {

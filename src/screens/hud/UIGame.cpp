@@ -51,22 +51,29 @@ void UIGame::OnStart() {
   txtAnimation = page.At<Text>("Aimation/TxtAnimation");
   levelGridParent = page.At<Widget>("Level/GridParent");
   btnSkipp = page.At("BtnSkip");
-  const std::vector<SubLevel*> topDown = page.GetAllInChildren<SubLevel>();
-  subLevels.assign(topDown.rbegin(), topDown.rend());
+  LoadSubLevel();
   FindPowerUps();
 
   TouchArea& fireArea = page.At<TouchArea>("FireArea");
-  fireArea.onPress.Add(this, [] { OnClickDown.Raise(); });
+  fireArea.onPress.Add(this, &UIGame::OnClickBtnDown);
   fireArea.onRelease.Add(this, &UIGame::OnClickBtnUp);
   page.At<Button>("TopBar/BtnPause").onClick.Add(this, &UIGame::OnClickBtnPause);
-  btnSkipp->Require<Button>().onClick.Add(this, [] { InGameHandler::Get().Controller().Skip(); });
+  btnSkipp->Require<Button>().onClick.Add(this, &UIGame::OnClickBtnSkip);
   ListenToPlayField();
+}
+
+void UIGame::LoadSubLevel() {
+  subLevels.clear();
+  const std::vector<Object*> column = levelGridParent->GetObject().Children();
+  for (auto child = column.rbegin(); child != column.rend(); ++child) {
+    if (auto* marker = (*child)->Get<SubLevel>()) subLevels.emplace_back(marker);
+  }
 }
 
 void UIGame::ListenToPlayField() {
   RingsHandler::OnSubLevelStarted.Add(this, &UIGame::OnSubLevelStarted);
   Ball::OnNearMiss.Add(this, &UIGame::OnNearMiss);
-  Ball::OnKaboomSpent.Add(this, &UIGame::OnKaboomSpent);
+  Ball::OnKaboomSpent.Add(this, &UIGame::ResetKaboomPowerup);
   Ball::OnBallHitFTUE.Add(this, [this](bool ok, const MaterialPtr&) { OnBallHitFTUECompleted(ok); });
   Ball::OnCollideRing.Add(this, &UIGame::StopTimer);
   Ball::OnCollideRing.Add(this, &UIGame::OnFailure);
@@ -83,25 +90,37 @@ void UIGame::ListenToPlayField() {
 }
 
 void UIGame::Init() {
-  Listen(kaboom_.button->onClick, &UIGame::OnClickBtnKaboom);
-  Listen(slowTime_.button->onClick, &UIGame::OnClickBtnSlowRingTime);
+  AddListeners();
   SetLevelText();
   CheckBallHitFTUE();
   CheckBannerAd(false);
   AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIGame);
-  btnSkipp->SetActive(m_GameFSM().m_DebugBuild && isSubLevelLive_);
+  if (!m_GameFSM().m_DebugBuild) btnSkipp->SetActive(false);
+}
+
+// The play field's events are heard for the life of the scene (`ListenToPlayField`); only the buttons come and go with
+// the page.
+void UIGame::AddListeners() {
+  Listen(kaboom_.button->onClick, &UIGame::OnClickBtnKaboom);
+  Listen(slowTime_.button->onClick, &UIGame::OnClickBtnSlowRingTime);
 }
 
 void UIGame::OnEnablePage() {
-  currentTime = std::trunc(LevelSeconds());
-  m_bEnableTimer = currentTime > 0 || isSubLevelLive_;
-  DisplayTime();
+  SetTimer();
   DisplayKaboom();
   DisplaySlowTimer();
   if (isKaboomArmed_) PlayKaboomSound(true);
 }
 
+void UIGame::SetTimer() {
+  currentTime = std::trunc(LevelSeconds());
+  DisplayTime();
+  // A sub-level that started while the page was hidden has its timer running, from 0 too.
+  m_bEnableTimer = currentTime > 0 || isSubLevelLive_;
+}
+
 void UIGame::DeInit() {
+  btnSkipp->SetActive(false);
   StopTimer();
   rtPowerup->SetAnchoredPosition({});
   AdMasterSettings::HideBanner(AdType::BANNER);
@@ -112,7 +131,7 @@ void UIGame::OnDisablePage() {
   txtAnimation->SetActive(false);
   if (isKaboomArmed_) PlayKaboomSound(false);
   if (m_bEnableSlowRingTimer) StopSlowTimer();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
 
 void UIGame::OnGameUpdate(float) { txtTotalCoins->SetNumber(UserData().GetTotalCoin()); }
@@ -135,16 +154,22 @@ void UIGame::OnAppPause(bool paused) {
   if (paused) {
     pauseTime = now;
   } else if (const UnixTime since = std::exchange(pauseTime, 0); since != 0 && m_bEnableTimer) {
-    // Time in the background counts, but a clock that was set back gives none away.
-    currentTime += static_cast<float>(std::max<UnixTime>(now - since, 0));
+    // The whole seconds in the background count, but a clock that was set back gives none away. They count only while
+    // the timer runs: once a ring hit has stopped it, its time is with the score keeper, and seconds added here would
+    // be written over that time at the next stop.
+    currentTime += std::trunc(static_cast<float>(std::max<UnixTime>(now - since, 0)));
     DisplayTime();
   }
 }
 
+void UIGame::OnClickBtnDown() { OnClickDown.Raise(); }
+
 void UIGame::OnClickBtnUp() {
   OnClickUp.Raise();
-  kaboom_.button->SetInteractable(true);
+  ResetPowerUps(true);
 }
+
+void UIGame::OnClickBtnSkip() { InGameHandler::Get().Controller().Skip(); }
 
 void UIGame::OnClickBtnPause() {
   // The opening gift box brings the reward page, which is no state and so could not end the pause.
@@ -229,13 +254,22 @@ void UIGame::SetLevelText() {
   column.At<Text>("TopCircle/Image/TxtNextLevel").SetNumber(GameConstants::currLevel + 1);
 }
 
+void UIGame::ResetSubLevel() {
+  for (const Ref<SubLevel>& marker : subLevels) {
+    marker->Reset();
+    marker->SetActive(false);
+  }
+}
+
 void UIGame::ShowMarkers(int count) {
   GetObject().At("Level").SetActive(true);
   SetLevelText();
-  for (int index = 0; index < std::ssize(subLevels); ++index) {
-    subLevels[index]->Reset();
-    subLevels[index]->SetActive(index < count);
-  }
+  ResetSubLevel();
+  for (int index = 0; index < std::min<int>(count, std::ssize(subLevels)); ++index) subLevels[index]->SetActive(true);
+  SetGridPos(count);
+}
+
+void UIGame::SetGridPos(int count) {
   if (const int row = count - kFewestPlacedMarkers; row >= 0 && row < std::ssize(kColumnHeights)) {
     levelGridParent->SetAnchoredPosition({0, kColumnHeights[row]});
   }

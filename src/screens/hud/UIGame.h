@@ -87,6 +87,8 @@ class UIGame final : public LevelPage {
   void DeInit() override;
   void OnDisablePage() override;
 
+  void LoadSubLevel();
+  void AddListeners();
   void ListenToPlayField();
   void OnSubLevelStarted();
   void OnFailure();
@@ -96,22 +98,36 @@ class UIGame final : public LevelPage {
   void OnSubLevelCompleted();
   void OnLevelCompleted();
 
+  void OnClickBtnDown();
   void OnClickBtnUp();
+  void OnClickBtnSkip();
   void OnClickBtnPause();
+  /// The level's time as the score keeper holds it, and the timer running again if it may.
+  void SetTimer();
   void StartTimer();
   void StopTimer();
   void DisplayTime();
   void SetLevelText();
+  /// Every marker pending and hidden.
+  void ResetSubLevel();
   void ShowMarkers(int count);
+  /// Raises the marker column as far as `count` markers need.
+  void SetGridPos(int count);
   void ShowNearMissText(std::string text);
   Routine FloatText();
 
   void FindPowerUps();
   void OnClickBtnKaboom();
-  void OnKaboomSpent();
+  /// Spends the armed kaboom, the cannon's own first. Once, wherever the kaboom ball's flight ends: on a tile, on a
+  /// core
+  /// (`CylinderCollideBall`) or out of play.
+  void ResetKaboomPowerup();
   void DisarmKaboom();
+  /// Whether the kaboom button may be pressed; slow time's is left alone.
+  void ResetPowerUps(bool enabled) const;
   void PlayKaboomSound(bool plays);
   void OnClickBtnSlowRingTime();
+  void StartRingSlowTime();
   void CountDownSlowTime(float stepSeconds);
   void OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData::*count, std::string_view offlineMessage);
   int KaboomsOnOffer() const;

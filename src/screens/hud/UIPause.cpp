@@ -50,7 +50,8 @@ void PausePanel::OnEnable() {
   Listen(panel.At<Button>("BtnHome").onClick, GoHome);
   Listen(panel.At<Button>("BtnMusic").onClick, &PausePanel::OnClickMusic);
   Listen(panel.At<Button>("BtnSound").onClick, &PausePanel::OnClickSound);
-  ShowSwitches();
+  setMusicData();
+  setSoundData();
 }
 
 void PausePanel::OnClickMusic() {
@@ -59,18 +60,21 @@ void PausePanel::OnClickMusic() {
   isOn = !isOn;
   isOn ? AudioManager::instance().PlayMusic(MusicType::GAME) : AudioManager::instance().StopAllMusic();
   PlayerDataHandler::SavePlayerData();
-  ShowSwitches();
+  setMusicData();
 }
 
 void PausePanel::OnClickSound() {
   PlayClickSound();
   PlayerDataHandler::playerData.isSoundOn = !PlayerDataHandler::playerData.isSoundOn;
   PlayerDataHandler::SavePlayerData();
-  ShowSwitches();
+  setSoundData();
 }
 
-void PausePanel::ShowSwitches() {
+void PausePanel::setMusicData() const {
   ShowSwitch(GetObject().At("BG/BtnMusic"), PlayerDataHandler::playerData.isMusicOn);
+}
+
+void PausePanel::setSoundData() const {
   ShowSwitch(GetObject().At("BG/BtnSound"), PlayerDataHandler::playerData.isSoundOn);
 }
 

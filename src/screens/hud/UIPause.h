@@ -21,7 +21,9 @@ class PausePanel final : public Component {
 
   void OnClickMusic();
   void OnClickSound();
-  void ShowSwitches();
+  /// The switch icons as the profile has them.
+  void setMusicData() const;
+  void setSoundData() const;
 };
 
 }  // namespace orbitra

@@ -24,27 +24,47 @@ void CMapItem::Place(const CMapData& record) {
   natureType = record.m_nature;
 }
 
+void CMapItem::SetMenuTower() {
+  ringMeshRenderer.clear();
+  if (!ring) return;
+  for (Object* segment : ring->Children()) ringMeshRenderer.emplace_back(segment->Require<MeshRenderer>());
+}
+
 void CMapItem::SetColorAndShape(LevelStatus levelStatus) const {
   if (!templateTile) return;
-  const bool isCompleted = levelStatus == LevelStatus::COMPLETED;
-  const bool isCurrent = levelStatus == LevelStatus::CURRENT_LEVEL;
-  ComingSoon->SetActive(false);
+  ResetAllObject();
   mainGround->SetActive(true);
-  flag->SetActive(isCompleted);
-  ring->SetActive(!isCompleted);
-  m_LevelNumber->SetActive(!isCompleted);
-  towerBlackAndWhite->SetActive(!isCompleted && !isCurrent);
-  towerColor->SetActive(isCurrent);
-  levelAnimParticle->SetActive(isCurrent);
+  switch (levelStatus) {
+    case LevelStatus::COMPLETED:
+      flag->SetActive(true);
+      return;
+    case LevelStatus::INCOMPLETED:
+      towerBlackAndWhite->SetActive(true);
+      break;
+    case LevelStatus::CURRENT_LEVEL:
+      towerColor->SetActive(true);
+      levelAnimParticle->SetActive(true);
+      break;
+  }
+  ring->SetActive(true);
+  m_LevelNumber->SetActive(true);
   ColorRing(levelStatus);
+}
+
+void CMapItem::ResetAllObject() const {
+  for (const Ref<Object>& part : {ComingSoon, flag, levelAnimParticle, towerBlackAndWhite, towerColor, ring}) {
+    part->SetActive(false);
+  }
+  m_LevelNumber->SetActive(false);
 }
 
 void CMapItem::ColorRing(LevelStatus levelStatus) const {
   const std::vector<MaterialPtr>& colors = MenuManager::instance->colorMaterial;
-  for (int index = 0; index < ring->ChildCount(); ++index) {
-    const MaterialPtr& plain = index < ring->ChildCount() / 2 ? matWhite : matGray;
-    ring->Child(index).Require<MeshRenderer>().SetMaterial(
-        levelStatus == LevelStatus::CURRENT_LEVEL ? colors[index % colors.size()] : plain);
+  const int half = static_cast<int>(ringMeshRenderer.size()) / 2;
+  for (int index = 0; index < std::ssize(ringMeshRenderer); ++index) {
+    const MaterialPtr& plain = index < half ? matWhite : matGray;
+    ringMeshRenderer[index]->SetMaterial(levelStatus == LevelStatus::CURRENT_LEVEL ? colors[index % colors.size()]
+                                                                                   : plain);
   }
 }
 

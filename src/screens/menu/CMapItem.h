@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/records/GameTypes.h"
 #include "platform/render/Material.h"
@@ -22,8 +23,12 @@ class CMapItem final : public Component {
  public:
   /// Takes the record's pose and nature.
   void Place(const CMapData& record);
+  /// Gathers the ring's segments, once the ring is there.
+  void SetMenuTower();
 
   void SetColorAndShape(LevelStatus levelStatus) const;
+  /// Hides all that a state may show.
+  void ResetAllObject() const;
   void SetLevelNumber(const std::string& a_levelNumber) const;
   /// Turns the flag toward the camera anchor. The numbers always face the camera.
   void SetRotation() const;
@@ -52,6 +57,7 @@ class CMapItem final : public Component {
   Ref<MeshRenderer> templateTile;
   /// Each child is a segment.
   Ref<Object> ring;
+  std::vector<Ref<MeshRenderer>> ringMeshRenderer;
   MaterialPtr matWhite;
   MaterialPtr matGray;
   Ref<Object> levelAnimParticle;

@@ -15,8 +15,12 @@ void CMenuMapManager::LoadMenuMapData() {
   waterNatureList = fsm.waterNatureList;
   desertNatureList = fsm.desertNatureList;
 
+  UIMenu::Find()->menuMapLevelList = fsm.menuMapLevelList;
+  CreateMenuMapLevel();
+}
+
+void CMenuMapManager::CreateMenuMapLevel() {
   UIMenu& menu = *UIMenu::Find();
-  menu.menuMapLevelList = fsm.menuMapLevelList;
   for (int number = 1; const Ref<CMapItem>& node : menu.m_menuObject) {
     node->SetActive(false);
     node->SetLevelNumber(std::to_string(number++));

@@ -21,6 +21,8 @@ class CMenuMapManager final : public Component {
   std::vector<Ref<CMapItem>> m_AllNature;
 
  private:
+  /// Prepares the main menu's pool of nodes, and has the menu lay it out.
+  static void CreateMenuMapLevel();
   static void SetObjectPosition(CMapItem& obj, const CMapData& map, int index);
 
   std::vector<CMapData> waterNatureList;

@@ -33,13 +33,20 @@ void CoinAnimation::OnFixedStep(float stepSeconds) {
 
 void CoinAnimationParent::ShowCoinAnimation() {
   ResetCoins();
-  for (Object* coin : GetObject().Children()) coin->SetActive(true);
+  for (const Ref<CoinAnimation>& coin : coinList) coin->SetActive(true);
+}
+
+void CoinAnimationParent::LoadCoins() {
+  coinList.clear();
+  for (Object* child : GetObject().Children()) {
+    if (auto* coin = child->Get<CoinAnimation>()) coinList.emplace_back(coin);
+  }
 }
 
 void CoinAnimationParent::ResetCoins() {
-  for (Object* coin : GetObject().Children()) {
+  for (const Ref<CoinAnimation>& coin : coinList) {
     coin->SetActive(false);
-    coin->Require<Widget>().SetAnchoredPosition({});
+    coin->GetObject().Require<Widget>().SetAnchoredPosition({});
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace orbitra {
@@ -28,9 +30,14 @@ class CoinAnimationParent final : public Component {
  public:
   /// Starts every coin anew.
   void ShowCoinAnimation();
+  /// Gathers the coins of the children, in their order.
+  void LoadCoins();
   void ResetCoins();
 
+  std::vector<Ref<CoinAnimation>> coinList;
+
  private:
+  void OnCreate() override { LoadCoins(); }
   void OnDisable() override { ResetCoins(); }
 };
 

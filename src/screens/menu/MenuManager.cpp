@@ -71,15 +71,18 @@ void MenuManager::StartMenu() {
     fsm.SyncOfflineData();
   }
 
-  if (GameConstants::isShowEarnRewardPageForReceiver && !GameConstants::isShownREpopup) {
-    Log::Info("********isShowEarnRewardPageForReceiver***********");
-    fsm.ChangeToReferAndEarnState(EUIPageId::EarnProp_Page);
-    GameConstants::isShownREpopup = true;
-  }
+  CheckReferandearnpop();
   AdMasterSettings::instance->RequestAllAds();
   if (!Services::Get().backend->IsClientLoggedIn() && Utility::IsInternetAvailable(true)) {
     fsm.m_APPController->loginManager->Login();
   }
+}
+
+void MenuManager::CheckReferandearnpop() {
+  if (!GameConstants::isShowEarnRewardPageForReceiver || GameConstants::isShownREpopup) return;
+  Log::Info("********isShowEarnRewardPageForReceiver***********");
+  CGameFSM::Instance().ChangeToReferAndEarnState(EUIPageId::EarnProp_Page);
+  GameConstants::isShownREpopup = true;
 }
 
 void MenuManager::ChooseFirstLevelShown() {
@@ -92,6 +95,8 @@ void MenuManager::ChooseFirstLevelShown() {
 
 void MenuManager::OnMenuStart() {
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().AddPageIntoList(page.Get(), page->m_pageID);
+  // The tutorial hints and the loading page stay on the common canvas, which is drawn over every scene's canvas: they
+  // come out over this scene's pages just as they would as the last children of its own canvas.
   AudioManager::instance().AddClips(clips);
   CGameFSM::Instance().ChangeToMainMenuState();
   EnableMenuEnvirnment();
@@ -112,6 +117,8 @@ void MenuManager::EnableCannonStoreEnvirnment() const {
 void MenuManager::UnloadMainMenu() {
   CGameFSM::Instance().ChangeToLoadingState();
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().RemovePageFromList(page.Get(), page->m_pageID);
+  // The tutorial hints and the loading page never left the common canvas. Nor is there a memory collection to run
+  // before the next scene: this scene's objects are freed as it is unloaded.
   AudioManager::instance().RemoveClips(clips);
 }
 

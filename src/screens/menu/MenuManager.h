@@ -48,6 +48,8 @@ class MenuManager final : public Component {
   static bool GetLevelDataAndLoadScene(int a_currentLevel);
   static void ChooseFirstLevelShown();
   void StartMenu();
+  /// Opens the reward page of a friend's invitation, once in a run.
+  static void CheckReferandearnpop();
   void OnMenuStart();
   void UnloadMainMenu();
 };

@@ -10,22 +10,40 @@ namespace orbitra {
 namespace ThemeUtility {
 namespace {
 
-Color Pick(const std::array<std::uint32_t, 4>& table, int index) { return Color::Hex(table.at(index)); }
+/// Four colours, by theme or by the two states of a row or a cannon.
+using ColorTable = std::array<std::uint32_t, 4>;
+
+constexpr ColorTable object042 = {0xC0AD82, 0xFFAA25, 0x3155C5, 0xCA797A};
+constexpr ColorTable circle_level = {0xA19287, 0x6A5648, 0x162A57, 0x653755};
+constexpr ColorTable desert_rock = {0x428FEC, 0xC35C29, 0x162A57, 0x653755};
+constexpr ColorTable water = {0x03E5B5, 0xFAD129, 0x4963BC, 0x1BBACB};
+constexpr ColorTable object044 = {0xEBF2FF, 0xA6770D, 0x144B90, 0xCF4749};
+constexpr ColorTable object051 = {0xE9E9E9, 0xCA9729, 0x2B3843, 0xDB5324};
+constexpr ColorTable object079 = {0xFFFFFF, 0xDD961E, 0x632982, 0xA64E1B};
+constexpr ColorTable skyBox = {0x458BFF, 0x458BFF, 0x4A2963, 0xE74217};
+constexpr ColorTable fog = {0x88FFFB, 0xFF702E, 0x4A2963, 0xE74217};
+/// Entry 1 for the player's own row, 0 for the others.
+constexpr ColorTable LbTextColor = {0xFFFFFF, 0x7D3C0D, 0x4A2963, 0xE74217};
+/// Entry 0 for the equipped cannon, 1 for the others.
+constexpr ColorTable selectPropColor = {0x55BF1D, 0x848484, 0x4A2963, 0xE74217};
+constexpr std::array exposureValue = {0.53f, 1.09f, 1.69f, 1.58f};
+
+Color Pick(const ColorTable& table, int index) { return Color::Hex(table.at(index)); }
 
 }  // namespace
 
-Color GetColorObject042(int index) { return Pick({0xC0AD82, 0xFFAA25, 0x3155C5, 0xCA797A}, index); }
-Color GetColorCircleLevel(int index) { return Pick({0xA19287, 0x6A5648, 0x162A57, 0x653755}, index); }
-Color GetColorDesertRock(int index) { return Pick({0x428FEC, 0xC35C29, 0x162A57, 0x653755}, index); }
-Color GetColorWater(int index) { return Pick({0x03E5B5, 0xFAD129, 0x4963BC, 0x1BBACB}, index); }
-Color GetColorObject044(int index) { return Pick({0xEBF2FF, 0xA6770D, 0x144B90, 0xCF4749}, index); }
-Color GetColorObject051(int index) { return Pick({0xE9E9E9, 0xCA9729, 0x2B3843, 0xDB5324}, index); }
-Color GetColorObject079(int index) { return Pick({0xFFFFFF, 0xDD961E, 0x632982, 0xA64E1B}, index); }
-Color GetColorSkyBox(int index) { return Pick({0x458BFF, 0x458BFF, 0x4A2963, 0xE74217}, index); }
-Color GetColorFog(int index) { return Pick({0x88FFFB, 0xFF702E, 0x4A2963, 0xE74217}, index); }
-Color GetLBTextColor(int index) { return Pick({0xFFFFFF, 0x7D3C0D, 0x4A2963, 0xE74217}, index); }
-Color GetSelectPropColor(int index) { return Pick({0x55BF1D, 0x848484, 0x4A2963, 0xE74217}, index); }
-float GetExposureValue(int index) { return std::array{0.53f, 1.09f, 1.69f, 1.58f}.at(index); }
+Color GetColorObject042(int index) { return Pick(object042, index); }
+Color GetColorCircleLevel(int index) { return Pick(circle_level, index); }
+Color GetColorDesertRock(int index) { return Pick(desert_rock, index); }
+Color GetColorWater(int index) { return Pick(water, index); }
+Color GetColorObject044(int index) { return Pick(object044, index); }
+Color GetColorObject051(int index) { return Pick(object051, index); }
+Color GetColorObject079(int index) { return Pick(object079, index); }
+Color GetColorSkyBox(int index) { return Pick(skyBox, index); }
+Color GetColorFog(int index) { return Pick(fog, index); }
+Color GetLBTextColor(int index) { return Pick(LbTextColor, index); }
+Color GetSelectPropColor(int index) { return Pick(selectPropColor, index); }
+float GetExposureValue(int index) { return exposureValue.at(index); }
 
 }  // namespace ThemeUtility
 

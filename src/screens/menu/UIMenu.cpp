@@ -61,7 +61,7 @@ void UIMenu::BindWidgets() {
   const Object& page = GetObject();
   const std::pair<const char*, void (UIMenu::*)()> waitingButtons[] = {
       {"BottomBar/BtnPlay", &UIMenu::OnClickBtnPlay},
-      {"BottomBar/BtnPropLevel", &UIMenu::OnClickBtnGarage},
+      {"BottomBar/BtnPropLevel", &UIMenu::OnClickBtnPropLevel},
       {"BottomBar/LeftSideBtns/BtnGarage", &UIMenu::OnClickBtnGarage},
       {"BottomBar/LeftSideBtns/BtnLeaderboard", &UIMenu::OnClickBtnLeaderboard},
       {"BottomBar/LeftSideBtns/BtnRefer", &UIMenu::OnClickBtnReferAndEarn},
@@ -79,7 +79,7 @@ void UIMenu::BindWidgets() {
   inputField.SetActive(m_GameFSM().m_DebugBuild);
   Listen(inputField.onEndEdit, &UIMenu::SubmitValue);
 
-  txtLevel = page.At<Text>("BottomBar/BtnPlay/TxtLevel");
+  txtLevel = page.At<Text>("BottomBar/BtnPlay/Level/TxtLevel");
   txtTotalCoin = page.At<Text>("Top/Coins/TxtTotalCoin");
   m_Branding = page.At<Image>("Top/Branding");
   m_spinAnim = page.At<Animator>("BottomBar/Mascot");
@@ -112,6 +112,8 @@ void UIMenu::OnAllPlayfabDataLoaded() {
   GameConstants::currLevel = ReachedLevel();
   profileImage->SetUserProfile();
   if (UserData().offLineData.m_LevelData.m_Level < ReachedLevel()) setInitialCameraMove(false);
+  // Play keeps naming the level that it starts. When the map has been laid out again, that is the reached level; when
+  // it stays where it was, it is still the selected one, which the reached level would misname.
   SetLevelText(currentLevel);
   CheckReferAndSetImage();
   SetSelectedProp();
@@ -123,7 +125,7 @@ void UIMenu::ResetAllBtns(bool b) {
 }
 
 void UIMenu::SetLevelText(int _levelNo) const {
-  txtLevel->SetText(fmt::format("Level {}", std::clamp(_levelNo + 1, 1, std::max(ReachedLevel(), 1))));
+  txtLevel->SetNumber(std::clamp(_levelNo + 1, 1, std::max(ReachedLevel(), 1)));
 }
 
 void UIMenu::ShowCoinTotal() const { txtTotalCoin->SetNumber(UserData().GetTotalCoin()); }

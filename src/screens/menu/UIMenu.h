@@ -54,6 +54,7 @@ class UIMenu final : public CUIPage {
   // ---- The buttons: UIMenuButtons.cpp
 
   void OnClickBtnPlay();
+  /// Makes the tower's level current, and then plays the selected one, as Play does.
   void OnClickTower(int index);
   void OnClickBtnLeaderboard();
 
@@ -92,9 +93,12 @@ class UIMenu final : public CUIPage {
   void StepForward();
   void FinishStep();
   void PlayMusicOfSelection() const;
+  /// Only the place: a flight turns the camera to the anchor's angles.
   void PutCameraAt(int position) const;
   void FlyCameraTo(int position, void (UIMenu::*onArrival)());
   void moveCamera(int _index) { FlyCameraTo(_index, &UIMenu::OnCameraArrived); }
+  /// The cannon tour's flight, which goes on with the tour's next stop.
+  void moveCameraAnimation(int _index) { FlyCameraTo(_index, &UIMenu::StartTourStep); }
   void OnCameraArrived();
   Routine LevelUp(int position);
   void StartPropTour();
@@ -102,6 +106,7 @@ class UIMenu final : public CUIPage {
   Routine TourStep();
   Routine CheckPopups();
 
+  void OnClickBtnPropLevel();
   void OnClickBtnGarage();
   void OnClickBtnSettings();
   void OnClickBtnProfile();

@@ -74,9 +74,11 @@ void UIMenu::OnClickBtnPlay() {
 }
 
 void UIMenu::OnClickTower(int index) {
-  currentLevel = index;
+  m_GameFSM().m_APPController->levelManager->GetLevelData(index);
   OnClickBtnPlay();
 }
+
+void UIMenu::OnClickBtnPropLevel() { OnClickBtnGarage(); }
 
 void UIMenu::OnClickBtnGarage() {
   LogClick("mm_garage");
@@ -135,7 +137,8 @@ void UIMenu::OnClickBtnLeaderboard() {
   const int selected = currentLevel + 1;
   if (selected >= ReachedLevel()) UtilityPlayerPrefs::MainMenuLevelNo.Set(ReachedLevel());
   const int level = std::max(std::min(selected, ReachedLevel() - 1), 1);
-  // The board of a level opens once the player has a score there, which a new player has nowhere.
+  // The board of a level opens once the player has a score there, which a new player has nowhere. Only a board that
+  // opens moves the current level, so a level without one leaves the map's next layout as it was.
   if (!fsm.IsLevelScoreAvalible(level)) return TellDataIsNotAvailable();
   GameConstants::currLevel = level;
   // The board of the reached level would be empty, so it shows the last one won; the map comes back to the level the
@@ -161,6 +164,8 @@ void UIMenu::SubmitValue(const std::string& input) {
   if (!level || *level < 1) return;
   Log::Info("{}", input);
   m_GameFSM().m_playerData.m_LevelData.m_Level = *level;
+  // The map is laid out again around the new level: with the selection outside the window, the next swipe would step
+  // past the window's last node.
   GameConstants::currLevel = *level;
   setInitialCameraMove(false);
 }

@@ -46,7 +46,7 @@ void UIMenu::setInitialCameraMove(bool a_bCameraAnimation) {
     PutCameraAt(std::max(levelIndex - 1, 0));
     moveCamera(levelIndex);
   } else if (a_bCameraAnimation) {
-    FlyCameraTo(levelIndex, &UIMenu::StartTourStep);
+    moveCameraAnimation(levelIndex);
   } else {
     PutCameraAt(levelIndex);
     moveCamera(levelIndex);
@@ -144,11 +144,7 @@ void UIMenu::FinishStep() {
 
 void UIMenu::PlayMusicOfSelection() const { CGameFSM::PlayMusic(menuMapLevelList[currentLevel].m_nature, false); }
 
-void UIMenu::PutCameraAt(int position) const {
-  const Object& anchor = *NodeAt(position)->m_CamData;
-  m_camera->SetPosition(anchor.Position());
-  m_camera->SetRotation(anchor.Rotation());
-}
+void UIMenu::PutCameraAt(int position) const { m_camera->SetPosition(NodeAt(position)->m_CamData->Position()); }
 
 void UIMenu::FlyCameraTo(int position, void (UIMenu::*onArrival)()) {
   const Object& anchor = *NodeAt(position)->m_CamData;
@@ -197,6 +193,7 @@ void UIMenu::StartPropTour() {
     m_UnlockNumberList.push_back(cannon.UnlockByLevel);
   }
   std::ranges::sort(m_UnlockNumberList);
+  if (m_UnlockPropsIndex < m_UnlockNumberList.size()) GameConstants::currLevel = m_UnlockNumberList[m_UnlockPropsIndex];
   StartTourStep();
 }
 

@@ -4,12 +4,12 @@
 
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/UtilityPlayerPrefs.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 #include "screens/menu/MenuManager.h"
-#include "screens/menu/UIRateUs.h"
 #include "store/catalogue/CannonsStore.h"
 
 namespace orbitra {
@@ -55,7 +55,8 @@ std::optional<Popup> PopupNamed(std::string_view name) {
       {"CannonPopup", IsShowUnLockProp, EUIPageId::UIUnlockProps, GameConstants::m_IsShownUnLockPropPopup, "cannon"},
       {"RVCannonPopup", IsShowRvPopup, EUIPageId::UIBuyPropUsingAds, GameConstants::m_IsShownRVPropPopup, "rv cannon"},
       {"DailyBonus", IsShowDailyBonus, EUIPageId::UIDailyBonus, GameConstants::m_IsShownDailyBonusPopup, "daily bonus"},
-      {"RateUs", UIRateUs::IsDue, EUIPageId::UIRateUs, GameConstants::m_IsShownRateUsPopup, "rateus"},
+      {"RateUs", UIPopupsHandler::IsShowRateusPopup, EUIPageId::UIRateUs, GameConstants::m_IsShownRateUsPopup,
+       "rateus"},
   };
   const auto* found = std::ranges::find(popups, name, &Popup::name);
   return found != std::end(popups) ? std::optional(*found) : std::nullopt;
@@ -67,6 +68,15 @@ void UIPopupsHandler::OnEnable() { Listen(CGameFSM::OnAllPlayfabDataLoaded, Sort
 
 void UIPopupsHandler::OnFirstFrame() {
   Log::Info("================lastTimeShowPopup======================={}", lastTimeShowPopup.Get());
+}
+
+bool UIPopupsHandler::IsShowRateusPopup() {
+  const int divisor = ServerSettings().Rateus_Devide_By_LevelNo;
+  Log::Info("{}", UtilityPlayerPrefs::RateupPopup.Get());
+  Log::Info("{}", ReachedLevel());
+  Log::Info("{}", divisor);
+  if (UtilityPlayerPrefs::RateupPopup.Get() != 0 || GameConstants::m_IsShownRateUsPopup) return false;
+  return (divisor == 0 ? GameConstants::currLevel : GameConstants::currLevel % divisor) == 0;
 }
 
 void UIPopupsHandler::SortPopups() {

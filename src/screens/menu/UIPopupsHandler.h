@@ -11,6 +11,8 @@ class UIPopupsHandler final : public Component {
   static inline Ref<UIPopupsHandler> instance;
 
   void CheckPopupPriority();
+  /// Whether to offer the rating dialog at the current level. The win page asks too.
+  static bool IsShowRateusPopup();
 
  private:
   void OnCreate() override { instance = this; }

@@ -18,6 +18,7 @@ class Star final : public Component {
   Star(int position, std::array<Sprite, 2> pictures) : index(position), sprites(std::move(pictures)) {}
 
   void SetImage(int spriteIndex);
+  void OnClickBtnStar() const;
 
  private:
   void OnEnable() override;
@@ -30,18 +31,17 @@ class Star final : public Component {
 /// Asks for one to five stars. Four or five lead to the game's store page, fewer to a support mail. Once Submit has
 /// been pressed, the dialog is not offered again.
 class UIRateUs final : public MascotPage {
- public:
-  /// Whether to offer the dialog at the current level.
-  static bool IsDue();
-
  private:
   void Init() override;
 
   void OnClickBtnStarEvent(int _index);
-  void Select(int highest);
+  /// Every star shows picture `_index`: 0 empty, 1 filled.
+  void ResetImage(int _index) const;
+  Star& StarAt(int index) const;
   void OnclickBtnSubmit();
   void OnClickBtnClose();
-  void Close();
+  /// Starts the win page's celebration when the dialog closes over it.
+  void CheckWinScreen() const;
 
   /// Of the highest filled star; -1 for none.
   int selectedIndex = -1;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/GameConstants.h"
 #include "core/services/AppController.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr float kReviveSeconds = 1;
 constexpr int kSecondsToAd = 5;
+constexpr std::array kPaidOffers = {"CoinContent", "BtnContinueWithAd", "BtnRetry"};
 
 AdController& Ads() { return *AppController::Instance().adController; }
 
@@ -38,6 +41,7 @@ void OnClickBtnMenu() {
 }  // namespace
 
 void UIGameOver::OnStart() {
+  // The page's `Loadreferences`: the widgets that it shows its offers on, found once.
   revive_ = GetObject().At("NewPopup/Revive");
   btnContinueWithAd = revive_->At<Button>("BtnContinueWithAd");
   btnContinueWithCoins = revive_->At<Button>("CoinContent/BtnContinueWithCoins");
@@ -46,20 +50,25 @@ void UIGameOver::OnStart() {
 
 void UIGameOver::Init() {
   Log::Info("Init calledUI Game Over ");
+  AddListeners();
+  GetObject().At<Text>("NewPopup/Level/TxtLevelNo").SetNumber(GameConstants::currLevel);
+  btnContinueWithCoins->GetObject().At<Text>("TxtReviveCoin").SetNumber(GetRequiredCoin());
+  m_coins->SetNumber(UserData().GetTotalCoin());
+  ResetAllBtns();
+  // Played again by the music's dip when the page is up; a sound that starts again is heard once, from then.
+  PlaySound(SoundType::LevelFailed);
+  ShowReviveButtons();
+  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIGameOver);
+}
+
+void UIGameOver::AddListeners() {
   const Object& page = GetObject();
   Listen(page.At<Button>("NewPopup/BtnHome").onClick, &UIGameOver::OnClickBtnHome);
   Listen(page.At<Button>("NormalPopup/Panel/BtnMenu").onClick, OnClickBtnMenu);
   Listen(btnContinueWithAd->onClick, &UIGameOver::OnClickBtnReviveNow);
   Listen(btnContinueWithCoins->onClick, &UIGameOver::OnClickBtnContinueWithCoins);
   Listen(revive_->At<Button>("BtnRetry").onClick, &UIGameOver::OnClickBtnRetryGame);
-  Listen(revive_->At<Button>("BtnContinueWithFree").onClick, &UIGameOver::ContinueGame);
-
-  page.At<Text>("NewPopup/Level/TxtLevelNo").SetNumber(GameConstants::currLevel);
-  btnContinueWithCoins->GetObject().At<Text>("TxtReviveCoin").SetNumber(GetRequiredCoin());
-  m_coins->SetNumber(UserData().GetTotalCoin());
-  ResetAllBtns();
-  ShowReviveButtons();
-  AdMasterSettings::instance->CheckAndShowBannerAd(EUIPageId::UIGameOver);
+  Listen(revive_->At<Button>("BtnContinueWithFree").onClick, &UIGameOver::OnClickBtnContinueFreeRetry);
 }
 
 void UIGameOver::OnEnablePage() {
@@ -76,11 +85,17 @@ void UIGameOver::DeInit() {
 void UIGameOver::OnDisablePage() { AudioManager::instance().StopSound(SoundType::LevelFailed); }
 
 void UIGameOver::ShowReviveButtons() {
+  ResetReviveBtns();
   Log::Info("*******Cur SubLevel********{}", GameConstants::currSubLevel);
   const bool isAtNewLevelsStart = GameConstants::currLevel == ReachedLevel() && GameConstants::currSubLevel == 0;
   const bool isFree = isAtNewLevelsStart || ReachedLevel() < GameConstants::m_RetryFreeLevelNo;
-  for (const char* paid : {"CoinContent", "BtnContinueWithAd", "BtnRetry"}) revive_->At(paid).SetActive(!isFree);
-  revive_->At("BtnContinueWithFree").SetActive(isFree);
+  if (isFree) return revive_->At("BtnContinueWithFree").SetActive(true);
+  for (const char* paid : kPaidOffers) revive_->At(paid).SetActive(true);
+}
+
+void UIGameOver::ResetReviveBtns() {
+  for (const char* paid : kPaidOffers) revive_->At(paid).SetActive(false);
+  revive_->At("BtnContinueWithFree").SetActive(false);
 }
 
 void UIGameOver::ResetAllBtns() {
@@ -121,6 +136,8 @@ void UIGameOver::OnClickBtnReviveNow() {
   };
   OfferVideo({&RVData::rvl, FirebaseEvents::RV_CONTINUE_SUBLEVEL}, *btnContinueWithAd, {this, grant});
 }
+
+void UIGameOver::OnClickBtnContinueFreeRetry() { ContinueGame(); }
 
 void UIGameOver::ContinueGame() {
   GameUIHandler::instance->ShowSimpleLoading(false, "");

@@ -43,12 +43,16 @@ class UIGameOver final : public LevelPage {
   void DeInit() override;
   void OnDisablePage() override;
 
+  void AddListeners();
   void ShowReviveButtons();
+  /// Hides every offer of a continue.
+  void ResetReviveBtns();
   void ResetAllBtns();
   void OnClickBtnContinueWithCoins();
   void OnClickBtnReviveNow();
   void OnClickBtnRetryGame();
   void OnClickBtnHome();
+  void OnClickBtnContinueFreeRetry();
   void ContinueGame();
   Routine Revive();
 

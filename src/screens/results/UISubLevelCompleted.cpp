@@ -58,6 +58,11 @@ void UISubLevelCompleted::SetCoinReward() {
 void UISubLevelCompleted::OnEnablePage() {
   StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::HighScore));
   StartRoutine(HoldBackNoThanks());
+  DisplayCoinAnim();
+}
+
+void UISubLevelCompleted::DisplayCoinAnim() {
+  // A reward of nothing is counted too, from 0 to 0: left alone, the text would still show the last stage's reward.
   m_TxtCoinReward->SetNumber(0);
   countUp_ = {coinReward, kCountUpSeconds};
 }

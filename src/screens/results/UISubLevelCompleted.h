@@ -19,6 +19,8 @@ class UISubLevelCompleted final : public LevelPage {
   void OnDisablePage() override;
 
   void SetCoinReward();
+  /// Counts the reward up from 0.
+  void DisplayCoinAnim();
   Routine HoldBackNoThanks();
   void OnClickBtnNoThanks();
   void OnClickBtnRVCoinDouble();

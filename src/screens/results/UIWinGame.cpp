@@ -17,7 +17,7 @@
 #include "play/levels/InGameHandler.h"
 #include "play/levels/ScoreHandler.h"
 #include "screens/menu/CoinAnimation.h"
-#include "screens/menu/UIRateUs.h"
+#include "screens/menu/UIPopupsHandler.h"
 #include "screens/startup/MascotPage.h"
 
 namespace orbitra {
@@ -60,18 +60,26 @@ void UIWinGame::Init() {
   Listen(page.At<Button>("BtnNextLevel").onClick, OnClickNextLevel);
   Listen(page.At<Button>("BtnFBShare").onClick, OnClickBtnFBShare);
   Listen(page.At<Button>("BtnLevelProgression").onClick, OnClickBtnProgressionLevel);
-  page.At("BtnLevelProgression").SetActive(m_GameFSM().m_DebugBuild);
+  CheckDebugBuild();
 
   // On the way back from the best-score page the level has moved on already.
   if (m_GameFSM().PreviousStateEvent() != StateEvents::HIGH_SCORE) levelNo = std::max(GameConstants::currLevel, 1) - 1;
   page.At<Text>("Banner/Level/TxtLevelNo").SetNumber(levelNo + 1);
   page.At<Text>("TopBar/Coins/Text").SetNumber(UserData().GetTotalCoin());
   txtCurrScore = page.At<Text>("Score/TxtCurrScore");
+  // Each show starts from no score and no fireworks, so that a level won with nothing to count does not show the
+  // last win's score.
   txtCurrScore->SetNumber(0);
   ShowFireworks(false);
 }
 
-void UIWinGame::OnEnablePage() { UIRateUs::IsDue() ? m_UIManager().ShowPage(EUIPageId::UIRateUs) : ShowAnim(); }
+void UIWinGame::CheckDebugBuild() const { GetObject().At("BtnLevelProgression").SetActive(m_GameFSM().m_DebugBuild); }
+
+void UIWinGame::OnEnablePage() { CheckRateusPopupToShow(); }
+
+void UIWinGame::CheckRateusPopupToShow() {
+  UIPopupsHandler::IsShowRateusPopup() ? m_UIManager().ShowPage(EUIPageId::UIRateUs) : ShowAnim();
+}
 
 void UIWinGame::ShowAnim() {
   if (const int total = PlayerDataHandler::playerData.currTotalScore; total > 0) countUp_ = {total, kCountUpSeconds};

@@ -28,6 +28,10 @@ class UIWinGame final : public LevelPage {
   void OnFixedStep(float stepSeconds) override;
   void OnDisablePage() override;
 
+  /// The progression mail's button is for debug builds.
+  void CheckDebugBuild() const;
+  /// The rating dialog goes first when it is due; its closing starts the celebration.
+  void CheckRateusPopupToShow();
   void ShowFireworks(bool shown);
   void OnClickBtnRetry();
 

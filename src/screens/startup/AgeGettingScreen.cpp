@@ -1,7 +1,5 @@
 #include "screens/startup/AgeGettingScreen.h"
 
-#include <algorithm>
-
 #include "core/data/GameConstants.h"
 #include "core/data/SaveJsonFile.h"
 #include "core/services/ToastManager.h"
@@ -18,15 +16,23 @@ constexpr int kOldest = 100;
 }  // namespace
 
 void AgeGettingScreen::Init() {
-  SetAge(GameConstants::PlayerAge.fallback);
-  Listen(GetObject().At<Button>("Panel/Picker/BtnPlus").onClick, [this] { SetAge(age + 1); });
-  Listen(GetObject().At<Button>("Panel/Picker/BtnMinus").onClick, [this] { SetAge(age - 1); });
+  age = GameConstants::PlayerAge.fallback;
+  DisplayAge();
+  Listen(GetObject().At<Button>("Panel/Picker/BtnPlus").onClick, &AgeGettingScreen::OnPlus);
+  Listen(GetObject().At<Button>("Panel/Picker/BtnMinus").onClick, &AgeGettingScreen::OnMinus);
   Listen(GetObject().At<Button>("Panel/BtnOk").onClick, &AgeGettingScreen::OnOk);
 }
 
-void AgeGettingScreen::SetAge(int years) {
-  age = std::clamp(years, kYoungest, kOldest);
-  GetObject().At<Text>("Panel/Picker/Well/TxtAge").SetText(std::to_string(age));
+void AgeGettingScreen::DisplayAge() const { GetObject().At<Text>("Panel/Picker/Well/TxtAge").SetNumber(age); }
+
+void AgeGettingScreen::OnPlus() {
+  if (age < kOldest) ++age;
+  DisplayAge();
+}
+
+void AgeGettingScreen::OnMinus() {
+  if (age > kYoungest) --age;
+  DisplayAge();
 }
 
 void AgeGettingScreen::OnBack() { ShowToast("Back key is not allowed here"); }

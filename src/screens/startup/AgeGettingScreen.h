@@ -11,7 +11,10 @@ class AgeGettingScreen final : public CUIPage {
 
  private:
   void Init() override;
-  void SetAge(int years);
+  void DisplayAge() const;
+  /// One year more or less, from 1 to 100.
+  void OnPlus();
+  void OnMinus();
   void OnOk();
 
   int age = 0;

@@ -20,16 +20,22 @@ void CLoginPage::Init() {
   Listen(btnFb->onClick, &CLoginPage::OnFacebookLoginClick);
   Listen(btnGuest->onClick, &CLoginPage::OnGuestClick);
   Listen(btnPlay->onClick, &CLoginPage::OnGuestClick);
-  Listen(GetObject().At<Button>("LinkPrivacyPolicy").onClick, [] { RedirectManager::GotoPrivacyPolicy(); });
+  Listen(GetObject().At<Button>("LinkPrivacyPolicy").onClick, OnClickBtnPrivacyPolicy);
 
   AppController::Instance().audioManager->PlayMusic(MusicType::MENU_WATER);
   firebaseManager().LogEvent(FirebaseEvents::FTUE_EVENTNAME, FirebaseEvents::PARAMETER_FTUE,
                              FirebaseEvents::LOGIN_SCREEN);
 
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &CLoginPage::OnAllPlayfabDataLoaded);
-  Listen(FacebookManager::OnComplteFBLogin, [] { m_GameFSM().ChangeToLoadingState(); });
-  Listen(FacebookManager::OnCancelFBLogin, &CLoginPage::ResetAllBtns);
+  Listen(FacebookManager::OnComplteFBLogin, OnFbLoginComplete);
+  Listen(FacebookManager::OnCancelFBLogin, &CLoginPage::OnFbloginCancel);
 }
+
+void CLoginPage::OnClickBtnPrivacyPolicy() { RedirectManager::GotoPrivacyPolicy(); }
+
+void CLoginPage::OnFbLoginComplete() { m_GameFSM().ChangeToLoadingState(); }
+
+void CLoginPage::OnFbloginCancel() { ResetAllBtns(); }
 
 void CLoginPage::ResetAllBtns() {
   for (const Ref<Button>& button : {btnFb, btnGuest, btnPlay}) button->SetInteractable(true);

@@ -14,6 +14,9 @@ class CLoginPage final : public CUIPage {
   void ResetAllBtns();
   void OnGuestClick();
   void OnFacebookLoginClick();
+  static void OnClickBtnPrivacyPolicy();
+  static void OnFbLoginComplete();
+  void OnFbloginCancel();
   void OnAllPlayfabDataLoaded();
 
   Ref<Button> btnFb;

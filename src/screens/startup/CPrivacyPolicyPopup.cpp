@@ -9,8 +9,10 @@ namespace orbitra {
 
 void CPrivacyPolicyPopup::Init() {
   Listen(GetObject().At<Button>("Panel/BG/BG/BtnContinue").onClick, &CPrivacyPolicyPopup::OnClickBtnContinue);
-  Listen(GetObject().At<Button>("Panel/BG/BG/LinkPrivacyPolicy").onClick, [] { RedirectManager::GotoPrivacyPolicy(); });
+  Listen(GetObject().At<Button>("Panel/BG/BG/LinkPrivacyPolicy").onClick, OnClickBtnPrivacyPolicy);
 }
+
+void CPrivacyPolicyPopup::OnClickBtnPrivacyPolicy() { RedirectManager::GotoPrivacyPolicy(); }
 
 void CPrivacyPolicyPopup::OnClickBtnContinue() {
   PlayerDataHandler::playerData.privacyPolicyFlag = true;

@@ -9,6 +9,7 @@ class CPrivacyPolicyPopup final : public MascotPage {
  private:
   void Init() override;
   void OnClickBtnContinue();
+  static void OnClickBtnPrivacyPolicy();
 };
 
 }  // namespace orbitra

@@ -18,10 +18,10 @@ void CSplashPage::Init() {
                                FirebaseEvents::SPLASH_SCREEN);
     ShownSplashFTUE.Set(1);
   }
-  CallAfter(kShowSeconds, MoveOn);
+  CallAfter(kShowSeconds, WaitAndLoad);
 }
 
-void CSplashPage::MoveOn() {
+void CSplashPage::WaitAndLoad() {
   if (m_GameFSM().CurrentStateEvent() != StateEvents::SPLASHSCREEN_STATE) return;
   if (GameConstants::IsShownAgeScreen.Get()) {
     m_GameFSM().CheckLoginState();

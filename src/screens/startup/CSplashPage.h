@@ -7,8 +7,8 @@ namespace orbitra {
 /// The first thing on screen. It leads to the age gate on the first run and to the login check ever after.
 class CSplashPage final : public CUIPage {
  public:
-  /// Does nothing once the splash has been left.
-  static void MoveOn();
+  /// To the age gate on the first run, else to the login check. Does nothing once the splash has been left.
+  static void WaitAndLoad();
 
  private:
   void Init() override;
@@ -17,7 +17,7 @@ class CSplashPage final : public CUIPage {
 /// For a splash animation to call at its end.
 class SplashAnim final : public Component {
  public:
-  static void OnSplashScreenComplete() { CSplashPage::MoveOn(); }
+  static void OnSplashScreenComplete() { CSplashPage::WaitAndLoad(); }
 };
 
 }  // namespace orbitra

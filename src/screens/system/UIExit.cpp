@@ -17,6 +17,8 @@ void OnClickBtnYes() {
   Engine::Get().Quit();
 }
 
+// The page's hide asks for the menu's banner. Asking again here would show that banner twice at once, and report its
+// revenue twice.
 void OnClickBtnNo() { CUIManager::Instance().HidePage(EUIPageId::UIExit); }
 
 }  // namespace

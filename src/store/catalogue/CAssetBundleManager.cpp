@@ -37,6 +37,7 @@ void CAssetBundleManager::LoadLocalAssetBundle(const std::string& bundleName, As
   const std::vector<Path> assets = IsPlainFileName(bundleName) ? AssetsOf(folder_ / bundleName) : std::vector<Path>();
   const bool wantsPicture = a_type == AssetBundleType::Sprite && !assets.empty();
   const Result<Sprite> picture = wantsPicture ? LoadPicture(assets.front()) : Sprite();
+  // A picture that cannot be read leaves no record, so that the pages show the built-in picture rather than none.
   if (assets.empty() || !picture) return Log::Error("Failed to load AssetBundle!");
 
   for (const Path& asset : assets) Log::Info("{} {}", bundleName, asset.filename().string());
@@ -60,7 +61,7 @@ const AssetBundleData* CAssetBundleManager::GetAssetBundleDataByName(std::string
   return nullptr;
 }
 
-void CAssetBundleManager::UnLoadAssetBundle(std::string_view name) {
+void CAssetBundleManager::RemoveAssetBundleDataByName(std::string_view name) {
   const AssetBundleData* loaded = GetAssetBundleDataByName(name);
   std::erase_if(m_lstOfAssetBundleData, [loaded](const auto& bundle) { return bundle.get() == loaded; });
 }
@@ -78,8 +79,10 @@ Sprite CannonThumbnail(int cannonId) {
   const CCannonItem* cannon = fsm.m_AllCannonData.Find(cannonId);
   const AssetBundleData* bundle =
       cannon != nullptr ? fsm.m_AsetBundleManager->GetAssetBundleDataByName(cannon->thumbnail) : nullptr;
-  return bundle != nullptr ? bundle->m_sprite : BuiltIn(fsm.GetThumbnailSprite(cannonId));
+  return bundle != nullptr ? bundle->m_sprite : BuiltInThumbnail(cannonId);
 }
+
+Sprite BuiltInThumbnail(int cannonId) { return BuiltIn(CGameFSM::Instance().GetThumbnailSprite(cannonId)); }
 
 Sprite CannonNamePicture(int cannonId) { return BuiltIn(CGameFSM::Instance().GetPropNameSprite(cannonId)); }
 

@@ -25,8 +25,11 @@ class CAssetBundleManager final : public Component {
   /// Records the bundle again at every call, and loads no picture. The record names its last asset, whichever
   /// `assetName` says.
   void LoadLocalAssetBundle(const std::string& bundleName, const std::string& assetName, AssetBundleType a_type);
+  /// Names are matched exactly, letter case included.
   const AssetBundleData* GetAssetBundleDataByName(std::string_view a_assetBundleName) const;
-  void UnLoadAssetBundle(std::string_view name);
+  void RemoveAssetBundleDataByName(std::string_view name);
+  /// Closes the bundle: its record goes, and its picture with it. No bundle here holds a scene, so none is unloaded.
+  void UnLoadAssetBundle(std::string_view name) { RemoveAssetBundleDataByName(name); }
 
   /// Takes the cannons' thumbnails from bundles in place of the built-in pictures.
   bool m_bLoadFromAssetbundle = false;
@@ -45,9 +48,10 @@ struct AssetBundleData {
   CAssetBundleManager::AssetBundleType m_Type{};
 };
 
-/// A cannon's pictures, for any page. The thumbnail comes from its bundle when that is loaded, else from the built-in
-/// pictures. Both are empty for a cannon that has none.
+/// A cannon's pictures. The thumbnail comes from its bundle when that is loaded, else from the built-in pictures; the
+/// popups and the daily bonus always take the built-in one. All are empty for a cannon that has none.
 Sprite CannonThumbnail(int cannonId);
+Sprite BuiltInThumbnail(int cannonId);
 Sprite CannonNamePicture(int cannonId);
 
 }  // namespace orbitra

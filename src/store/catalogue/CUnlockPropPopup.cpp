@@ -13,25 +13,34 @@
 namespace orbitra {
 namespace {
 
+constexpr const char* kCard = "Panel/BlueBG/WhiteBG";
 constexpr const char* kCloseButton = "Panel/BlueBG/BtnClose";
 
 }  // namespace
 
-void CUnlockPropPopup::Init() {
-  Listen(GetObject().At<Button>("Panel/BlueBG/WhiteBG/BtnSelect").onClick, &CUnlockPropPopup::OnSelectClick);
+void CUnlockPropPopup::Init() { AddListeners(); }
+
+void CUnlockPropPopup::AddListeners() {
+  Listen(GetObject().At(kCard).At<Button>("BtnSelect").onClick, &CUnlockPropPopup::OnSelectClick);
   Listen(GetObject().At<Button>(kCloseButton).onClick, &CUnlockPropPopup::OnCloseClick);
 }
 
-void CUnlockPropPopup::OnEnablePage() {
+void CUnlockPropPopup::LoadPropData() {
   const std::vector<CCannonItem>& m_LevelPropData = MenuManager::instance->cannonsStore->m_ListUnlockPropsByLevel;
   const auto cannon = std::ranges::find(m_LevelPropData, GameConstants::currLevel, &CCannonItem::UnlockByLevel);
   if (cannon == m_LevelPropData.end()) return OnCloseClick();
-
   m_currentSelectedCannon = *cannon;
-  const Object& card = GetObject().At("Panel/BlueBG/WhiteBG");
-  card.At<Image>("ImgProp").SetSprite(CannonThumbnail(cannon->ID));
+  SetPropData();
+}
+
+void CUnlockPropPopup::SetPropData() {
+  DisableEverything();
+  const Object& card = GetObject().At(kCard);
+  card.At<Image>("ImgProp").SetSprite(BuiltInThumbnail(m_currentSelectedCannon.ID));
   ShowNameAndBadges(card.At("ImgPropName"), card.At("Powerup"));
 }
+
+void CUnlockPropPopup::DisableEverything() const { GetObject().At(kCard).At("Powerup").SetActive(false); }
 
 void CUnlockPropPopup::OnSelectClick() {
   m_GameFSM().setPlayerProps(m_currentSelectedCannon);

@@ -8,7 +8,12 @@ namespace orbitra {
 class CUnlockPropPopup final : public CannonPage {
  private:
   void Init() override;
-  void OnEnablePage() override;
+  void OnEnablePage() override { LoadPropData(); }
+  void AddListeners();
+  /// Takes the cannon of the level on the map, which has just been granted.
+  void LoadPropData();
+  void SetPropData();
+  void DisableEverything() const;
   void OnSelectClick();
   void OnCloseClick();
 };

@@ -14,9 +14,11 @@ class CannonPage : public CUIPage {
 
   /// Repeats the voice every ten seconds, in place of an earlier one, until the page is hidden.
   void StartPropSoundTimer(SoundType voice);
+  void StopPropSoundTimer() { voiceTimer_.Stop(); }
 
-  /// Plays a video towards the cannon on show now, whichever is on show when it ends. Needs a `ShowRewardedVideo` on
-  /// the page's object.
+  /// Plays a video towards the cannon on show now, whichever is on show when it ends: the loading overlay can be left
+  /// while the video is still on its way, and a video must not pay for a cannon that the player came to afterwards.
+  /// Needs a `ShowRewardedVideo` on the page's object.
   void OnClickBtnWatchAd();
   virtual void OnVideoCounted(const CCannonItem& /*cannon*/, bool /*isGranted*/) {}
   void OnClickBtnReferAndEarn();
@@ -24,6 +26,8 @@ class CannonPage : public CUIPage {
   CCannonItem m_currentSelectedCannon;
 
  private:
+  void OnDisablePage() override { StopPropSoundTimer(); }
+
   RoutineHandle voiceTimer_;
 };
 

@@ -24,13 +24,15 @@ void CannonsStore::LoadUnlockCannonLevelNo() {
 
 void CannonsStore::CheckPreviousLevelsForUnlockProps() {
   CGameFSM& fsm = CGameFSM::Instance();
+  std::vector<int> due;
   for (const CCannonItem& cannon : m_ListUnlockPropsByLevel) {
     const bool isReached = fsm.m_playerData.m_LevelData.m_Level >= cannon.UnlockByLevel;
     if (IsOwned(cannon) || !(isReached || HasAllVideos(cannon))) continue;
     // This runs before the popup queue, which would otherwise never find a cannon to announce.
     if (!HasAllVideos(cannon)) grantedUnannounced_.insert(cannon.ID);
-    fsm.GrantCannon(cannon.ID);
+    due.push_back(cannon.ID);
   }
+  fsm.GrantCannons(due);
 }
 
 bool CannonsStore::IsLevelUnlockProp(int a_LevelNo) {
@@ -44,14 +46,24 @@ bool CannonsStore::IsLevelUnlockProp(int a_LevelNo) {
 bool CannonsStore::ISAllPropUnlock() const { return std::ranges::all_of(m_ListUnlockPropsByLevel, IsOwned); }
 
 void CannonsStore::CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus) {
-  // The showcase or another node may have taken the model since.
+  // The showcase or another node may have taken the model since. It goes back as it is: on show or not.
   const Ref<Cannon> held = std::exchange(a_CannonParent.m_CannonObj, nullptr);
-  if (held && held->GetObject().Parent() == &a_CannonParent.GetObject()) PutAway(*held);
+  if (held && held->GetObject().Parent() == &a_CannonParent.GetObject()) {
+    held->GetObject().SetParent(*m_ParentCannons, Object::Keep::LocalPose);
+    held->GetObject().SetLocalPosition({});
+  }
   if (a_LevelStatus != LevelStatus::INCOMPLETED) return;
 
   for (const CCannonItem& cannon : m_ListUnlockPropsByLevel) {
     if (cannon.UnlockByLevel != a_LevelNO) continue;
-    if (IsOwned(cannon) || HasAllVideos(cannon)) return;
+    if (IsOwned(cannon) || HasAllVideos(cannon)) {
+      const auto isShownModel = [&cannon](const Ref<Cannon>& model) {
+        return model->ID == cannon.ID && model->GetObject().IsShown();
+      };
+      if (const auto shown = std::ranges::find_if(cannonList, isShownModel); shown != cannonList.end())
+        PutAway(**shown);
+      return;
+    }
     SelectCannon(cannon.ID, &a_CannonParent);
   }
 }

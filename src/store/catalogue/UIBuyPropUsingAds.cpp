@@ -18,14 +18,18 @@ constexpr const char* kCard = "Panel/BlueBG/WhiteBG";
 }  // namespace
 
 void UIBuyPropUsingAds::Init() {
+  AddListeners();
+  LoadPropData();
+}
+
+void UIBuyPropUsingAds::AddListeners() {
   const Object& card = GetObject().At(kCard);
   Listen(GetObject().At<Button>("Panel/BlueBG/BtnClose").onClick, &UIBuyPropUsingAds::OnClickBtnClose);
-  Listen(card.At<Button>("BtnLeft").onClick, [this] { Step(-1); });
-  Listen(card.At<Button>("BtnRight").onClick, [this] { Step(1); });
+  Listen(card.At<Button>("BtnLeft").onClick, &UIBuyPropUsingAds::OnClickBtnLeft);
+  Listen(card.At<Button>("BtnRight").onClick, &UIBuyPropUsingAds::OnClickBtnRight);
   Listen(card.At<Button>("BtnWatchAd").onClick, &UIBuyPropUsingAds::OnClickBtnWatchAd);
   Listen(card.At<Button>("BtnCoin").onClick, &UIBuyPropUsingAds::OnClickBtnCoin);
   Listen(card.At<Button>("BtnReferAndEarn").onClick, &UIBuyPropUsingAds::OnClickBtnReferAndEarn);
-  LoadPropData();
 }
 
 void UIBuyPropUsingAds::OnEnablePage() {
@@ -51,16 +55,27 @@ void UIBuyPropUsingAds::SetPropData(int index) {
   m_CurrIndex = index;
   const CCannonItem& cannon = m_currentSelectedCannon = m_AdsPropData[index];
   const Object& card = GetObject().At(kCard);
-  card.At<Image>("ImgProp").SetSprite(CannonThumbnail(cannon.ID));
+  DisableEverything();
+  card.At<Image>("ImgProp").SetSprite(BuiltInThumbnail(cannon.ID));
   card.At<Widget>("ImgProp").RestartMotions();
   ShowNameAndBadges(GetObject().At("Panel/BlueBG/ImgPropName"), card.At("Powerup"));
   for (const char* arrow : {"BtnLeft", "BtnRight"}) card.At(arrow).SetActive(m_AdsPropData.size() > 1);
 
-  card.At("BtnCoin").SetActive(cannon.buyType == CurrencyType::Coins);
-  card.At("BtnWatchAd").SetActive(cannon.buyType == CurrencyType::Ads);
-  card.At("BtnReferAndEarn").SetActive(cannon.buyType == CurrencyType::ReferAndEarn);
   card.At<Text>("BtnCoin/TxtCoin").SetNumber(cannon.RquiredCurrency);
-  card.At<Text>("BtnWatchAd/TxtRemainingAds").SetText(fmt::format("{}/{}", VideosWatched(cannon), cannon.totalVideo));
+  SetProgressionBar(cannon.totalVideo, VideosWatched(cannon));
+  if (cannon.buyType == CurrencyType::Coins) card.At("BtnCoin").SetActive(true);
+  if (cannon.buyType == CurrencyType::Ads) card.At("BtnWatchAd").SetActive(true);
+  if (cannon.buyType == CurrencyType::ReferAndEarn) card.At("BtnReferAndEarn").SetActive(true);
+}
+
+void UIBuyPropUsingAds::DisableEverything() const {
+  const Object& card = GetObject().At(kCard);
+  card.At("Powerup").SetActive(false);
+  for (const char* action : {"BtnCoin", "BtnWatchAd", "BtnReferAndEarn"}) card.At(action).SetActive(false);
+}
+
+void UIBuyPropUsingAds::SetProgressionBar(int totalVideo, int watchVideo) const {
+  GetObject().At(kCard).At<Text>("BtnWatchAd/TxtRemainingAds").SetText(fmt::format("{}/{}", watchVideo, totalVideo));
 }
 
 void UIBuyPropUsingAds::Step(int by) {

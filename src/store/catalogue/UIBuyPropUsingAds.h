@@ -10,17 +10,23 @@ namespace orbitra {
 /// Offers, one at a time, the cannons that videos, coins or an invitation would still bring.
 class UIBuyPropUsingAds final : public CannonPage {
  public:
-  void OnSwipeLeft() { Step(1); }
-  void OnSwipeRight() { Step(-1); }
+  void OnSwipeLeft() { OnClickBtnRight(); }
+  void OnSwipeRight() { OnClickBtnLeft(); }
 
  private:
   void Init() override;
   void OnEnablePage() override;
+  void AddListeners();
 
   /// The video cannons come first, the last of the catalogue in front.
   void LoadPropData();
   void SetPropData(int index);
-  /// Goes round at both ends.
+  /// Hides the badges and the three actions.
+  void DisableEverything() const;
+  void SetProgressionBar(int totalVideo, int watchVideo) const;
+  /// Both go round at the ends, and do nothing for a single cannon.
+  void OnClickBtnLeft() { Step(-1); }
+  void OnClickBtnRight() { Step(1); }
   void Step(int by);
 
   void OnClickBtnCoin();

@@ -22,6 +22,19 @@
 namespace orbitra {
 namespace {
 
+// The actions, children of "Action", of which one shows at a time.
+constexpr std::string_view PropBuyWithAdButton = "BtnWatchAd";
+constexpr std::string_view PropBuyWithCoinsButton = "BtnCoin";
+constexpr std::string_view PropBuyWithSelectButton = "BtnSelect";
+constexpr std::string_view PropBuyWithSelectedButton = "BtnSelected";
+constexpr std::string_view PropBuyWithReferAndEarnButton = "BtnReferAndEarn";
+/// Tells the level that grants the cannon; tapping it does nothing.
+constexpr std::string_view PropBuyWithLevel = "BtnLevel";
+/// Says that only a reward brings the cannon.
+constexpr std::string_view kGrantOnlyNotice = "RewardOnly";
+
+std::string Action(std::string_view button) { return fmt::format("Action/{}", button); }
+
 bool IsEquipped(const CCannonItem& cannon) { return cannon.ID == CGameFSM::Instance().m_playerData.m_propID; }
 
 void SetMusicVolume(float volume) {
@@ -31,19 +44,19 @@ void SetMusicVolume(float volume) {
 
 /// The child of "Action" that fits a cannon; empty for one that cannot be had.
 std::string_view ActionFor(const CCannonItem& cannon) {
-  if (IsEquipped(cannon)) return "BtnSelected";
-  if (IsUsable(cannon)) return "BtnSelect";
+  if (IsEquipped(cannon)) return PropBuyWithSelectedButton;
+  if (IsUsable(cannon)) return PropBuyWithSelectButton;
   switch (cannon.buyType) {
     case CurrencyType::Coins:
-      return "BtnCoin";
+      return PropBuyWithCoinsButton;
     case CurrencyType::Ads:
-      return "BtnWatchAd";
+      return PropBuyWithAdButton;
     case CurrencyType::ReferAndEarn:
-      return "BtnReferAndEarn";
+      return PropBuyWithReferAndEarnButton;
     case CurrencyType::level:
-      return "BtnLevel";
+      return PropBuyWithLevel;
     case CurrencyType::GrantOnly:
-      return "RewardOnly";
+      return kGrantOnlyNotice;
     default:
       return {};
   }
@@ -59,13 +72,22 @@ void CPropItem::SetCannon(const CCannonItem& cannon) {
   GetObject().At<Image>("Icon").SetSprite(CannonThumbnail(cannon.ID));
 }
 
-void CPropItem::Refresh(bool isOnShow) const {
-  const Object& cell = GetObject();
+void CPropItem::Refresh(bool isFramed) const {
   const bool isEquipped = IsEquipped(m_cannonItem);
-  cell.At("Lock").SetActive(!isEquipped && !IsOwned(m_cannonItem) && m_cannonItem.buyType != CurrencyType::Free);
-  cell.At("Tick").SetActive(isEquipped);
-  cell.At("Frame").SetActive(isOnShow);
-  cell.At<Image>("Frame").SetColor(ThemeUtility::GetSelectPropColor(isEquipped ? 0 : 1));
+  // The cannon in use never shows a lock, as equipping takes it off: a referral cannon, or one whose videos are all
+  // watched, is used without being marked as owned.
+  const bool isLocked = !isEquipped && !IsOwned(m_cannonItem) && m_cannonItem.buyType != CurrencyType::Free;
+  isLocked ? EnableLockImage() : DisableLockImage();
+  GetObject().At("Frame").SetActive(isFramed);
+  SetSelectImageColor(isEquipped ? 0 : 1);
+}
+
+void CPropItem::EnableLockImage() const { GetObject().At("Lock").SetActive(true); }
+
+void CPropItem::DisableLockImage() const { GetObject().At("Lock").SetActive(false); }
+
+void CPropItem::SetSelectImageColor(int index) const {
+  GetObject().At<Image>("Frame").SetColor(ThemeUtility::GetSelectPropColor(index));
 }
 
 SoundType CPropItem::GetPropSoundType() const { return CannonsStore::GetPropSoundType(m_cannonItem.ID); }
@@ -102,10 +124,10 @@ void UIStore::Init() {
 void UIStore::BindButtons() {
   const Object& page = GetObject();
   Listen(page.At<Button>("BtnBack").onClick, &UIStore::OnBackClick);
-  Listen(page.At<Button>("Action/BtnCoin").onClick, &UIStore::OnPurchasePropsUsingCoins);
-  Listen(page.At<Button>("Action/BtnWatchAd").onClick, &UIStore::OnClickBtnWatchAd);
-  Listen(page.At<Button>("Action/BtnSelect").onClick, &UIStore::OnSelectClick);
-  Listen(page.At<Button>("Action/BtnReferAndEarn").onClick, &UIStore::OnClickBtnReferAndEarn);
+  Listen(page.At<Button>(Action(PropBuyWithCoinsButton)).onClick, &UIStore::OnPurchasePropsUsingCoins);
+  Listen(page.At<Button>(Action(PropBuyWithAdButton)).onClick, &UIStore::OnPurchasePropsUsingWatchAds);
+  Listen(page.At<Button>(Action(PropBuyWithSelectButton)).onClick, &UIStore::OnSelectClick);
+  Listen(page.At<Button>(Action(PropBuyWithReferAndEarnButton)).onClick, &UIStore::OnClickBtnReferAndEarn);
 }
 
 void UIStore::BuildCells() {
@@ -130,12 +152,14 @@ void UIStore::OnEnablePage() {
   int& equipped = m_GameFSM().m_playerData.m_propID;
   const CPropItem* cell = CellOf(selectedPropId);
   if (cell == nullptr) cell = CellOf(equipped);
-  if (cell == nullptr) {
-    cell = m_listOfCanonItemObj.front().Get();
-    equipped = cell->m_cannonItem.ID;
+  if (cell != nullptr) {
+    PlaySound(cell->GetPropSoundType());
+    return PutOnShow(*cell, true);
   }
-  PlaySound(cell->GetPropSoundType());
-  PutOnShow(*cell);
+  // Neither is in the catalogue: the first cannon stands in for the equipped one, in memory only, and is not framed.
+  cell = m_listOfCanonItemObj.front().Get();
+  equipped = cell->m_cannonItem.ID;
+  PutOnShow(*cell, false);
 }
 
 void UIStore::OnGameUpdate(float /*a_fDeltaTime*/) {
@@ -148,28 +172,47 @@ void UIStore::DeInit() {
   MenuManager::instance->cannonsStore->ResetAllCannons();
 }
 
-void UIStore::PutOnShow(const CPropItem& cell) {
+void UIStore::PutOnShow(const CPropItem& cell, bool isFramed) {
   m_currentSelectedCannon = cell.m_cannonItem;
-  StartPropSoundTimer(cell.GetPropSoundType());
+  framedId_ = isFramed ? std::optional(cell.m_cannonItem.ID) : std::nullopt;
+  if (isFramed) StartPropSoundTimer(cell.GetPropSoundType());
   ActiveObjectWithRespectToCannonData();
   MenuManager::instance->cannonsStore->SelectCannon(m_currentSelectedCannon.ID);
 }
 
 void UIStore::ActiveObjectWithRespectToCannonData() {
-  const int shownId = m_currentSelectedCannon.ID;
-  for (const Ref<CPropItem>& cell : m_listOfCanonItemObj) cell->Refresh(cell->m_cannonItem.ID == shownId);
+  for (const Ref<CPropItem>& cell : m_listOfCanonItemObj) cell->Refresh(cell->m_cannonItem.ID == framedId_);
+  SetSelectedPropGreenImage(m_GameFSM().m_playerData.m_propID);
+  disableEveryhting();
   ShowNameAndBadges(GetObject().At("ImgPropName"), GetObject().At("Powerup"));
   ShowAction();
+}
+
+void UIStore::SetSelectedPropGreenImage(int id) const {
+  for (const Ref<CPropItem>& cell : m_listOfCanonItemObj)
+    cell->GetObject().At("Tick").SetActive(cell->m_cannonItem.ID == id);
+}
+
+void UIStore::disableEveryhting() const {
+  GetObject().At("Powerup").SetActive(false);
+  for (Object* action : GetObject().At("Action").Children()) action->SetActive(false);
 }
 
 void UIStore::ShowAction() const {
   const CCannonItem& cannon = m_currentSelectedCannon;
   const Object& actions = GetObject().At("Action");
-  actions.At<Text>("BtnCoin/Text").SetNumber(cannon.RquiredCurrency);
-  actions.At<Text>("BtnWatchAd/Text").SetText(fmt::format("Watch {}/{}", VideosWatched(cannon), cannon.totalVideo));
-  actions.At<Text>("BtnLevel/Text").SetText(fmt::format("Unlock at\nlevel {}", cannon.UnlockByLevel));
+  actions.At<Text>(fmt::format("{}/Text", PropBuyWithCoinsButton)).SetNumber(cannon.RquiredCurrency);
+  SetProgressionBar(cannon.totalVideo, VideosWatched(cannon));
+  actions.At<Text>(fmt::format("{}/Text", PropBuyWithLevel))
+      .SetText(fmt::format("Unlock at\nlevel {}", cannon.UnlockByLevel));
   const std::string_view fitting = ActionFor(cannon);
-  for (Object* action : actions.Children()) action->SetActive(action->Name() == fitting);
+  if (!fitting.empty()) actions.At(fitting).SetActive(true);
+}
+
+void UIStore::SetProgressionBar(int totalVideo, int watchVideo) const {
+  GetObject()
+      .At<Text>(Action(PropBuyWithAdButton) + "/Text")
+      .SetText(fmt::format("Watch {}/{}", watchVideo, totalVideo));
 }
 
 void UIStore::OnAllPlayfabDataLoaded() {
@@ -180,7 +223,7 @@ void UIStore::OnAllPlayfabDataLoaded() {
 void UIStore::OnPropSelected(CPropItem& cell) {
   if (cell.m_cannonItem.ID == m_currentSelectedCannon.ID) return;
   cell.GetObject().Require<Animator>().SetTrigger("Play");
-  PutOnShow(cell);
+  PutOnShow(cell, true);
 }
 
 void UIStore::OnPurchasePropsUsingCoins() {
@@ -188,7 +231,12 @@ void UIStore::OnPurchasePropsUsingCoins() {
 }
 
 void UIStore::OnVideoCounted(const CCannonItem& cannon, bool isGranted) {
-  if (isGranted) m_GameFSM().setPlayerProps(cannon);
+  if (isGranted) return OnAllVideoCompleted(cannon);
+  ActiveObjectWithRespectToCannonData();
+}
+
+void UIStore::OnAllVideoCompleted(const CCannonItem& cannon) {
+  m_GameFSM().setPlayerProps(cannon);
   ActiveObjectWithRespectToCannonData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/services/SoundType.h"
@@ -12,8 +13,12 @@ namespace orbitra {
 class CPropItem final : public Component {
  public:
   void SetCannon(const CCannonItem& cannon);
-  /// Sets the lock, the tick and the frame from what the player holds now.
-  void Refresh(bool isOnShow) const;
+  /// Sets the lock and the frame's colour from what the player holds now.
+  void Refresh(bool isFramed) const;
+  void EnableLockImage() const;
+  void DisableLockImage() const;
+  /// 0 for the equipped cannon, 1 for any other.
+  void SetSelectImageColor(int index) const;
   SoundType GetPropSoundType() const;
 
   CCannonItem m_cannonItem;
@@ -51,18 +56,28 @@ class UIStore final : public CannonPage {
   void BindButtons();
   void BuildCells();
   CPropItem* CellOf(int cannonId) const;
-  void PutOnShow(const CPropItem& cell);
+  /// `isFramed` says whether the cell's frame shows that it is on show.
+  void PutOnShow(const CPropItem& cell, bool isFramed);
   void ActiveObjectWithRespectToCannonData();
+  /// Puts the tick on the cell of that cannon, and on no other.
+  void SetSelectedPropGreenImage(int id) const;
+  /// Hides the badges and every action. The name picture stays, as it is shown again at once.
+  void disableEveryhting() const;
   void ShowAction() const;
+  void SetProgressionBar(int totalVideo, int watchVideo) const;
 
   void OnAllPlayfabDataLoaded();
   void OnPropSelected(CPropItem& cell);
   void OnPurchasePropsUsingCoins();
+  void OnPurchasePropsUsingWatchAds() { OnClickBtnWatchAd(); }
   void OnVideoCounted(const CCannonItem& cannon, bool isGranted) override;
+  void OnAllVideoCompleted(const CCannonItem& cannon);
   void OnSelectClick();
   void OnBackClick();
 
   std::vector<Ref<CPropItem>> m_listOfCanonItemObj;
+  /// The cannon whose cell has its frame on; none when the page opened on a cannon that was not to be found.
+  std::optional<int> framedId_;
 };
 
 }  // namespace orbitra

@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "backend/social/FacebookManager.h"
-#include "core/data/GameConstants.h"
 #include "core/pages/CUIManager.h"
 #include "core/services/AudioManager.h"
-#include "core/services/ToastManager.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "engage/links/CReferralManager.h"
+#include "platform/base/Log.h"
 #include "platform/services/BackendClient.h"
 #include "platform/services/Services.h"
 
@@ -21,13 +20,8 @@ namespace {
 
 std::string OnCard(const std::string& path) { return "ImageBG/BlueBG/WhiteBG/" + path; }
 
-bool CanInvite() {
-  if (!Utility::CheckInternet(true)) return false;
-  // Without a login there is no code to put in the link.
-  if (Services::Get().backend->IsClientLoggedIn()) return true;
-  ShowToast(GameConstants::DataIsNotLoaded);
-  return false;
-}
+/// Without a login there is no code to put in the link, and the button does nothing.
+bool CanInvite() { return Utility::CheckInternet(true) && Services::Get().backend->IsClientLoggedIn(); }
 
 /// The link share counts the invitation too, so a share button's invitation is counted twice, as the reports expect.
 void Invite(void (*send)()) {
@@ -37,7 +31,8 @@ void Invite(void (*send)()) {
                                       FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
 }
 
-/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting.
+/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting. It is
+/// the page's `OnClickBtnPrivacyPolicy`, named for what it does.
 void InviteThroughTheSocialNetwork() {
   if (CanInvite()) CReferralManager::InviteFBFriend();
 }
@@ -45,10 +40,10 @@ void InviteThroughTheSocialNetwork() {
 }  // namespace
 
 void CReferPage::Init() {
-  Bind("ImageBG/BlueBG/BtnClose", [this] { Hide(); });
-  Bind(OnCard("Btns/BtnWhatsappShare"), [] { Invite(CReferralManager::InviteWhatsUpFriend); });
-  Bind(OnCard("Btns/BtnInstaShare"), [] { Invite(CReferralManager::InviteInstagramFriend); });
-  Bind(OnCard("Btns/BtnNormalShare"), [] { Invite(CReferralManager::InviteNormalFriend); });
+  Bind("ImageBG/BlueBG/BtnClose", &CReferPage::OnClickBtnClose);
+  Bind(OnCard("Btns/BtnWhatsappShare"), &CReferPage::OnClickBtnWhatsApp);
+  Bind(OnCard("Btns/BtnInstaShare"), &CReferPage::OnClickBtnInsta);
+  Bind(OnCard("Btns/BtnNormalShare"), &CReferPage::OnClickBtnNormalShare);
   Bind(OnCard("Btns/BtnFBShare"), InviteThroughTheSocialNetwork);
   if (m_pageID != EUIPageId::ReferCoin_Page) return;
 
@@ -58,6 +53,12 @@ void CReferPage::Init() {
           fmt::format("invite your friend to Orbitra, to get {} coins & your friend gets  D-Ezozi", coins));
 }
 
+void CReferPage::OnClickBtnWhatsApp() { Invite(CReferralManager::InviteWhatsUpFriend); }
+
+void CReferPage::OnClickBtnInsta() { Invite(CReferralManager::InviteInstagramFriend); }
+
+void CReferPage::OnClickBtnNormalShare() { Invite(CReferralManager::InviteNormalFriend); }
+
 void UIReferAndEarnWithFB::Init() {
   Bind("Panel/BG/BtnClose", [this] {
     PlayClickSound();
@@ -66,18 +67,22 @@ void UIReferAndEarnWithFB::Init() {
   btnfbLogin = Bind("Panel/BG/BtnFbLogin", &UIReferAndEarnWithFB::OnClickBtnFbLogin);
   btnfbLogin->SetInteractable(true);
   hasSignedIn_ = false;
-  Listen(FacebookManager::OnCancelFBLogin, [this] { btnfbLogin->SetInteractable(true); });
-  Listen(FacebookManager::OnComplteFBLogin, [this] {
-    btnfbLogin->SetInteractable(true);
-    hasSignedIn_ = true;
-    m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
-  });
+  Listen(FacebookManager::OnCancelFBLogin, &UIReferAndEarnWithFB::OnFbloginCancel);
+  Listen(FacebookManager::OnComplteFBLogin, &UIReferAndEarnWithFB::OnFbLoginComplete);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &UIReferAndEarnWithFB::OnAllPlayfabDataLoaded);
 }
 
+void UIReferAndEarnWithFB::OnFbLoginComplete() {
+  btnfbLogin->SetInteractable(true);
+  hasSignedIn_ = true;
+  m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
+}
+
+void UIReferAndEarnWithFB::OnFbloginCancel() { btnfbLogin->SetInteractable(true); }
+
 void UIReferAndEarnWithFB::OnClickBtnFbLogin() {
   PlayClickSound();
-  if (!Utility::CheckInternet(true)) return;
+  if (!Utility::CheckInternet(true)) return Log::Info("No internet: the sign-in is not started");
   btnfbLogin->SetInteractable(false);
   m_GameFSM().OnFacebookLoginClick();
 }

@@ -8,6 +8,10 @@ namespace orbitra {
 class CReferPage final : public SocialPage {
  private:
   void Init() override;
+  void OnClickBtnWhatsApp();
+  void OnClickBtnInsta();
+  void OnClickBtnNormalShare();
+  void OnClickBtnClose() { Hide(); }
 };
 
 /// Asks a guest to sign in, and then gives way to the invitation page.
@@ -15,6 +19,8 @@ class UIReferAndEarnWithFB final : public SocialPage {
  private:
   void Init() override;
   void OnClickBtnFbLogin();
+  void OnFbLoginComplete();
+  void OnFbloginCancel();
   void OnAllPlayfabDataLoaded();
 
   Ref<Button> btnfbLogin;

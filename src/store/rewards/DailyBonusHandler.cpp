@@ -29,6 +29,8 @@ void Grant(const DailyBonusData& day) {
 }  // namespace
 
 const AllDailyBonusStatus& DailyBonusHandler::GetAllDailyBonusStatus() const {
+  // The player's record always has its list, empty until the login fills it. So the claims that wait on the device
+  // count before the login too, and a day claimed offline cannot be claimed again before the backend has heard of it.
   AllDailyBonusStatus& claimed = CGameFSM::Instance().m_playerData.allDailyBonusStatus;
   for (const DailyBonusStatus& day : Store().allDailyBonusStatus.dailyBonusStatuses) {
     if (std::ranges::count(claimed.dailyBonusStatuses, day) == 0) claimed.dailyBonusStatuses.push_back(day);

@@ -23,7 +23,6 @@ void DailyBonusTimer::OnEnable() {
 
 void DailyBonusTimer::CheckDailyReward() {
   StopAllRoutines();
-  label_->SetActive(false);
   StartRoutine(CountDown());
 }
 
@@ -31,8 +30,12 @@ Routine DailyBonusTimer::CountDown() {
   // By the device's own clock, setting it forward would bring the next day at every start.
   co_await Until([] { return GameConstants::isGetServerTime; });
   const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(DailyBonusHandler::TodayIndex());
-  const std::optional<UnixTime> lastClaim = ParseIso8601(CGameFSM::Instance().m_playerData.lastClaimTime);
-  if (!Utility::IsInternetAvailable(true) || !isTodayClaimed || !lastClaim) co_return;
+  if (!Utility::IsInternetAvailable(true) || !isTodayClaimed) co_return label_->SetActive(false);
+  // Without a time of the last claim the text stays as it is.
+  const std::string& lastClaimTime = CGameFSM::Instance().m_playerData.lastClaimTime;
+  if (lastClaimTime.empty()) co_return;
+  const std::optional<UnixTime> lastClaim = ParseIso8601(lastClaimTime);
+  if (!lastClaim) co_return label_->SetActive(false);
 
   label_->SetActive(true);
   double secondsLeft = *lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime();

@@ -25,46 +25,102 @@ constexpr const char* kNotAvailable = "Reward is not Available";
 constexpr float kClaimedPictureOpacity = 0.7f;
 constexpr float kClaimedTextOpacity = 0.85f;
 
+/// A day with a cannon that the player has shows the coins that it pays instead.
+void Fill(DailyBonus& cell, const DailyBonusData& reward, int dayIndex) {
+  using enum DailyBonusRewardType;
+  const bool isCannonOwned = AppController::Instance().userDataHnadler->CheckPropBuy(reward.cannonType);
+  switch (reward.rewardType) {
+    case Coin:
+      return cell.SetCoinData(reward, dayIndex);
+    case Cannon:
+    case Combo:
+      return isCannonOwned ? cell.SetCoinData(reward, dayIndex) : cell.SetCannonData(reward, dayIndex);
+    case None:
+      return cell.SetNoRewardData(reward, dayIndex);
+  }
+}
+
 }  // namespace
 
-void DailyBonus::SetData(const DailyBonusData& reward, int dayIndex) {
-  using enum DailyBonusRewardType;
-  const bool offersCannon = reward.rewardType == Cannon || reward.rewardType == Combo;
-  const bool isOwned = offersCannon && AppController::Instance().userDataHnadler->CheckPropBuy(reward.cannonType);
-  const CCannonItem* cannon =
-      offersCannon && !isOwned ? CGameFSM::Instance().m_AllCannonData.Find(reward.cannonType) : nullptr;
-  day = dayIndex;
-  needsVideo = reward.RV_On_Off == 1;
-  paysCoinsOnly = reward.rewardType == Coin || isOwned;
-
+void DailyBonus::ResetAll() const {
   const Object& cell = GetObject();
-  const bool showsCoins = paysCoinsOnly || (reward.rewardType == Combo && reward.coins != 0);
-  cell.At<Text>("TxtDay").SetText(fmt::format("Day {}", day + 1));
-  cell.At("Reward/Coins").SetActive(showsCoins);
-  cell.At<Text>("Reward/Coins/TxtCoin").SetNumber(reward.coins);
-  cell.At("Reward/Cannon").SetActive(cannon != nullptr);
-  if (cannon == nullptr) return;
-  cell.At<Image>("Reward/Cannon/ImgProp").SetSprite(CannonThumbnail(cannon->ID));
-  cell.At<Text>("Reward/Cannon/Extras/Bomb/Text").SetNumber(cannon->noOfKaboom);
-  cell.At<Text>("Reward/Cannon/Extras/SlowTime/Text").SetNumber(cannon->noOfSlowTime);
+  cell.At<Text>("TxtDay").SetText("");
+  cell.At<Text>("Reward/Coins/TxtCoin").SetText("");
+  cell.At("Reward/Coins").SetActive(false);
+  cell.At("Reward/Cannon").SetActive(false);
+  // The last day's cell is kept from one opening to the next, and a new streak may leave it unclaimed.
+  cell.At("Selected").SetActive(false);
+  ShowClaimed(false);
+}
+
+void DailyBonus::SetDay(const DailyBonusData& reward, int dayIndex) {
+  ResetAll();
+  rewardType = reward.rewardType;
+  needsVideo = reward.RV_On_Off == 1;
+  isCannonOwned = AppController::Instance().userDataHnadler->CheckPropBuy(reward.cannonType);
+  day = dayIndex;
+  GetObject().At<Text>("TxtDay").SetText(fmt::format("Day {}", day + 1));
+}
+
+void DailyBonus::SetCoinData(const DailyBonusData& reward, int dayIndex) {
+  SetDay(reward, dayIndex);
+  CheckBg(index);
+  GetObject().At("Reward/Coins").SetActive(true);
+  GetObject().At<Text>("Reward/Coins/TxtCoin").SetNumber(reward.coins);
+}
+
+void DailyBonus::SetCannonData(const DailyBonusData& reward, int dayIndex) {
+  SetDay(reward, dayIndex);
+  const Object& cell = GetObject();
+  if (const CCannonItem* cannon = CGameFSM::Instance().m_AllCannonData.Find(reward.cannonType)) {
+    cell.At("Reward/Cannon").SetActive(true);
+    cell.At<Image>("Reward/Cannon/ImgProp").SetSprite(BuiltInThumbnail(cannon->ID));
+    cell.At<Text>("Reward/Cannon/Extras/Bomb/Text").SetNumber(cannon->noOfKaboom);
+    cell.At<Text>("Reward/Cannon/Extras/SlowTime/Text").SetNumber(cannon->noOfSlowTime);
+  }
+  if (reward.rewardType == DailyBonusRewardType::Combo && reward.coins != 0) {
+    cell.At("Reward/Coins").SetActive(true);
+    cell.At<Text>("Reward/Coins/TxtCoin").SetNumber(reward.coins);
+  }
+  CheckBg(index);
+}
+
+void DailyBonus::SetNoRewardData(const DailyBonusData& reward, int dayIndex) {
+  // Left as the template has it, the cell would offer coins that the day does not pay.
+  SetDay(reward, dayIndex);
+  CheckBg(index);
 }
 
 bool DailyBonus::IsClaimed() const { return DailyBonusHandler::instance->CheckClaimStatus(day); }
 
-void DailyBonus::CheckBg(bool isSelected) const {
-  const Object& cell = GetObject();
+bool DailyBonus::PlaysCoinAnimation() const {
+  return rewardType == DailyBonusRewardType::Coin || (rewardType == DailyBonusRewardType::Cannon && isCannonOwned);
+}
+
+void DailyBonus::CheckBg(int selectedIndex) const {
   const bool isClaimed = IsClaimed();
-  cell.At("Selected").SetActive(isSelected && !isClaimed);
+  if (rewardType == DailyBonusRewardType::Coin) {
+    GetObject().At("Selected").SetActive(selectedIndex == index && !isClaimed);
+    ShowClaimed(isClaimed);
+  } else if (selectedIndex == index && isClaimed) {
+    GetObject().At("Selected").SetActive(false);
+    ShowClaimed(true);
+  }
+}
+
+void DailyBonus::ShowClaimed(bool isClaimed) const {
+  const Object& cell = GetObject();
   cell.At("Claimed").SetActive(isClaimed);
   cell.At("ImgClaim").SetActive(isClaimed);
-  cell.At<Widget>("Reward").SetAlpha(isClaimed ? kClaimedPictureOpacity : 1);
+  cell.At<Widget>("Reward/Coins/ImgCoin").SetAlpha(isClaimed ? kClaimedPictureOpacity : 1);
+  cell.At<Widget>("Reward/Coins/TxtCoin").SetAlpha(isClaimed ? kClaimedTextOpacity : 1);
   cell.At<Widget>("TxtDay").SetAlpha(isClaimed ? kClaimedTextOpacity : 1);
 }
 
 void UIDailyBonus::Init() {
   AdMasterSettings::HideBanner(AdType::BANNER);
   if (std::exchange(GameConstants::isShowDailyBonus, false)) GameConstants::m_IsShownDailyBonusPopup = false;
-  Bind("Panel/BtnClose", [this] { Hide(); });
+  Bind("Panel/BtnClose", &UIDailyBonus::OnClose);
   Bind("Panel/Footer/BtnClaim", &UIDailyBonus::OnClaim);
 
   LoadData();
@@ -82,12 +138,14 @@ void UIDailyBonus::LoadData() {
   for (int index = 0; index < std::ssize(schedule); ++index) {
     const bool isLast = index + 1 == std::ssize(schedule);
     DailyBonus& cell = isLast ? *lastCell : dayCell.Instantiate(grid);
+    if (!isLast) cell.GetObject().SetName(fmt::format("Day{}", index + 1));
+    cell.index = index;
     if (isLast && DailyBonusHandler::TodayIndex() > index) {
       DailyBonusData coinsAlone = schedule[index];
       coinsAlone.rewardType = DailyBonusRewardType::Coin;
-      cell.SetData(coinsAlone, DailyBonusHandler::TodayIndex());
+      cell.SetCoinData(coinsAlone, DailyBonusHandler::TodayIndex());
     } else {
-      cell.SetData(schedule[index], index);
+      Fill(cell, schedule[index], index);
     }
     Listen(cell.GetObject().Require<Button>().onClick, [this, index] { OnTapCell(index); });
     allDailyBonusObjects.emplace_back(cell);
@@ -103,7 +161,7 @@ void UIDailyBonus::OnTapCell(int index) {
 void UIDailyBonus::OnSelect(int index) {
   selectedDay = index;
   const DailyBonus* selected = index >= 0 ? allDailyBonusObjects[index].Get() : nullptr;
-  for (const Ref<DailyBonus>& cell : allDailyBonusObjects) cell->CheckBg(cell == selected);
+  for (const Ref<DailyBonus>& cell : allDailyBonusObjects) cell->ResetSelectedDay(index);
 
   const bool canClaim = selected == nullptr || !selected->IsClaimed();
   Show("Panel/Footer/BtnClaim", canClaim);
@@ -123,7 +181,7 @@ void UIDailyBonus::GiveReward() {
   const DailyBonus& cell = *allDailyBonusObjects[selectedDay];
   const bool wasPaid = DailyBonusHandler::instance->OnClaim(cell.day);
   auto* menu = m_UIManager().GetPage<UIMenu>(EUIPageId::UIMenu);
-  if (wasPaid && cell.paysCoinsOnly && menu != nullptr) menu->ShowCoinAnimation();
+  if (wasPaid && cell.PlaysCoinAnimation() && menu != nullptr) menu->ShowCoinAnimation();
   Hide();
 }
 

@@ -15,7 +15,6 @@
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
 #include "engage/links/CReferralManager.h"
-#include "engage/links/RedirectManager.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextField.h"
@@ -45,8 +44,8 @@ void CEditProfilePage::Init() {
   nameInField_.reset();
   Bind("Image/BlueBG/BtnClose", &CEditProfilePage::OnClickBtnClose);
   Bind(OnCard("Save"), &CEditProfilePage::OnSaveClick);
-  Bind(OnCard("Terms of services"), RedirectManager::GotoPrivacyPolicy);
-  Bind(OnCard("PrivacyPolicy"), RedirectManager::GotoPrivacyPolicy);
+  Bind(OnCard("Terms of services"), OnClickPrivacyPolicy);
+  Bind(OnCard("PrivacyPolicy"), OnClickPrivacyPolicy);
   BindAccountButtons(OnCard("LoginPanel/LoginWithFB"), OnCard("LogoutPanel/LogoutFb"));
   SetText(OnCard("version"), NetworkConstant::VersionLabel());
   UtilityPlayerPrefs::EditProfilePageShown.Set(true);
@@ -60,7 +59,7 @@ void CEditProfilePage::Init() {
   }
 }
 
-void CEditProfilePage::ShowAccount() {
+void CEditProfilePage::SetLoginButton() {
   // A sign-in brings a new name, which Save must not undo; any other reload leaves what is being typed.
   if (std::exchange(nameInField_, Profile().name) != Profile().name) {
     GetObject().At<TextField>(OnCard("InputName")).SetText(Profile().name);

@@ -33,7 +33,9 @@ class CEditProfilePage final : public AccountPage {
 
  private:
   void Init() override;
-  void ShowAccount() override;
+  void ShowAccount() override { SetLoginButton(); }
+  /// The panel to sign in, or the one to sign out, with the player's name and picture.
+  void SetLoginButton();
   void OnClickBtnLoginFb() override;
   void OnClickBtnLogout() override;
 

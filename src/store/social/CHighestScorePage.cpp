@@ -36,6 +36,10 @@ void OnClickBtnShare() {
 void CHighestScorePage::Init() {
   Bind("BG/BtnSkip", OnClickBtnSkip);
   Bind("BG/FBShare", OnClickBtnShare);
+  SetCannonImage();
+}
+
+void CHighestScorePage::SetCannonImage() const {
   if (const Sprite cannon = CannonThumbnail(m_GameFSM().m_playerData.m_propID)) {
     GetObject().At<Image>("BG/Pig").SetSprite(cannon);
   }
@@ -43,6 +47,10 @@ void CHighestScorePage::Init() {
 
 void CHighestScorePage::OnEnablePage() {
   StartRoutine(AudioManager::instance().PlaySoundAndAfterCompletePlayMusic(SoundType::HighScore));
+  DisplayHighScore();
+}
+
+void CHighestScorePage::DisplayHighScore() {
   const int total = PlayerDataHandler::playerData.currTotalScore;
   if (total > 0) StartRoutine(CountUpTo(total));
 }

@@ -15,6 +15,10 @@ class CHighestScorePage final : public SocialPage {
   void Init() override;
   void OnEnablePage() override;
   void OnDisablePage() override;
+  /// The picture of the equipped cannon; one without a picture leaves the one shown.
+  void SetCannonImage() const;
+  /// Counts up to the last level's total; a total of 0 leaves the text as it is.
+  void DisplayHighScore();
 
   Routine CountUpTo(int total);
 };

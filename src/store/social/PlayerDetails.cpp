@@ -46,10 +46,13 @@ void PlayerDetails::ShowScore(const PlayersLBData* entry, bool mayHaveBadge) con
   const Object& row = GetObject();
   row.At<Text>("TxtProgression").SetText(entry != nullptr ? std::to_string(entry->progression) : "-");
   row.At<Text>("ImgRankBG/TxtRank").SetText(entry != nullptr ? std::to_string(entry->rank + 1LL) : "-");
+  SetRankBG(entry != nullptr && mayHaveBadge ? std::optional(entry->rank) : std::nullopt);
+}
 
-  const bool hasBadge = entry != nullptr && mayHaveBadge && entry->rank >= 0 && entry->rank < std::ssize(spritesRank);
-  row.At<Image>("ImgRankBG").SetSprite(hasBadge ? spritesRank[entry->rank] : Sprite());
-  row.At("ImgRankBG/TxtRank").SetActive(!hasBadge);
+void PlayerDetails::SetRankBG(std::optional<int> rank) const {
+  const bool hasBadge = rank && *rank >= 0 && *rank < std::ssize(spritesRank) && *rank < std::ssize(rankColor);
+  GetObject().At<Image>("ImgRankBG").SetSprite(hasBadge ? spritesRank[*rank] : Sprite());
+  if (hasBadge) GetObject().At<Text>("ImgRankBG/TxtRank").SetColor(rankColor[*rank]);
 }
 
 void PlayerDetails::Highlight(bool isOwn) const {

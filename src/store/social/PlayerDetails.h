@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Sprite.h"
 
@@ -22,11 +24,14 @@ class PlayerDetails final : public Component {
   /// The own row of a player who is not on the board.
   void ShowNoEntry() const;
 
-  /// The badges of the first ranks, which carry their numbers.
+  /// The badges of the first ranks, under the rank in its colour.
   std::vector<Sprite> spritesRank;
+  std::vector<Color> rankColor;
 
  private:
   void ShowScore(const PlayersLBData* entry, bool mayHaveBadge) const;
+  /// The badge of a rank counted from 0, for one of the first; none for any other rank.
+  void SetRankBG(std::optional<int> rank) const;
   void Highlight(bool isOwn) const;
 };
 

@@ -9,6 +9,7 @@
 #include "core/services/AppController.h"
 #include "core/services/AudioManager.h"
 #include "core/states/CGameFSM.h"
+#include "engage/links/RedirectManager.h"
 #include "platform/ui/Text.h"
 #include "screens/menu/MenuManager.h"
 #include "store/catalogue/CannonsStore.h"
@@ -35,16 +36,18 @@ void AccountPage::BindAccountButtons(std::string_view loginPath, std::string_vie
   ResetAllBtns();
   ShowAccount();
 
-  Listen(FacebookManager::OnCancelFBLogin, [this] { ResetAllBtns(); });
-  Listen(FacebookManager::OnComplteFBLogin, [this] {
-    ResetAllBtns();
-    m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
-  });
+  Listen(FacebookManager::OnCancelFBLogin, &AccountPage::OnFbloginCancel);
+  Listen(FacebookManager::OnComplteFBLogin, &AccountPage::OnFbLoginComplete);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, [this] {
     ResetAllBtns();
     ShowAccount();
     AdoptLoadedProgress();
   });
+}
+
+void AccountPage::OnFbLoginComplete() {
+  ResetAllBtns();
+  m_UIManager().ShowPage(EUIPageId::LOADING_PAGE);
 }
 
 void AccountPage::ResetAllBtns() const {
@@ -58,6 +61,8 @@ void AccountPage::OnClickBtnLoginFb() {
   btnFbLogin->SetInteractable(false);
   m_GameFSM().OnFacebookLoginClick();
 }
+
+void AccountPage::OnClickPrivacyPolicy() { RedirectManager::GotoPrivacyPolicy(); }
 
 void AccountPage::OnClickBtnLogout() {
   PlayClickSound();

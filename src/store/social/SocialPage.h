@@ -33,11 +33,16 @@ class AccountPage : public SocialPage {
   void BindAccountButtons(std::string_view loginPath, std::string_view logoutPath);
   virtual void OnClickBtnLoginFb();
   virtual void OnClickBtnLogout();
+  /// The terms of service are in the privacy policy.
+  static void OnClickPrivacyPolicy();
   /// Shows who is playing: when the buttons are bound, and whenever the data has loaded anew.
   virtual void ShowAccount() = 0;
 
  private:
   void ResetAllBtns() const;
+  /// The loading page covers the account's data on its way in.
+  void OnFbLoginComplete();
+  void OnFbloginCancel() { ResetAllBtns(); }
 
   Ref<Button> btnFbLogin;
   Ref<Button> btnFbLogout;

@@ -61,6 +61,8 @@ void OnClickBtnHome() {
   InGameHandler::Get().GoToMainMenu();
 }
 
+void OnClickBtnNext() { OnClickBtnHome(); }
+
 void OnClickBtnFBShare() {
   if (ClickOnline()) FacebookManager::ShareLink(GameConstants::FBShareLink);
 }
@@ -77,7 +79,7 @@ void UILeaderboard::Init() {
   Listen(APILeaderboardDataHandler::OnLeaderboardDataLoaded, &UILeaderboard::OnLeaderboardDataLoaded);
   Listen(CGameFSM::OnAllPlayfabDataLoaded, &UILeaderboard::OnAllPlayfabDataLoaded);
   Listen(FacebookManager::OnCancelFBLogin, &UILeaderboard::OnFbloginCancel);
-  Listen(FacebookManager::OnComplteFBLogin, &UILeaderboard::ResetAllPlayers);
+  Listen(FacebookManager::OnComplteFBLogin, &UILeaderboard::OnFbLoginComplete);
 
   DisplayCurrentLevel();
   CheckPreivousState();
@@ -91,13 +93,13 @@ void UILeaderboard::Init() {
 
 void UILeaderboard::BindButtons() {
   Bind(kRefresh, &UILeaderboard::OnClickBtnRefresh);
-  Bind(kGlobalTab, [this] { OpenTab(false); });
-  Bind(kFriendsTab, [this] { OpenTab(true); });
+  Bind(kGlobalTab, &UILeaderboard::OnCLickBtnGlobal);
+  Bind(kFriendsTab, &UILeaderboard::OnClickBtnFBFriends);
   Bind(kLogin, &UILeaderboard::OnClickBtnFBLogin);
-  Bind("LeaderboardPanel/OfflinePopup/BtnConnect", [this] { OpenTab(false); });
+  Bind("LeaderboardPanel/OfflinePopup/BtnConnect", &UILeaderboard::OnClickConnectInternet);
   Bind("Bottom/BtnBack", OnClickButtonBack);
   Bind("Bottom/BtnHome", OnClickBtnHome);
-  Bind("Bottom/BtnNext", OnClickBtnHome);
+  Bind("Bottom/BtnNext", OnClickBtnNext);
   Bind("Bottom/BtnFBShare", OnClickBtnFBShare);
 }
 
@@ -166,9 +168,13 @@ void UILeaderboard::OnClickBtnRefresh() {
   if (!ClickOnline()) return;
   SetTabsInteractable(true);
   GetObject().At<Button>(kRefresh).SetInteractable(false);
+  ActivateRefreshBtn();
+  LoadFirstPage();
+}
+
+void UILeaderboard::ActivateRefreshBtn() {
   refreshLock_.Stop();
   refreshLock_ = StartRoutine(StartRefreshTimer());
-  LoadFirstPage();
 }
 
 Routine UILeaderboard::StartRefreshTimer() {
@@ -180,10 +186,20 @@ void UILeaderboard::OnClickBtnFBLogin() {
   if (!ClickOnline()) return;
   SetTabsInteractable(true);
   GetObject().At<Button>(kLogin).SetInteractable(false);
+  // The friends' board is on its way for as long as the sign-in takes.
+  ShowView(View::List);
+  Show(kOwnRow, false);
+  SetLoading(true);
   m_GameFSM().OnFacebookLoginClick();
 }
 
-void UILeaderboard::OnFbloginCancel() { GetObject().At<Button>(kLogin).SetInteractable(true); }
+void UILeaderboard::OnFbloginCancel() {
+  // The invitation to sign in comes back with its button working, or there would be no way to try again.
+  GetObject().At<Button>(kLogin).SetInteractable(true);
+  if (m_GameFSM().m_PlayGameOffline) return;
+  Show(kLoading, false);
+  ShowView(View::SignIn);
+}
 
 void UILeaderboard::OnAllPlayfabDataLoaded() {
   // The board stays on its level: the one just reached, which the menu moves to, has no score yet.
@@ -201,7 +217,11 @@ void UILeaderboard::ResetAllPlayers() {
   Show(kLoading, false);
   Show(kStatus, false);
   GetObject().At<ScrollView>(kList).SetProgress(0);
-  for (const Ref<PlayerDetails>& row : playersDetailsList) row->SetActive(false);
+  // Every row is hidden, as one without a score may stand between shown ones.
+  for (const Ref<PlayerDetails>& row : playersDetailsList) {
+    if (row->GetObject().IsActive()) row->GetObject().At<ProfileImage>("Profile").SetUserProfile("", 0);
+    row->SetActive(false);
+  }
 }
 
 void UILeaderboard::LoadFirstPage() {
@@ -232,9 +252,13 @@ void UILeaderboard::OnLeaderboardDataLoaded(const LeaderboardData& data, bool is
     SetLoading(false);
     Show(kStatus, false);
   }
-  tempAllPlayersData.insert(tempAllPlayersData.end(), data.playersLBData.begin(), data.playersLBData.end());
+  GetPlayersData(data);
   // A list that has been waiting for this page goes on without being scrolled again.
-  if (hadRunOut) ShowMoreRows();
+  if (hadRunOut) ShowPlayerData(currentIndex, RowsPerStep());
+}
+
+void UILeaderboard::GetPlayersData(const LeaderboardData& data) {
+  tempAllPlayersData.insert(tempAllPlayersData.end(), data.playersLBData.begin(), data.playersLBData.end());
 }
 
 void UILeaderboard::SetSelfData(const LeaderboardData& data) {
@@ -247,20 +271,27 @@ void UILeaderboard::SetSelfData(const LeaderboardData& data) {
 void UILeaderboard::LoadPage(float progress) {
   const int received = static_cast<int>(tempAllPlayersData.size());
   if (progress <= kNearTheEnd || currentIndex >= received) return;
-  ShowMoreRows();
+  ShowPlayerData(currentIndex, RowsPerStep());
   if (received < kMostEntries && std::exchange(tempStartPos, received) != received) GetLBData(received);
 }
 
-void UILeaderboard::ShowMoreRows() {
+int UILeaderboard::RowsPerStep() const {
   const float rowHeight = _prefabUserData->GetObject().Require<Widget>().GetPlacement().extent[1].units;
   const int rowsInView = static_cast<int>(GetObject().At<Widget>(kViewport).Size().y / rowHeight);
-  const int step = std::clamp(rowsInView, kFewestRowsPerStep, kMostRowsPerStep);
-  const int end = std::min({currentIndex + step, static_cast<int>(tempAllPlayersData.size()), kMostEntries});
+  return std::clamp(rowsInView, kFewestRowsPerStep, kMostRowsPerStep);
+}
 
-  for (; currentIndex < end; ++currentIndex) {
-    if (currentIndex == std::ssize(playersDetailsList)) {
-      playersDetailsList.emplace_back(_prefabUserData.Instantiate(GetObject().At(kRows)));
-    }
+void UILeaderboard::InitUsers(int count) {
+  for (int made = 0; made < count && std::ssize(playersDetailsList) < kMostEntries; ++made) {
+    PlayerDetails& row = *playersDetailsList.emplace_back(_prefabUserData.Instantiate(GetObject().At(kRows)));
+    row.SetActive(false);
+  }
+}
+
+void UILeaderboard::ShowPlayerData(int start, int count) {
+  const int end = std::min({start + count, static_cast<int>(tempAllPlayersData.size()), kMostEntries});
+  InitUsers(end - static_cast<int>(playersDetailsList.size()));
+  for (currentIndex = start; currentIndex < end; ++currentIndex) {
     playersDetailsList[currentIndex]->SetData(tempAllPlayersData[currentIndex], false);
   }
 }

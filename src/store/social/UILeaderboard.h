@@ -37,11 +37,18 @@ class UILeaderboard final : public SocialPage {
   void SetTabsInteractable(bool interactable) const;
   void ShowSelectedTab(bool isFriends) const;
 
+  void OnCLickBtnGlobal() { OpenTab(false); }
+  void OnClickBtnFBFriends() { OpenTab(true); }
+  void OnClickConnectInternet() { OnCLickBtnGlobal(); }
   void OpenTab(bool isFriends);
   void OnClickBtnRefresh();
+  /// Keeps Refresh off for a while, from the last press.
+  void ActivateRefreshBtn();
   Routine StartRefreshTimer();
   void OnClickBtnFBLogin();
   void OnFbloginCancel();
+  /// A sign-in empties the rows, which the data that follows it fills again.
+  void OnFbLoginComplete() { ResetAllPlayers(); }
   void OnAllPlayfabDataLoaded();
 
   void ResetAllPlayers();
@@ -49,8 +56,14 @@ class UILeaderboard final : public SocialPage {
   void GetLBData(int startPosition) const;
   void OnLeaderboardDataLoaded(const LeaderboardData& data, bool isSelf, int startPosition);
   void SetSelfData(const LeaderboardData& data);
+  void GetPlayersData(const LeaderboardData& data);
   void LoadPage(float progress);
-  void ShowMoreRows();
+  /// How many rows fill the view, within bounds.
+  int RowsPerStep() const;
+  /// Makes more rows, hidden, up to a row for each entry that can be shown.
+  void InitUsers(int count);
+  /// Fills the rows from `start` with what has been received, until the count, the entries or the most to show run out.
+  void ShowPlayerData(int start, int count);
 
   bool isFBFriends = false;
   std::string currentLBKey;
@@ -60,6 +73,8 @@ class UILeaderboard final : public SocialPage {
   int currentIndex = 0;
   /// Where the last further page began.
   int tempStartPos = 0;
+  /// The player's best score on the board shown. Each first page starts it with the one kept on the device, so that a
+  /// board without the player's entry never shows the best score of another level.
   int tempBestScore = 0;
   RoutineHandle refreshLock_;
 };

@@ -43,16 +43,22 @@ void UISettings::Init() {
   Bind(OnCard("BtnVibration"), &UISettings::OnClickVibrate);
   Bind(OnCard("BtnNotification"), &UISettings::OnClickNotification);
   Bind(OnCard("GrayBG/BtnComposeMail"), OnClickCompose);
-  Bind(OnCard("Terms of services"), RedirectManager::GotoPrivacyPolicy);
-  Bind(OnCard("PrivacyPolicy"), RedirectManager::GotoPrivacyPolicy);
-  Bind(OnCard("BtnRateus"), [] { m_UIManager().ShowPage(EUIPageId::UIRateUs); });
-  Bind(OnCard("BtnDeleteAccount"), [] { m_UIManager().ShowPage(EUIPageId::UIDeleteAccount); });
-  Bind(OnCard("Profile"), [] { m_GameFSM().ChangeToEditProfileState(); });
+  Bind(OnCard("Terms of services"), OnClickPrivacyPolicy);
+  Bind(OnCard("PrivacyPolicy"), OnClickPrivacyPolicy);
+  Bind(OnCard("BtnRateus"), OnClickBtnRateus);
+  Bind(OnCard("BtnDeleteAccount"), OnClickDeleteAccount);
+  Bind(OnCard("Profile"), OnClickBtnEditProfile);
   BindAccountButtons(OnCard("GrayBG (1)/BtnFbLogin"), OnCard("GrayBG (1)/BtnFbLogout"));
 
   ShowSwitches();
   SetText(OnCard("version"), NetworkConstant::VersionLabel());
 }
+
+void UISettings::OnClickBtnEditProfile() { m_GameFSM().ChangeToEditProfileState(); }
+
+void UISettings::OnClickBtnRateus() { m_UIManager().ShowPage(EUIPageId::UIRateUs); }
+
+void UISettings::OnClickDeleteAccount() { m_UIManager().ShowPage(EUIPageId::UIDeleteAccount); }
 
 void UISettings::ShowAccount() {
   GetObject().At<ProfileImage>(OnCard("Profile/Avatar")).SetUserProfile();

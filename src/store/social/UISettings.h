@@ -14,6 +14,10 @@ class UISettings final : public AccountPage {
   void Init() override;
   void ShowAccount() override;
 
+  static void OnClickBtnEditProfile();
+  static void OnClickBtnRateus();
+  static void OnClickDeleteAccount();
+
   void OnClickMusic();
   void OnClickSound();
   void OnClickVibrate();
