@@ -140,15 +140,18 @@ class Screen {
   std::unique_ptr<Display, int (*)(Display*)> display_;
 };
 
-double PeakMebibytes(pid_t process) {
+/// None once the process has ended, when the system keeps no figure for it.
+std::optional<double> PeakMebibytes(pid_t process) {
   std::ifstream status(fmt::format("/proc/{}/status", process));
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
   }
-  return 0;
+  return std::nullopt;
 }
 
-/// Starts the program with a home, settings and data folder of its own, all empty, and no sound device.
+/// Starts the program with a home, settings and data folder of its own, all empty, and a sound device that plays into
+/// nothing, for SDL and for OpenAL alike: with no device at all, a game that speaks OpenAL logs an error for every
+/// sound it makes, and now and then crashes.
 pid_t Start(const Program& program, const Path& home) {
   const std::vector<std::string> command = program.command(home);
   // Else the child would print what the parent has not printed yet.
@@ -161,6 +164,7 @@ pid_t Start(const Program& program, const Path& home) {
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
   setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
   freopen("/dev/null", "w", stdout);
   freopen("/dev/null", "w", stderr);
   std::vector<char*> arguments;
@@ -190,8 +194,11 @@ Result<StartFigures> MeasureOnce(Screen& screen, const Program& program) {
   }
   figures.firstFrameMilliseconds = stopwatch.Milliseconds();
   std::this_thread::sleep_for(kSettle);
-  figures.peakMebibytes = PeakMebibytes(process);
+  const std::optional<double> peak = PeakMebibytes(process);
   stop();
+  // A program that has ended has no memory to read, which is no figure of 0.
+  if (!peak) return Failure{program.name + " ended before its memory was read"};
+  figures.peakMebibytes = *peak;
   return figures;
 }
 
