@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+// Xlib names types and values that the game names too.
+#undef None
+#undef Status
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -46,6 +51,8 @@ constexpr int kFirstDisplay = 0;
 /// The desktop frames a window once it is shown, and tells how thickly a moment later; a busy one may take long.
 /// Without a window manager it never does, and the window stays as it opened.
 constexpr Uint64 kFrameWaitMs = 10000;
+/// How long the window manager may take to move and size the window before the game goes on regardless, as SDL does.
+constexpr Uint64 kPlaceWaitMs = 100;
 constexpr Color kMarginColor = Color::Hex(0x14244B);
 constexpr int kIconSize = 128;
 /// The first frame is shown before the icon is rasterised.
@@ -103,9 +110,30 @@ std::optional<DesktopArea> UsableArea() {
                                      static_cast<int>(kFallbackWindow.y)));
 }
 
-void Place(SDL_Window* window, const DesktopArea& place) {
-  SDL_SetWindowSize(window, static_cast<int>(place.size.x), static_cast<int>(place.size.y));
-  SDL_SetWindowPosition(window, static_cast<int>(place.corner.x), static_cast<int>(place.corner.y));
+/// On X the window is moved and sized in one request, and the wait lasts only until the window manager has done it:
+/// SDL waits for each of the two in steps of 10 ms, which held up the first frame by that much. Elsewhere SDL does it.
+void Place(SDL_Window* window, const DesktopArea& place, const WindowBorders& borders) {
+  const int width = static_cast<int>(place.size.x);
+  const int height = static_cast<int>(place.size.y);
+  SDL_SysWMinfo desktop{};
+  SDL_VERSION(&desktop.version);
+  if (SDL_GetWindowWMInfo(window, &desktop) == SDL_FALSE || desktop.subsystem != SDL_SYSWM_X11) {
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, static_cast<int>(place.corner.x), static_cast<int>(place.corner.y));
+    return;
+  }
+  // As SDL does, the frame's corner is given, which is where the window manager puts it.
+  XMoveResizeWindow(desktop.info.x11.display, desktop.info.x11.window,
+                    static_cast<int>(place.corner.x - borders.left), static_cast<int>(place.corner.y - borders.top),
+                    width, height);
+  XFlush(desktop.info.x11.display);
+  // SDL learns the new size from the desktop's events, before the engine is given it.
+  for (const Uint64 deadline = SDL_GetTicks64() + kPlaceWaitMs; SDL_GetTicks64() < deadline; SDL_Delay(1)) {
+    SDL_PumpEvents();
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+    if (shownWidth == width && shownHeight == height) return;
+  }
 }
 
 void SetIcon(SDL_Window* window) {
@@ -207,7 +235,7 @@ struct Window::Parts {
     if (top + left + bottom + right > 0) {
       const WindowBorders borders{static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
                                   static_cast<float>(right)};
-      Place(window.get(), FitWindow(*areaToFit, borders));
+      Place(window.get(), FitWindow(*areaToFit, borders), borders);
       areaToFit.reset();
     } else if (SDL_GetTicks64() >= fitDeadlineMs) {
       areaToFit.reset();
