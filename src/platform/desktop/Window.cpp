@@ -61,6 +61,9 @@ constexpr int kFramesBeforeIcon = 2;
 /// triple the frame time.
 constexpr int kKeptHeapBytes = 256 << 20;
 constexpr int kLargestHeapBlockBytes = 32 << 20;
+/// The threads that read ahead and rasterise for the start take their memory from the one heap, which uses it again
+/// once they are done: a heap of their own would keep it beside the first.
+constexpr int kHeaps = 1;
 constexpr float kMillisecondsPerSecond = 1000;
 
 template <class T, void (*kFree)(T*)>
@@ -274,6 +277,7 @@ Result<Window> Window::OpenOffscreen() { return Create("", kSmallestWindow, true
 Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size, bool isOffscreen) {
   mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlockBytes);
+  mallopt(M_ARENA_MAX, kHeaps);
   ChooseVideoDrivers(isOffscreen);
   // An interrupt reaches the game as a quit event; a tool that reads no events must still be stoppable.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");

@@ -1,5 +1,7 @@
 #include "platform/ui/Atlas.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -147,10 +149,15 @@ AtlasCell Atlas::Get(Region region, const std::string& key, const std::function<
     return found->second.cell;
   }
 
-  const Bitmap bitmap = rasterize();
+  Bitmap bitmap = rasterize();
   const Vec2 size(bitmap.width, bitmap.height);
   if (bitmap.height > kTallestShared || bitmap.width > kLargestSide - 2) {
+    // The heap keeps what is freed, and a large picture frees as much again: what it was rasterised into before the
+    // texture is made, and the bitmap after. Both go back to the system at once, rather than stay beside the texture.
+    malloc_trim(0);
     gl::Texture texture = gl::MakeTexture(bitmap.width, bitmap.height, bitmap.pixels.data());
+    bitmap = {};
+    malloc_trim(0);
     AtlasCell cell{texture, {{0, 1}, {1, 0}}, size};
     parts_->large.emplace(key, Parts::Large{std::move(texture), cell, parts_->frame});
     return cell;
