@@ -302,9 +302,11 @@ TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {
   const TemporaryFolder folder;
   const Path settings = folder.path() / "broken.json";
   ASSERT_TRUE(WriteFile(settings, R"({"debug": "very"})"));
-  const ChildProcess serverWithoutGl(
-      {"Xvfb", "-displayfd", "1", "-extension", "GLX", "-screen", "0", "540x960x24", "-terminate"});
+  // Neither GLX on the display nor an EGL driver to draw with. The server outlives its clients, since the game tries
+  // EGL before GLX.
+  const ChildProcess serverWithoutGl({"Xvfb", "-displayfd", "1", "-extension", "GLX", "-screen", "0", "540x960x24"});
   const std::string withoutGl = "DISPLAY=:" + serverWithoutGl.ReadLine();
+  const std::string withoutEgl = "__EGL_VENDOR_LIBRARY_FILENAMES=" + (folder.path() / "none.json").string();
   constexpr const char* kNoDisplay = "DISPLAY=";
 
   struct Case {
@@ -320,7 +322,7 @@ TEST(DesktopTest, AStartThatCannotWorkGivesOneLineAndFails) {
       {kNoDisplay, "--settings=" + settings.string(), "broken.json"},
   };
   for (const auto& [display, flag, reason] : cases) {
-    ChildProcess game({"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+    ChildProcess game({"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", withoutEgl,
                        "XDG_CONFIG_HOME=" + folder.path().string(), display, BuiltProgram("orbitra"), "--data-dir",
                        folder.path(), flag},
                       ChildProcess::Stream::Errors);

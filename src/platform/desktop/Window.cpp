@@ -283,8 +283,8 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
   // On X the context comes through EGL, which readies the driver in two thirds of the time that GLX takes: SDL's
-  // GLX makes a context of its own first to learn what GLX offers. The pixels are the same. Since SDL chooses between
-  // the two as the video starts, GLX, should EGL fail, takes a new start.
+  // GLX makes a context of its own first to learn what GLX offers. The pixels are the same, and a display without GLX
+  // will do. Since SDL chooses between the two as the video starts, GLX, should EGL fail, takes a new start.
   std::unique_ptr<Parts> parts;
   std::optional<DesktopArea> usable;
   for (const bool isThroughEgl : {true, false}) {
@@ -293,6 +293,8 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
     parts.reset();
     parts = std::make_unique<Parts>();
     parts->isOffscreen = isOffscreen;
+    // Without EGL, SDL's X video does not start at all.
+    if (!parts->video.isOpen && isThroughEgl && !isOffscreen) continue;
     if (!parts->video.isOpen) return SdlFailure("there is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -310,8 +312,6 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (parts->window) parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
     if (parts->context) break;
-    if (isThroughEgl && !isOffscreen)
-      Log::Warning("OpenGL ES 3 is not available through EGL ({}): GLX is tried", SDL_GetError());
   }
   if (!parts->context) return SdlFailure("OpenGL ES 3 is not available");
   parts->areaToFit = usable;
