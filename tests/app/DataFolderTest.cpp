@@ -273,7 +273,13 @@ TEST(DataFolder, ASecondCopyStartedFromTheDesktopSaysSoInABoxAndBringsTheFirstBa
   const std::string display = "DISPLAY=:" + server.ReadLine();
   ASSERT_NE(display, "DISPLAY=:") << "Xvfb did not start";
   setenv("DISPLAY", display.substr(display.find(':')).c_str(), true);
-  const ChildProcess windowManager({display, "openbox"});
+  // The game must not come up before the window manager manages windows, which gives a new window the focus. It runs
+  // what it is given to start with once it does.
+  const ChildProcess windowManager({display, "openbox", "--startup", "echo ready"});
+  for (std::string line = "-"; line != "ready";) {
+    line = windowManager.ReadLine();
+    ASSERT_FALSE(line.empty()) << "the window manager did not start";
+  }
   const TemporaryFolder folder;
   const auto game = [&](ChildProcess::Stream heard) {
     return std::make_unique<ChildProcess>(
