@@ -22,4 +22,4 @@ pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(VORBIS_DECODER REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBIS_ENCODER REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 # The window is placed through it, and the benchmark looks at other programs' windows.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xext)

@@ -1,3 +1,10 @@
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+// Xlib names types and values that the game names too.
+#undef None
+#undef Status
 #include <dbus/dbus.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -12,13 +19,16 @@
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopShell.h"
+#include "platform/desktop/Frame.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/LateLibrary.h"
 #include "platform/desktop/Window.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widgets.h"
 #include "support/ChildProcess.h"
 
@@ -61,6 +71,82 @@ TEST(DesktopTest, ARealWindowTakesAClickAKeyAndANewSize) {
                       [&] { return engine.input.WasKeyPressed(Key::Back); }));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(leadsTo("search --name Test windowsize 210 450", [&] { return engine.screenSize == Vec2(210, 450); }));
+}
+
+/// What the window shows, as the X server has it, row by row from the top.
+std::vector<Rgba> PixelsOnScreen(Vec2 size) {
+  SDL_SysWMinfo desktop{};
+  SDL_VERSION(&desktop.version);
+  if (SDL_GetWindowWMInfo(SDL_GL_GetCurrentWindow(), &desktop) == SDL_FALSE) return {};
+  Display* display = XOpenDisplay(nullptr);
+  XImage* image = XGetImage(display, desktop.info.x11.window, 0, 0, static_cast<unsigned>(size.x),
+                            static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
+  std::vector<Rgba> pixels;
+  for (int y = 0; image != nullptr && y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      pixels.push_back({static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                        static_cast<std::uint8_t>(pixel), 255});
+    }
+  }
+  if (image != nullptr) XDestroyImage(image);
+  XCloseDisplay(display);
+  return pixels;
+}
+
+TEST(DesktopTest, AWindowShowsTheFrameItDrewInTheMiddleOfItsMargins) {
+  const ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "800x900x24", "-terminate"});
+  const std::string display = server.ReadLine();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  setenv("DISPLAY", (":" + display).c_str(), true);
+  unsetenv("SDL_VIDEODRIVER");
+  Result<Window> window = Window::Open("Test", {400, 480});
+  ASSERT_TRUE(window) << window.Error();
+
+  Engine engine;
+  engine.StartScene().AddChild("Camera").Add<Camera>();
+  Object& canvas = engine.StartScene().AddChild("Canvas");
+  canvas.Add<Canvas>();
+  BuildLayoutFromText(canvas, "pages/Page.json", R"({"children": [
+      {"color": "#E03020", "anchor": "top-left", "at": [40, -40], "size": [120, 80]}]})");
+
+  // Too wide, then too tall, for the frame: the margins are at the sides, then above and below.
+  const Vec2 sizes[] = {{400, 480}, {300, 680}};
+  const Color margin = Color::Hex(0x14244B);
+  for (const Vec2& size : sizes) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), static_cast<int>(size.x), static_cast<int>(size.y));
+    const Frame frame = Frame::Within(size);
+    for (int round = 0; round < 200 && engine.screenSize != frame.size; ++round) {
+      window->DeliverEvents();
+      SDL_Delay(5);
+    }
+    ASSERT_EQ(engine.screenSize, frame.size);
+    window->Draw();
+    const std::vector<Rgba> shown = PixelsOnScreen(size);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(size.x * size.y));
+
+    const TemporaryFolder folder;
+    ASSERT_TRUE(window->SavePng(folder.path() / "frame.png"));
+    const Vec2 frameSize = frame.size;
+    const Bitmap drawn = Sprite::Decode(*ReadFile(folder.path() / "frame.png"))->Rasterize(frameSize.x, frameSize.y);
+    // GL counts rows from the bottom, X from the top.
+    const glm::ivec2 corner(frame.corner.x, size.y - frame.corner.y - frameSize.y);
+    int wrong = 0;
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const Rgba seen = shown[static_cast<std::size_t>(y * size.x + x)];
+        const bool isFrame = x >= corner.x && x < corner.x + frameSize.x && y >= corner.y && y < corner.y + frameSize.y;
+        const Rgba meant = isFrame ? drawn.At(x - corner.x, y - corner.y)
+                                   : Rgba{static_cast<std::uint8_t>(std::lround(margin.r * 255)),
+                                          static_cast<std::uint8_t>(std::lround(margin.g * 255)),
+                                          static_cast<std::uint8_t>(std::lround(margin.b * 255)), 255};
+        if (seen.r != meant.r || seen.g != meant.g || seen.b != meant.b) {
+          if (++wrong <= 3) ADD_FAILURE() << fmt::format("at {}, {} of {}x{}", x, y, size.x, size.y);
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << size.x << "x" << size.y;
+  }
 }
 
 /// A session bus of its own, with nothing on it that could be started on demand.

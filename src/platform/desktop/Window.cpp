@@ -21,6 +21,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/desktop/Frame.h"
+#include "platform/desktop/SharedMemoryPresenter.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Model.h"
@@ -152,10 +153,18 @@ Vec2 DrawableSize(SDL_Window* window) {
   return {width, height};
 }
 
+/// Whether the context is one of Mesa's that draw on the processor.
+bool IsDrawnByProcessor() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer != nullptr ? renderer : "";
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 /// Copies the bound framebuffer into the middle of the window.
-void Present(SDL_Window* window, Vec2 size) {
+void Present(SDL_Window* window, Vec2 size, SharedMemoryPresenter* presenter) {
   const Vec2 drawable = DrawableSize(window);
   const Frame frame = Frame::Within(drawable);
+  if (presenter != nullptr && frame.size == size && presenter->Show(drawable, frame.corner, size, kMarginColor)) return;
   const Vec2 farCorner = frame.corner + frame.size;
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -219,6 +228,7 @@ struct Window::Parts {
   Owned<void, SDL_GL_DeleteContext> context;
   std::optional<Renderer> renderer;
   std::optional<Painter> painter;
+  std::unique_ptr<SharedMemoryPresenter> presenter;
   bool isOffscreen = false;
   int framesShown = 0;
   int drawCalls = 0;
@@ -284,9 +294,11 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
 
   // On X the context comes through EGL, which readies the driver in two thirds of the time that GLX takes: SDL's
   // GLX makes a context of its own first to learn what GLX offers. The pixels are the same, and a display without GLX
-  // will do. Since SDL chooses between the two as the video starts, GLX, should EGL fail, takes a new start.
+  // will do. Since SDL chooses between the two as the video starts, GLX, should EGL fail, takes a new start. A frame
+  // that the processor draws is shown through shared memory, as GLX would show it.
   std::unique_ptr<Parts> parts;
   std::optional<DesktopArea> usable;
+  bool isContextThroughEgl = false;
   for (const bool isThroughEgl : {true, false}) {
     if (!isThroughEgl && isOffscreen) break;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, isThroughEgl ? "1" : "0");
@@ -311,9 +323,13 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
                                          static_cast<int>(first.size.y),
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (parts->window) parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+    isContextThroughEgl = isThroughEgl;
     if (parts->context) break;
   }
   if (!parts->context) return SdlFailure("OpenGL ES 3 is not available");
+  if (isContextThroughEgl && !isOffscreen && IsDrawnByProcessor()) {
+    parts->presenter = std::make_unique<SharedMemoryPresenter>(parts->window.get());
+  }
   parts->areaToFit = usable;
   parts->fitDeadlineMs = SDL_GetTicks64() + kFrameWaitMs;
 
@@ -373,7 +389,7 @@ void Window::Draw() {
     if (parts_->renderer->IsOnWindow()) {
       SDL_GL_SwapWindow(parts_->window.get());
     } else {
-      Present(parts_->window.get(), Engine::Get().screenSize);
+      Present(parts_->window.get(), Engine::Get().screenSize, parts_->presenter.get());
     }
     // The icon is drawn from a picture of its own, which the first frame need not wait for.
     if (parts_->framesShown < kFramesBeforeIcon && ++parts_->framesShown == kFramesBeforeIcon) {
