@@ -129,7 +129,14 @@ struct SharedMemoryPresenter::Parts {
       image = nullptr;
       return false;
     }
-    segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+    void* const memory = shmat(segment.shmid, nullptr, 0);
+    if (memory == reinterpret_cast<void*>(-1)) {
+      shmctl(segment.shmid, IPC_RMID, nullptr);
+      XDestroyImage(image);
+      image = nullptr;
+      return false;
+    }
+    segment.shmaddr = image->data = static_cast<char*>(memory);
     segment.readOnly = False;
     isAttachRefused = false;
     XSync(display, False);
