@@ -91,6 +91,37 @@ TEST_F(Menu, SwipingShowsEveryLevelInTurnAndStopsAtBothEnds) {
   expectLevel(1);
 }
 
+TEST_F(Menu, AnOddPoolFillsEveryNodeOfItsWindowAndReachesEveryLevel) {
+  constexpr int kPool = 7;
+  LoadMenuAs("level=2");
+  Play("to menu");
+  UIMenu& menu = *UIMenu::Find();
+  while (std::ssize(menu.m_menuObject) > kPool) {
+    menu.m_menuObject.back()->SetActive(false);
+    menu.m_menuObject.pop_back();
+  }
+  const auto levelsShown = [&] {
+    std::vector<int> levels;
+    for (const Ref<CMapItem>& node : menu.m_menuObject) {
+      levels.push_back(node->GetObject().IsShown() ? std::stoi(node->m_LevelNumber->GetText()) : 0);
+    }
+    return levels;
+  };
+  GameConstants::currLevel = 20;
+  menu.setInitialCameraMove(false);
+  Play("wait 1.1");
+  EXPECT_THAT(levelsShown(), testing::ElementsAre(17, 18, 19, 20, 21, 22, 23));
+  ExpectCameraAt(20);
+
+  const int count = static_cast<int>(Fsm().menuMapLevelList.size());
+  for (int level = 20; level < count; ++level) Play("swipe down\nwait 1.1");
+  ExpectCameraAt(count);
+  for (int level = count; level > 1; --level) {
+    Play("swipe up\nwait 1.1");
+    ExpectCameraAt(level - 1);
+  }
+}
+
 TEST_F(Menu, PlayStartsTheSelectedLevelButNeverOneThatIsNotReached) {
   LoadMenuAs("level=2");
   Play("to menu\nswipe down\nswipe down\ntap BtnPlay\nuntil page UIGame\nexpect level 2");
@@ -138,15 +169,58 @@ TEST_F(Menu, TheLevelUpIsFollowedOnceByATourOfTheCannonsToCome) {
   std::vector<CCannonItem> stops = MenuManager::instance->cannonsStore->m_ListUnlockPropsByLevel;
   std::ranges::sort(stops, {}, &CCannonItem::UnlockByLevel);
   ASSERT_FALSE(stops.empty());
+  const auto cannonsInView = [] {
+    std::vector<int> shown;
+    for (const Ref<CMapItem>& node : UIMenu::Find()->m_menuObject) {
+      if (node->m_CannonObj && node->m_CannonObj->GetObject().IsShown()) shown.push_back(node->m_CannonObj->ID);
+    }
+    return shown;
+  };
   for (const CCannonItem& cannon : stops) {
     EXPECT_FALSE(UIMenu::Find()->TakesInput());
-    driver.Wait(4.05f);
+    // In flight every cannon waits hidden for its own stop, which grows it and none of the others.
+    driver.Wait(3);
+    EXPECT_THAT(cannonsInView(), testing::IsEmpty()) << "on the way to level " << cannon.UnlockByLevel;
+    driver.Wait(1.05f);
     ExpectCameraAt(cannon.UnlockByLevel);
     EXPECT_TRUE(Node().m_CannonObj && Node().m_CannonObj->ID == cannon.ID && Node().m_CannonObj->IsRunning());
+    EXPECT_THAT(cannonsInView(), testing::ElementsAre(cannon.ID));
   }
   Play("to menu");
   ExpectCameraAt(2);
   EXPECT_EQ(UtilityPlayerPrefs::UnlockLevelAnimation.Get(), 1);
+  EXPECT_THAT(cannonsInView(), testing::Contains(stops.front().ID));
+}
+
+TEST_F(Menu, ACannonStaysOnItsLevelWhenTheMapIsLaidOutAgainAndGoesOnceItIsOwned) {
+  LoadMenuAs("level=9");
+  const CCannonItem& cannon = Fsm().m_AllCannonData.cannonItemList.at(5);
+  ASSERT_EQ(cannon.UnlockByLevel, 10);
+  const auto nodeOf = [](int level) -> CMapItem& {
+    for (const Ref<CMapItem>& node : UIMenu::Find()->m_menuObject) {
+      if (node->m_LevelNumber->GetText() == std::to_string(level)) return *node;
+    }
+    throw std::logic_error(fmt::format("no node for level {}", level));
+  };
+  // Level 10 stands further along the pool near the start of the map. Laid out again around level 9, its node comes
+  // before the one that held the cannon, which must not take the cannon back when it is given its own level.
+  Play("to menu");
+  for (int level = 9; level > 3; --level) Play("swipe up\nwait 1.1");
+  ASSERT_EQ(ShownLevel(), 3);
+  CGameFSM::OnAllPlayfabDataLoaded.Raise();
+  Play("wait 1.1");
+  ExpectCameraAt(9);
+  const Ref<Cannon> model = nodeOf(10).m_CannonObj;
+  ASSERT_TRUE(model && model->ID == cannon.ID);
+  EXPECT_EQ(model->GetObject().Parent(), &nodeOf(10).GetObject());
+  EXPECT_TRUE(model->GetObject().IsShown());
+
+  // Owned, the cannon leaves the map, and nothing of it stays in view.
+  Fsm().GrantCannon(cannon.ID);
+  CGameFSM::OnAllPlayfabDataLoaded.Raise();
+  Play("wait 1.1");
+  EXPECT_FALSE(nodeOf(10).m_CannonObj);
+  EXPECT_FALSE(model->GetObject().IsShown());
 }
 
 TEST_F(Menu, TheSceneryIsPlacedAgainOnlyWhenTheNatureChanges) {

@@ -22,7 +22,7 @@
 namespace orbitra {
 namespace {
 
-/// Even, or the swipe rules would land on a node that was never placed.
+/// The nodes that the map's window of levels recycles.
 constexpr int kPoolSize = 12;
 constexpr int kRingSegments = 4;
 constexpr int kKindsPerScenery = 100;

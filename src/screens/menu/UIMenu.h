@@ -20,7 +20,7 @@ class Text;
 /// The main menu: the level map and the buttons around it.
 ///
 /// The map is a window of pooled nodes over the level records, with the selected level near its middle. A swipe moves
-/// the selection and the camera by one level and recycles a node at the window's edge. The pool's size must be even.
+/// the selection and the camera by one level and recycles a node at the window's edge.
 class UIMenu final : public CUIPage {
  public:
   /// None outside the menu scene.
@@ -36,7 +36,7 @@ class UIMenu final : public CUIPage {
   void ShowCoinAnimation() const;
   /// Only notes that the menu's entrance would play: the page comes in by its own motions.
   static void playEntryAnimation();
-  /// Lifts the version label above the banner.
+  /// Lifts the version label, and the buttons above it, clear of the banner.
   void SetVersionNo(bool _isAdAvailble) const;
   void MakeRoomForAd() override { SetVersionNo(true); }
 
@@ -75,6 +75,8 @@ class UIMenu final : public CUIPage {
 
   static int ReachedLevel();
   void BindWidgets();
+  /// The invite button's picture: a coin once the invitation's cannon is owned, the cannon before.
+  void SetReferImage() const;
   void ResetAllBtns(bool b);
   void SetLevelText(int _levelNo) const;
   void ShowCoinTotal() const;
@@ -86,8 +88,8 @@ class UIMenu final : public CUIPage {
   CMapItem* NodeAt(int position) const;
   int PoolSize() const { return static_cast<int>(m_menuObject.size()); }
   int RecordCount() const { return static_cast<int>(menuMapLevelList.size()); }
-  void LayOutWindow();
-  void SetLevelObject(CMapItem& item, int _levelIndex) const;
+  void LayOutWindow(bool a_bCameraAnimation);
+  void SetLevelObject(CMapItem& item, int _levelIndex, bool a_bCameraAnimation) const;
   bool AcceptsSwipe() const;
   void StepBack();
   void StepForward();

@@ -30,7 +30,7 @@ CMapItem* UIMenu::NodeAt(int position) const {
 
 void UIMenu::setInitialCameraMove(bool a_bCameraAnimation) {
   if (m_menuObject.empty() || menuMapLevelList.empty() || !m_bServerDataLoaded) return;
-  LayOutWindow();
+  LayOutWindow(a_bCameraAnimation);
 
   const CMapItem* wonNode = NodeAt(levelIndex - 1);
   const bool isLevelUp = GameConstants::isWin && GameConstants::currLevel == ReachedLevel() &&
@@ -55,18 +55,22 @@ void UIMenu::setInitialCameraMove(bool a_bCameraAnimation) {
   if (!a_bCameraAnimation) PlayMusicOfSelection();
 }
 
-void UIMenu::LayOutWindow() {
+// The window is the run of records [startIndex, endIndex) on the pool's first positions, as near to centred on the
+// selection as the ends of the list allow, and the steps below keep it so. Clamping the selection and the window here,
+// rather than after each step, means that no jump of the selection (a debug level, the board, a login) can leave the
+// camera's node outside the window, where there is no node to fly to. It fills every position of an odd pool as well.
+void UIMenu::LayOutWindow(bool a_bCameraAnimation) {
   currentLevel = std::clamp(GameConstants::currLevel - 1, 0, RecordCount() - 1);
   startIndex = std::clamp(currentLevel - PoolSize() / 2, 0, std::max(RecordCount() - PoolSize(), 0));
   endIndex = std::min(startIndex + PoolSize(), RecordCount());
   levelIndex = currentLevel - startIndex;
   for (int record = startIndex; record < endIndex; ++record) {
-    SetLevelObject(*NodeAt(record - startIndex), record);
+    SetLevelObject(*NodeAt(record - startIndex), record, a_bCameraAnimation);
   }
   isLaidOut_ = true;
 }
 
-void UIMenu::SetLevelObject(CMapItem& item, int _levelIndex) const {
+void UIMenu::SetLevelObject(CMapItem& item, int _levelIndex, bool a_bCameraAnimation) const {
   const CMapData& data = menuMapLevelList[_levelIndex];
   const int number = _levelIndex + 1;
   const LevelStatus status = number == ReachedLevel()  ? LevelStatus::CURRENT_LEVEL
@@ -75,7 +79,7 @@ void UIMenu::SetLevelObject(CMapItem& item, int _levelIndex) const {
   item.SetActive(true);
   item.Place(data);
   item.SetColorAndShape(status);
-  MenuManager::instance->cannonsStore->CheckLevelNo(number, item, status);
+  MenuManager::instance->cannonsStore->CheckLevelNo(number, item, status, a_bCameraAnimation);
 
   item.m_CamData->SetLocalPosition(data.m_camPos);
   item.m_CamData->SetEuler(data.m_camRot);
@@ -118,7 +122,7 @@ void UIMenu::StepBack() {
   --endIndex;
   // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
   std::rotate(m_menuObject.begin(), m_menuObject.end() - 1, m_menuObject.end());
-  SetLevelObject(*m_menuObject.front(), --startIndex);
+  SetLevelObject(*m_menuObject.front(), --startIndex, false);
 }
 
 void UIMenu::StepForward() {
@@ -129,7 +133,7 @@ void UIMenu::StepForward() {
   ++startIndex;
   // Iterators, not std::ranges::rotate, which clang's tooling cannot read in libstdc++ 12.
   std::rotate(m_menuObject.begin(), m_menuObject.begin() + 1, m_menuObject.end());
-  SetLevelObject(*m_menuObject.back(), endIndex++);
+  SetLevelObject(*m_menuObject.back(), endIndex++, false);
 }
 
 void UIMenu::FinishStep() {
@@ -171,6 +175,8 @@ void UIMenu::OnCameraArrived() {
   if (GameConstants::currLevel == ReachedLevel()) {
     VibrateMobile::Vibrate(GameConstants::vibrationFrequency);
     PlaySound(SoundType::Tower_Enable);
+    // The last record is the "Coming Soon" node after the last level: it keeps its sign and never shows a tower to
+    // play.
     if (currentLevel < RecordCount() - 1) SelectedNode()->SetColorAndShape(LevelStatus::CURRENT_LEVEL);
     if (UtilityPlayerPrefs::UnlockLevelAnimation.Get() == 0 &&
         GameConstants::currLevel == m_GameFSM().m_ALLGameData.PropAnimLevelNo) {

@@ -45,7 +45,8 @@ bool CannonsStore::IsLevelUnlockProp(int a_LevelNo) {
 
 bool CannonsStore::ISAllPropUnlock() const { return std::ranges::all_of(m_ListUnlockPropsByLevel, IsOwned); }
 
-void CannonsStore::CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus) {
+void CannonsStore::CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus,
+                                bool a_bCameraAnimation) {
   // The showcase or another node may have taken the model since. It goes back as it is: on show or not.
   const Ref<Cannon> held = std::exchange(a_CannonParent.m_CannonObj, nullptr);
   if (held && held->GetObject().Parent() == &a_CannonParent.GetObject()) {
@@ -64,11 +65,11 @@ void CannonsStore::CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelSt
         PutAway(**shown);
       return;
     }
-    SelectCannon(cannon.ID, &a_CannonParent);
+    SelectCannon(cannon.ID, &a_CannonParent, a_bCameraAnimation);
   }
 }
 
-void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
+void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent, bool a_bCameraAnimation) {
   const bool isForShowcase = a_CannonParent == nullptr;
   if (isForShowcase) ResetAllCannons();
   Cannon* model = ModelOf(m_cannonID);
@@ -79,7 +80,9 @@ void CannonsStore::SelectCannon(int m_cannonID, CMapItem* a_CannonParent) {
   object.SetLocalPosition(isForShowcase ? Vec3() : kOnTopOfTower);
   object.SetLocalScale(isForShowcase ? 1 : kScaleOnMap);
   if (isForShowcase) object.SetLocalEuler({});
-  object.SetActive(true);
+  // During the cannon tour a model waits hidden for its own stop, which grows it from nothing. Shown at once, each
+  // upcoming cannon would stand in view before its turn, and its stop's growth would begin by making it vanish.
+  object.SetActive(isForShowcase || !a_bCameraAnimation);
   model->isRotate = true;
   model->plane->SetActive(isForShowcase);
   if (!isForShowcase) a_CannonParent->m_CannonObj = model;

@@ -24,10 +24,11 @@ class CannonsStore final : public Component {
   bool IsLevelUnlockProp(int a_LevelNo);
   bool ISAllPropUnlock() const;
 
-  /// Puts the cannon that a level unlocks on its node, as long as the player has yet to earn it.
-  void CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus);
+  /// Puts the cannon that a level unlocks on its node, as long as the player has yet to earn it. While the map is laid
+  /// out for a flight of the cannon tour (`a_bCameraAnimation`), the model stands there hidden, for its stop to grow.
+  void CheckLevelNo(int a_LevelNO, CMapItem& a_CannonParent, LevelStatus a_LevelStatus, bool a_bCameraAnimation);
   /// Shows a model on a node, or without one alone in the showcase.
-  void SelectCannon(int m_cannonID, CMapItem* a_CannonParent = nullptr);
+  void SelectCannon(int m_cannonID, CMapItem* a_CannonParent = nullptr, bool a_bCameraAnimation = false);
   void ResetAllCannons() const;
   /// Makes a cannon's model ahead of its first showing, hidden and turning. One that is made already is left as it is.
   void AddCannon(int id);
