@@ -12,6 +12,7 @@
 #include "core/states/CGameState.h"
 #include "engage/ads/AdMasterSettings.h"
 #include "platform/scene/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Widgets.h"
 #include "screens/menu/CMapItem.h"
@@ -50,9 +51,16 @@ void UIMenu::Init() {
   const bool isLevelUp = GameConstants::isWin && GameConstants::currLevel == ReachedLevel();
   SetLevelText(GameConstants::currLevel - (isLevelUp ? 2 : 1));
   ShowCoinTotal();
+  // The chosen built-in picture goes up before the picture of the login is asked for, not after it: a social picture
+  // that is at hand at once would otherwise be covered by the built-in one until the next show.
+  profileImage->GetObject().At<Image>("Mask/ImgUser").SetSprite(ProfileImage::BuiltInAvatar(fsm.m_selectedPic));
   profileImage->SetUserProfile();
   SetSelectedProp();
   SetVersionNo(false);
+  // Only the badge while the page is still being shown: a reward page opened now would leave the main menu's state in
+  // the middle of its show, and the half-shown menu would stay on over the reward page's state. The whole check, which
+  // may open that page, follows in `OnEnablePage`.
+  SetReferImage();
   if (!fsm.m_PlayGameOffline) CNetworkManager::m_Instance->CheckPlayfabLoginAndLastCall();
   AdMasterSettings::instance->CheckAndShowBannerAd(m_pageID);
 }
@@ -139,6 +147,9 @@ void UIMenu::SetSelectedProp() const {
 void UIMenu::SetVersionNo(bool _isAdAvailble) const {
   const Vec2 place = _isAdAvailble ? kVersionPlaceAboveBanner : kVersionPlace;
   GetObject().At<Widget>("TxtVersionNo").SetAnchoredPosition(place);
+  // The bar of Play, the side buttons and the cannon button rises with the label. The label sits under Play, and the
+  // banner is taller than the gap below the buttons: left where they are, Play and Daily would lie partly under the
+  // banner, where a tap reaches the ad and not the button, and the lifted label would cover Play.
   GetObject().At<Widget>("BottomBar").SetAnchoredPosition(place);
   GetObject().At<Text>("TxtVersionNo").SetText(NetworkConstant::VersionLabel());
 }
@@ -151,6 +162,10 @@ void UIMenu::CheckReferAndSetImage() const {
     fsm.GrantCannon(GameConstants::referPropId);
   }
 
+  SetReferImage();
+}
+
+void UIMenu::SetReferImage() const {
   const bool ownsCannon = UserData().CheckPropBuy(GameConstants::referPropId);
   const Object& button = GetObject().At("BottomBar/LeftSideBtns/BtnRefer");
   button.At("ImgReferCoin").SetActive(ownsCannon);
