@@ -130,6 +130,22 @@ TEST_F(Menu, PlayStartsTheSelectedLevelButNeverOneThatIsNotReached) {
   Play("until page UIGame\nexpect level 2\nrestart\nto menu\nswipe up\ntap BtnPlay\nuntil page UIGame\nexpect level 1");
 }
 
+TEST_F(Menu, TheTutorialAndLoadingPagesJoinTheMenusCanvasAndLeaveItWithTheMenu) {
+  const auto canvasOf = [](EUIPageId id) { return CUIManager::Instance().GetPageByID(id)->GetObject().Parent(); };
+  LoadMenuAs("level=2");
+  Play("to menu");
+  for (const EUIPageId id : {EUIPageId::FTUE_PAGE, EUIPageId::LOADING_PAGE}) {
+    EXPECT_EQ(canvasOf(id), MenuManager::instance->uIManager_OverLey.Get()) << EnumName(id);
+  }
+  // Play hands them back before the scene goes, and the next menu takes them again.
+  Play("tap BtnPlay\nwait 0.05");
+  for (const EUIPageId id : {EUIPageId::FTUE_PAGE, EUIPageId::LOADING_PAGE}) {
+    EXPECT_EQ(canvasOf(id), Fsm().CommonCanvas.Get()) << EnumName(id);
+  }
+  Play("until page UIGame\nto menu");
+  EXPECT_EQ(canvasOf(EUIPageId::LOADING_PAGE), MenuManager::instance->uIManager_OverLey.Get());
+}
+
 TEST_F(Menu, TheBoardBringsTheMapBackToTheLevelItWasOpenedFrom) {
   const auto expectOnLevel = [&](int level) {
     ExpectCameraAt(level);

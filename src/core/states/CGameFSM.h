@@ -72,6 +72,8 @@ class CGameFSM final : public CFSM {
 
   Ref<AppController> m_APPController;
   Ref<CUIManager> m_UIManager;
+  /// The canvas of the pages that outlive the scenes.
+  Ref<Object> CommonCanvas;
   Ref<CAssetBundleManager> m_AsetBundleManager;
   Ref<CLocalNotification> m_LocalNotification;
   /// Shown only in a debug build.

@@ -85,6 +85,7 @@ void BuildMenuScene(Object& root, const Settings& /*settings*/) {
 
   Object& canvas = top.AddChild("UIManager_Overley");
   canvas.Add<Canvas>();
+  manager.uIManager_OverLey = canvas;
   UIMenu& menu = AddMainMenu(canvas);
   menu.m_menuObject = BuildMapNodes(map);
   menu.m_camera = manager.menuCamera->GetObject();

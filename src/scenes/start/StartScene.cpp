@@ -126,6 +126,7 @@ void BuildStartScene(Object& root, const Settings& settings) {
   AddService<UIPopupsHandler>(root);
 
   CGameFSM& fsm = BuildStateMachine(root, settings);
+  fsm.CommonCanvas = canvas;
   fsm.m_APPController = hub;
   BuildBackendLink(fsm, settings);
   BuildEngagement(hub, fsm, settings);

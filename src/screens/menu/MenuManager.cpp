@@ -95,12 +95,24 @@ void MenuManager::ChooseFirstLevelShown() {
 
 void MenuManager::OnMenuStart() {
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().AddPageIntoList(page.Get(), page->m_pageID);
-  // The tutorial hints and the loading page stay on the common canvas, which is drawn over every scene's canvas: they
-  // come out over this scene's pages just as they would as the last children of its own canvas.
+  MoveSharedPages(*uIManager_OverLey);
   AudioManager::instance().AddClips(clips);
   CGameFSM::Instance().ChangeToMainMenuState();
   EnableMenuEnvirnment();
   CGameFSM::PlayMusic(GameConstants::natureType, true);
+}
+
+void MenuManager::MoveSharedPages(Object& canvas) {
+  for (const EUIPageId id : {EUIPageId::FTUE_PAGE, EUIPageId::LOADING_PAGE}) {
+    if (CUIPage* page = CUIManager::Instance().GetPageByID(id))
+      page->GetObject().SetParent(canvas, Object::Keep::LocalPose);
+  }
+}
+
+void MenuManager::OnDisable() {
+  // Leaving through `LoadGameScene` has put them back already. Any other way out of the scene would otherwise take the
+  // app's tutorial hints and loading page down with it.
+  MoveSharedPages(*CGameFSM::Instance().CommonCanvas);
 }
 
 void MenuManager::EnableMenuEnvirnment() const {
@@ -117,8 +129,9 @@ void MenuManager::EnableCannonStoreEnvirnment() const {
 void MenuManager::UnloadMainMenu() {
   CGameFSM::Instance().ChangeToLoadingState();
   for (const Ref<CUIPage>& page : m_ScenePages) CUIManager::Instance().RemovePageFromList(page.Get(), page->m_pageID);
-  // The tutorial hints and the loading page never left the common canvas. Nor is there a memory collection to run
-  // before the next scene: this scene's objects are freed as it is unloaded.
+  // Back before the scene goes, which would take them along. Nor is there a memory collection to run before the next
+  // scene: this scene's objects are freed as it is unloaded.
+  MoveSharedPages(*CGameFSM::Instance().CommonCanvas);
   AudioManager::instance().RemoveClips(clips);
 }
 

@@ -27,6 +27,8 @@ class MenuManager final : public Component {
   void LoadGameScene();
   void LoadMainMenuScene();
 
+  /// The scene's canvas, whose children are its pages.
+  Ref<Object> uIManager_OverLey;
   Ref<CannonsStore> cannonsStore;
   Ref<Object> menuEnvirnment;
   Ref<Camera> menuCamera;
@@ -41,6 +43,8 @@ class MenuManager final : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnFirstFrame() override;
+  /// The scene is going, by whatever way it was left: the two pages that it holds as a guest are handed back first.
+  void OnDisable() override;
   /// The debug keys.
   void OnFrame(float frameSeconds) override;
 
@@ -52,6 +56,8 @@ class MenuManager final : public Component {
   static void CheckReferandearnpop();
   void OnMenuStart();
   void UnloadMainMenu();
+  /// The tutorial hints and the loading page: the scene's pages while it shows, the common canvas's between scenes.
+  static void MoveSharedPages(Object& canvas);
 };
 
 }  // namespace orbitra
