@@ -131,10 +131,21 @@ TEST_F(GamePagesTest, SlowTimeEndsByItselfOrWithThePause) {
   StartLevel("slowtime=2");
   int stops = 0;
   UIGame::OnSlowTimerStop.Add(&owner, [&] { ++stops; });
+  const Object& button = Page(EUIPageId::UIGame).At("Powerup/BtnSlowRing");
+  // While it runs, the countdown takes the place of the button's picture, and the count shows what is left.
+  const auto expectRunning = [&](bool isRunning) {
+    EXPECT_EQ(button.At("Icon").IsShown(), !isRunning);
+    EXPECT_EQ(button.At("ImgFill").IsShown(), isRunning);
+    EXPECT_TRUE(button.At("TxtSTBG").IsShown());
+  };
   Play("tap BtnSlowRing\nwait 14.8");
   EXPECT_FALSE(drive::CanTap("BtnSlowRing"));
   EXPECT_EQ(stops, 0);
-  Play("wait 0.4\ntap BtnSlowRing\ntap BtnPause");
+  expectRunning(true);
+  EXPECT_EQ(button.At<Text>("TxtSTBG/Text").GetText(), "1");
+  Play("wait 0.4");
+  expectRunning(false);
+  Play("tap BtnSlowRing\ntap BtnPause");
   EXPECT_EQ(stops, 2);
   EXPECT_EQ(Audio().VolumeOf("slow_time"), 0);
 }
@@ -175,30 +186,46 @@ TEST_F(GamePagesTest, TheWinPageNamesTheWonLevelAfterTheRatingDialog) {
   EXPECT_TRUE(Page(EUIPageId::UIWinGame).At("FireworksLeft").IsShown());
 }
 
-TEST_F(GamePagesTest, TheFireworksCanBeSetOffAgainAfterAPause) {
+TEST_F(GamePagesTest, TheFireworksWaitForTheEndOfTheCountUpThroughAPauseOfTheApp) {
   Open(PathOf({Stack(2)}));
-  Play("play stage\ntap BtnNoThanks\nuntil page UIWinGame\nwait 2");
-  Object& page = Page(EUIPageId::UIWinGame);
-  ASSERT_TRUE(page.At("FireworksLeft").IsShown());
-  page.Require<UIWinGame>().StartRoutine(page.Require<UIWinGame>().ShowFireworks());
-  const auto fireworksShown = [&] {
-    return std::pair(page.At("FireworksLeft").IsShown(), page.At("FireworksRight").IsShown());
+  Rules().Rateus_Devide_By_LevelNo = 0;
+  Play("play stage\ntap BtnNoThanks\nuntil page UIWinGame");
+  const Object& page = Page(EUIPageId::UIWinGame);
+  const int total = PlayerDataHandler::playerData.currTotalScore;
+  ASSERT_GT(total, 0);
+  const auto expectCounting = [&](bool isCounting) {
+    const int shown = std::stoi(TextOn(EUIPageId::UIWinGame, "Score/TxtCurrScore"));
+    EXPECT_EQ(shown < total, isCounting) << shown;
+    EXPECT_EQ(page.At("FireworksLeft").IsShown(), !isCounting);
+    EXPECT_EQ(page.At("FireworksRight").IsShown(), !isCounting);
   };
-  EXPECT_EQ(fireworksShown(), std::pair(false, false));
-  driver.Wait(0.9f);
-  EXPECT_EQ(fireworksShown(), std::pair(false, false));
-  driver.Wait(0.2f);
-  EXPECT_EQ(fireworksShown(), std::pair(true, true));
+  // The time away counts for nothing: the count goes on where it stood.
+  Play("wait 0.4\nbackground\nclock +30\nforeground");
+  expectCounting(true);
+  Play("wait 0.5");
+  expectCounting(true);
+  Play("wait 0.2");
+  expectCounting(false);
 }
 
-TEST_F(GamePagesTest, TheKaboomButtonShowsItsVideoOfferOrItsCount) {
-  StartLevel("kaboom=2");
+TEST_F(GamePagesTest, AnArmedKaboomDimsItsButtonAndIsCountedOffOnlyWhenItsBallIsSpent) {
+  StartLevel("kaboom=1");
+  GameConstants::propKaboom = 0;
+  UIGame::Find()->DisplayKaboom();
   const Object& button = Page(EUIPageId::UIGame).At("Powerup/BtnKaboom");
-  for (const bool isEmpty : {true, false, true}) {
-    UIGame::Find()->CheckKaboomEmpty(isEmpty);
-    EXPECT_EQ(button.At("VIdeoIcon").IsActive(), isEmpty);
-    EXPECT_EQ(button.At("TxtPUBG").IsActive(), !isEmpty);
-  }
+  const auto expectButton = [&](bool isOffer, const std::string& count, float alpha) {
+    EXPECT_EQ(button.At("VIdeoIcon").IsShown(), isOffer);
+    EXPECT_TRUE(button.At("TxtPUBG").IsShown());
+    EXPECT_EQ(button.At<Text>("TxtPUBG/Text").GetText(), count);
+    EXPECT_EQ(button.At<Widget>("Icon").Alpha(), alpha);
+  };
+  Play("tap BtnKaboom");
+  expectButton(false, "1", 0.5f);
+  EXPECT_FALSE(drive::CanTap("BtnKaboom"));
+  // Spent, the last one gives way to the offer of a video for each grant left.
+  Play("press 0.5 0.5\nwait 0.04\nrelease\nwait 2\nexpect kaboom 0");
+  expectButton(true, std::to_string(Rules().Rv_Powerup_Max_Count), 1);
+  EXPECT_TRUE(drive::CanTap("BtnKaboom"));
 }
 
 TEST_F(GamePagesTest, TheMarkerColumnRisesWithTheCountOfSubLevels) {
@@ -333,6 +360,18 @@ TEST_F(GamePagesTest, AContinuePastTheEndOfThePriceTableIsFree) {
   Rules().SubLevelRetryCoin.clear();
   GameConstants::currSubLevel = 1;
   EXPECT_EQ(page.GetRequiredCoin(), 20);
+}
+
+TEST(GameOverPage, OnlyADebugBuildCountsTheContinuesForItsProgressionMail) {
+  for (const bool isDebug : {false, true}) {
+    SCOPED_TRACE(isDebug ? "debug" : "release");
+    PlayedGame game;
+    game.Open(PathOf({Stack(5), Stack(2)}));
+    Game::Fsm().m_DebugBuild = isDebug;
+    game.Play("play fail ring");
+    game.Continue();
+    EXPECT_EQ(InGameHandler::Get().progressionLevel.progressionSubLevelList.at(0).retryCount, isDebug ? 1 : 0);
+  }
 }
 
 TEST(GameOverPage, AValueTypedInIsReadAsAWholeNumberOrRefused) {

@@ -44,6 +44,8 @@ void UIGame::PowerUpButton::Display(int total) const {
   const bool offersVideo = total <= 0 && Rules().Rv_Powerup_On_Off == 1;
   const int count = std::max(offersVideo ? videosLeft : total, 0);
   videoIcon->SetActive(offersVideo);
+  // Beside an offer of videos the box is left as it is.
+  if (!offersVideo || count == 0) countBox->SetActive(true);
   txtCount->SetNumber(count);
   SetDimmed(count == 0);
 }
@@ -63,6 +65,11 @@ void UIGame::FindPowerUps() {
   kaboom_.Find(bar.At("BtnKaboom"), "TxtPUBG");
   slowTime_.Find(bar.At("BtnSlowRing"), "TxtSTBG");
   imgSlowTimeFill = bar.At<Image>("BtnSlowRing/ImgFill");
+  powerupSlowTimesImages = {slowTime_.art->GetObject()};
+}
+
+void UIGame::ShowSlowTimeArt(bool shown) const {
+  for (const Ref<Object>& art : powerupSlowTimesImages) art->SetActive(shown);
 }
 
 void UIGame::OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData::*count,
@@ -143,9 +150,11 @@ void UIGame::OnClickBtnSlowRingTime() {
   firebaseManager().LogEvent(FirebaseEvents::BTN_CLICK_EVENT, FirebaseEvents::BTN_CLICK_PARAMETER, "gp_slowtime");
   PlaySound(SoundType::SlowTimePowerupUse);
   OnSlowTimerStart.Raise(GameConstants::currSubLevel);
-  slowTime_.txtCount->GetObject().Parent()->SetActive(false);
+  ShowSlowTimeArt(false);
   StartRingSlowTime();
   Spend(GameConstants::propSlowTime, &InGameData::m_SlowTime, UserDataHnadler::OfflineDataType::SLOWTIME);
+  // The count stays in view beside the countdown, so it tells what is left now, not what there was.
+  DisplaySlowTimer();
 }
 
 void UIGame::StartRingSlowTime() {
@@ -167,7 +176,7 @@ void UIGame::StopSlowTimer() {
   imgSlowTimeFill->SetActive(false);
   AudioManager::instance().StopLoopSound(SoundType::SlowTimePowerupUse);
   Log::Info("Stop timer");
-  slowTime_.txtCount->GetObject().Parent()->SetActive(true);
+  ShowSlowTimeArt(true);
   DisplaySlowTimer();
   slowTime_.button->SetInteractable(true);
   OnSlowTimerStop.Raise();

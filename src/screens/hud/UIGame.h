@@ -119,8 +119,7 @@ class UIGame final : public LevelPage {
   void FindPowerUps();
   void OnClickBtnKaboom();
   /// Spends the armed kaboom, the cannon's own first. Once, wherever the kaboom ball's flight ends: on a tile, on a
-  /// core
-  /// (`CylinderCollideBall`) or out of play.
+  /// cylinder's core or out of play.
   void ResetKaboomPowerup();
   void DisarmKaboom();
   /// Whether the kaboom button may be pressed; slow time's is left alone.
@@ -128,6 +127,8 @@ class UIGame final : public LevelPage {
   void PlayKaboomSound(bool plays);
   void OnClickBtnSlowRingTime();
   void StartRingSlowTime();
+  /// The slow-time button's picture, which the countdown replaces while slow time runs.
+  void ShowSlowTimeArt(bool shown) const;
   void CountDownSlowTime(float stepSeconds);
   void OfferPowerUp(PowerUpButton& powerUp, VideoKind kind, int InGameData::*count, std::string_view offlineMessage);
   int KaboomsOnOffer() const;
@@ -145,6 +146,7 @@ class UIGame final : public LevelPage {
   Ref<Widget> levelGridParent;
   Ref<Widget> rtPowerup;
   Ref<Image> imgSlowTimeFill;
+  std::vector<Ref<Object>> powerupSlowTimesImages;
   Ref<Object> btnSkipp;
   /// By sub-level.
   std::vector<Ref<SubLevel>> subLevels;

@@ -149,7 +149,10 @@ Routine UIGameOver::Revive() {
   co_await Seconds{kReviveSeconds};
   GameUIHandler::instance->HideSimpleLoading();
   OnContinue.Raise(GameConstants::currSubLevel);
-  ++InGameHandler::Get().progressionLevel.progressionSubLevelList.at(GameConstants::currSubLevel).retryCount;
+  // The count is for the progression mail of a debug build, and is kept only there.
+  if (m_GameFSM().m_DebugBuild) {
+    ++InGameHandler::Get().progressionLevel.progressionSubLevelList.at(GameConstants::currSubLevel).retryCount;
+  }
   m_GameFSM().ChangeToGameState();
 }
 
