@@ -15,6 +15,8 @@ void CSwipeManager::OnFrame(float /*frameSeconds*/) {
   if (!input.WasPointerReleased() || !fingerDown) return;
 
   const Vec2 travel = input.PointerPosition() - *std::exchange(fingerDown, std::nullopt);
+  // A swipe is named by the way the finger went, never by the way the content is pushed: a finger that moves right
+  // raises `OnSwipeRight`. The cannon offer's carousel is bound on that understanding, so that it follows the finger.
   if (std::abs(travel.x) > swipeThreshold) (travel.x > 0 ? OnSwipeRight : OnSwipeLeft).Raise();
   if (std::abs(travel.y) > swipeThreshold) (travel.y > 0 ? OnSwipeUp : OnSwipeDown).Raise();
 }

@@ -14,11 +14,15 @@ constexpr float kLandingDistance = 0.01f;
 }  // namespace
 
 void CoinAnimation::OnEnable() {
+  SetPosition();
+  GetObject().SetLocalScale(firstScale_);
+}
+
+void CoinAnimation::SetPosition() {
   Random& random = Engine::Get().effectsRandom;
   const int xPos = random.Range(-kScatter, kScatter);
   const int yPos = random.Range(-kScatter, kScatter);
   GetObject().Require<Widget>().SetAnchoredPosition({xPos, yPos});
-  GetObject().SetLocalScale(firstScale_);
 }
 
 void CoinAnimation::OnFixedStep(float stepSeconds) {

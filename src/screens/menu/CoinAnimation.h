@@ -14,6 +14,9 @@ class CoinAnimation final : public Component {
   CoinAnimation(Object& target, float speed, float reducedSize)
       : target(target), speed(speed), reducedSize(reducedSize) {}
 
+  /// Puts the coin at a random spot around its parent's middle, where its flight begins.
+  void SetPosition();
+
  private:
   void OnCreate() override { firstScale_ = GetObject().LocalScale(); }
   void OnEnable() override;
