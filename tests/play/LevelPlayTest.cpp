@@ -445,6 +445,10 @@ TEST(Level, BadContentIsNamed) {
     edit(level.subLevels.back());
     EXPECT_THAT(CheckLevel(level).Error(), AllOf(HasSubstr("sub-level 2"), HasSubstr(fault)));
   }
+  for (const int tiles : {3, 31}) {
+    EXPECT_THAT(CheckLevel(PathOf({TowerOf(8, tiles)})).Error(), HasSubstr(fmt::format("cannot have {} tiles", tiles)));
+  }
+  for (const int tiles : {4, 10, 30}) EXPECT_TRUE(CheckLevel(PathOf({TowerOf(8, tiles)})));
   EXPECT_FALSE(CheckLevel(PathOf(std::vector(8, Stack(4)))));
   EXPECT_FALSE(CheckTutorial(PathOf({WithoutRings(Stack(4))}), 0));
 }
