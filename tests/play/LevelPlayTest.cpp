@@ -1,6 +1,7 @@
 #include "core/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
@@ -8,6 +9,8 @@
 #include "play/balls/CannonHandler.h"
 #include "play/effects/WaterEffect.h"
 #include "play/levels/BaseHandler.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/GameMapManager.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
@@ -368,6 +371,28 @@ TEST(Effects, SplashesComeFromAPoolOfTenInTurnAndAreHiddenWithTheLevel) {
   std::string shown;
   for (const ParticleSystem* splash : pool) shown += splash->GetObject().IsActive() ? '#' : '.';
   EXPECT_EQ(shown, "..#.......");
+}
+
+TEST(Level, OneOfNoNatureStandsOnTheSeasLayoutsButIsDressedAsTheDesert) {
+  struct Case {
+    NatureType nature;
+    int layout;
+    bool isDesert;
+  };
+  for (const Case& test :
+       {Case{NatureType::Water, 0, false}, Case{NatureType::Desert, 3, true}, Case{NatureType::None, 0, true}}) {
+    SCOPED_TRACE(fmt::format("nature {}", static_cast<int>(test.nature)));
+    PlayedGame game;
+    game.Prepare(PathOf({Stack(4)}));
+    game.Fsm().menuMapLevelList.at(PlayedGame::kLevel - 1).m_nature = test.nature;
+    game.Enter();
+    game.Play("play shots 0");
+    const Base& base = *InGameHandler::Get().baseHandler->baseList.at(0);
+    EXPECT_EQ(InGameHandler::Get().gameMapManager->mapNo, test.layout);
+    EXPECT_EQ(base.groundDesert->IsActive(), test.isDesert);
+    EXPECT_NE(base.groundWater->IsActive(), test.isDesert);
+    EXPECT_EQ(base.baseObject->GetMaterial(), GameManager::instance->circleLevelMat.at(test.isDesert ? 0 : 1));
+  }
 }
 
 TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
