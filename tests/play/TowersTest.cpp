@@ -231,6 +231,32 @@ TEST(Towers, AFailedStackSinksOutOfSightWithItsGiftBoxAndStandsAgainAfterAContin
   }
 }
 
+TEST(Towers, AStacksTwoBurstsTakeTurnsWhereTheBottomTileStandsAndSpinAsTheSubLevel) {
+  for (const bool isIsland : {false, true}) {
+    SCOPED_TRACE(isIsland ? "island" : "path");
+    PlayedGame game;
+    const std::vector bases{WithoutRings(Stack(6)), WithoutRings(Stack(1))};
+    game.Open(isIsland ? IslandOf(bases) : PathOf(bases));
+    const auto columns = game.CurrentBase().GetObject().GetAllInChildren<SingleTowerNew>();
+    const Object& column =
+        (*std::ranges::find(columns, SingleTowerNew::Role::Single, &SingleTowerNew::role))->GetObject();
+    const std::vector<Object*> bursts{&column.At("TileEffectBurst1"), &column.At("TileEffectBurst2")};
+    const Vec3 bottom = Tiles().at(0)->GetObject().Position();
+    for (const char* shown : {".#", "#.", ".#"}) {
+      game.Play("play shots 1");
+      std::string marks;
+      for (const Object* burst : bursts) {
+        marks += burst->At("Shape").IsActive() ? '#' : '.';
+        EXPECT_NEAR(burst->Position().y, bottom.y, 1e-3);
+        EXPECT_NEAR(glm::distance(Vec3{burst->Position().x, 0, burst->Position().z}, Vec3{bottom.x, 0, bottom.z}), 0,
+                    1e-3);
+        EXPECT_FLOAT_EQ(burst->Get<RotateTile>()->rotationSpeed, 30);
+      }
+      EXPECT_EQ(marks, shown);
+    }
+  }
+}
+
 TEST(Towers, EachHitOnTheCoinSpinsTheTowerFasterInTheSenseItTurns) {
   for (const auto& [type, sense] :
        {std::pair{TowerRotationType::ClockWise, 1.0f}, {TowerRotationType::AntiClockWise, -1.0f}}) {

@@ -46,7 +46,7 @@ int CoreTower::DeactivateBox(int tileIndex, int count) {
 }
 
 void CoreTower::Remove(Tile& tile) {
-  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, tile.GetObject().Position());
+  tileEffect.at(bursts_++ % tileEffect.size())->PlayAt(tile, tile.GetObject().Position());
   tile.SetActive(false);
 }
 
