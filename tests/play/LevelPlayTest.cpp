@@ -373,6 +373,17 @@ TEST(Effects, SplashesComeFromAPoolOfTenInTurnAndAreHiddenWithTheLevel) {
   EXPECT_EQ(shown, "..#.......");
 }
 
+TEST(Level, APathBasesDiscIsWidenedForItsColoursAndOtherCountsLeaveItAsItIs) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(2), Stack(2)}));
+  const Base& base = *InGameHandler::Get().baseHandler->baseList.at(1);
+  const Object& disc = base.baseObject->GetObject();
+  for (const auto& [colors, width] : {std::pair(3, 1.1f), {1, 1.1f}, {2, 1.0f}, {6, 1.0f}, {4, 1.2f}, {5, 1.2f}}) {
+    base.WidenDisc(colors);
+    EXPECT_EQ(disc.LocalScale(), Vec3(width, 1, width)) << colors << " colours";
+  }
+}
+
 TEST(Level, OneOfNoNatureStandsOnTheSeasLayoutsButIsDressedAsTheDesert) {
   struct Case {
     NatureType nature;
