@@ -165,6 +165,11 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   ASSERT_EQ(models.size(), catalogue) << "one model a cannon, however often it is asked for";
   EXPECT_EQ(std::ranges::count_if(models, [](const Cannon* model) { return model->GetObject().IsActive(); }), 1);
   EXPECT_TRUE(rig.selectedCannon->GetObject().IsActive());
+  for (const Cannon* model : models) {
+    EXPECT_EQ(model->m_Thumbnail, CannonHandler::GetThumbnailSprite(model->ID));
+    EXPECT_EQ(model->m_PropNameSprite, CannonHandler::GetPropNameSprite(model->ID));
+  }
+  EXPECT_EQ(CannonHandler::GetThumbnailSprite(-1), "");
 
   Cannon* const madeAhead = *std::ranges::find_if(models, [](const Cannon* model) { return model->ID == 3; });
   Game::Fsm().m_playerData.m_propID = 3;

@@ -25,6 +25,9 @@ class GameManager final : public Component {
   MaterialPtr GroundMaterial() const;
 
   Ref<InGameHandler> inGameHandler;
+  /// Holders for copies of cannon models: the store's, and the one that the player's rig carries in play.
+  Ref<Object> m_storeCannonParent;
+  Ref<Object> m_gameCannonParent;
   std::vector<Ref<CUIPage>> m_ScenePages;
   SceneClips m_SceneClips;
   /// The desert's ground, then the water's.
