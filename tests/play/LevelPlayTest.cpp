@@ -181,6 +181,15 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   EXPECT_EQ(rig.modelHolder->GetAllInChildren<Cannon>().size(), catalogue - 1) << "the one given up is gone";
 }
 
+TEST(Cannon, OneThatTheCatalogueLacksGivesWayToTheFirstCannonWhoseBallsMove) {
+  PlayedGame game;
+  game.Prepare(PathOf({Stack(4)}), "cannon=0");
+  game.Fsm().m_playerData.m_propID = 99;
+  game.Enter();
+  game.Play("play shots 2\nexpect tiles 2");
+  EXPECT_EQ(game.Fsm().m_playerData.m_propID, GameConstants::s_DefaultPropID);
+}
+
 TEST(Cannon, TheLastCatalogueEntryGivesThePowerUpsAndOneWithoutAModelLeavesTheModelShown) {
   PlayedGame game;
   game.Prepare(PathOf({Stack(4)}), "cannon=3");
