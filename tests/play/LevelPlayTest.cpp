@@ -1,6 +1,7 @@
 #include "core/data/PlayerData.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "play/PlayFixture.h"
 #include "play/balls/Ball.h"
@@ -8,6 +9,8 @@
 #include "play/balls/CannonHandler.h"
 #include "play/effects/WaterEffect.h"
 #include "play/levels/BaseHandler.h"
+#include "play/levels/GameManager.h"
+#include "play/levels/GameMapManager.h"
 #include "play/levels/LevelCheck.h"
 #include "play/levels/LevelInPlay.h"
 #include "play/rings/RingsHandler.h"
@@ -162,6 +165,11 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   ASSERT_EQ(models.size(), catalogue) << "one model a cannon, however often it is asked for";
   EXPECT_EQ(std::ranges::count_if(models, [](const Cannon* model) { return model->GetObject().IsActive(); }), 1);
   EXPECT_TRUE(rig.selectedCannon->GetObject().IsActive());
+  for (const Cannon* model : models) {
+    EXPECT_EQ(model->m_Thumbnail, CannonHandler::GetThumbnailSprite(model->ID));
+    EXPECT_EQ(model->m_PropNameSprite, CannonHandler::GetPropNameSprite(model->ID));
+  }
+  EXPECT_EQ(CannonHandler::GetThumbnailSprite(-1), "");
 
   Cannon* const madeAhead = *std::ranges::find_if(models, [](const Cannon* model) { return model->ID == 3; });
   Game::Fsm().m_playerData.m_propID = 3;
@@ -171,6 +179,15 @@ TEST(Cannon, ModelsMadeAheadWaitHiddenAndTheRigTakesTheEquippedOne) {
   EXPECT_TRUE(madeAhead->GetObject().IsActive());
   game.driver.RunFrame();
   EXPECT_EQ(rig.modelHolder->GetAllInChildren<Cannon>().size(), catalogue - 1) << "the one given up is gone";
+}
+
+TEST(Cannon, OneThatTheCatalogueLacksGivesWayToTheFirstCannonWhoseBallsMove) {
+  PlayedGame game;
+  game.Prepare(PathOf({Stack(4)}), "cannon=0");
+  game.Fsm().m_playerData.m_propID = 99;
+  game.Enter();
+  game.Play("play shots 2\nexpect tiles 2");
+  EXPECT_EQ(game.Fsm().m_playerData.m_propID, GameConstants::s_DefaultPropID);
 }
 
 TEST(Cannon, TheLastCatalogueEntryGivesThePowerUpsAndOneWithoutAModelLeavesTheModelShown) {
@@ -370,6 +387,39 @@ TEST(Effects, SplashesComeFromAPoolOfTenInTurnAndAreHiddenWithTheLevel) {
   EXPECT_EQ(shown, "..#.......");
 }
 
+TEST(Level, APathBasesDiscIsWidenedForItsColoursAndOtherCountsLeaveItAsItIs) {
+  PlayedGame game;
+  game.Open(PathOf({Stack(2), Stack(2)}));
+  const Base& base = *InGameHandler::Get().baseHandler->baseList.at(1);
+  const Object& disc = base.baseObject->GetObject();
+  for (const auto& [colors, width] : {std::pair(3, 1.1f), {1, 1.1f}, {2, 1.0f}, {6, 1.0f}, {4, 1.2f}, {5, 1.2f}}) {
+    base.WidenDisc(colors);
+    EXPECT_EQ(disc.LocalScale(), Vec3(width, 1, width)) << colors << " colours";
+  }
+}
+
+TEST(Level, OneOfNoNatureStandsOnTheSeasLayoutsButIsDressedAsTheDesert) {
+  struct Case {
+    NatureType nature;
+    int layout;
+    bool isDesert;
+  };
+  for (const Case& test :
+       {Case{NatureType::Water, 0, false}, Case{NatureType::Desert, 3, true}, Case{NatureType::None, 0, true}}) {
+    SCOPED_TRACE(fmt::format("nature {}", static_cast<int>(test.nature)));
+    PlayedGame game;
+    game.Prepare(PathOf({Stack(4)}));
+    game.Fsm().menuMapLevelList.at(PlayedGame::kLevel - 1).m_nature = test.nature;
+    game.Enter();
+    game.Play("play shots 0");
+    const Base& base = *InGameHandler::Get().baseHandler->baseList.at(0);
+    EXPECT_EQ(InGameHandler::Get().gameMapManager->mapNo, test.layout);
+    EXPECT_EQ(base.groundDesert->IsActive(), test.isDesert);
+    EXPECT_NE(base.groundWater->IsActive(), test.isDesert);
+    EXPECT_EQ(base.baseObject->GetMaterial(), GameManager::instance->circleLevelMat.at(test.isDesert ? 0 : 1));
+  }
+}
+
 TEST(Score, TheTimeBonusIsAddedAndTheLatestResultKept) {
   struct Case {
     float seconds;
@@ -445,6 +495,10 @@ TEST(Level, BadContentIsNamed) {
     edit(level.subLevels.back());
     EXPECT_THAT(CheckLevel(level).Error(), AllOf(HasSubstr("sub-level 2"), HasSubstr(fault)));
   }
+  for (const int tiles : {3, 31}) {
+    EXPECT_THAT(CheckLevel(PathOf({TowerOf(8, tiles)})).Error(), HasSubstr(fmt::format("cannot have {} tiles", tiles)));
+  }
+  for (const int tiles : {4, 10, 30}) EXPECT_TRUE(CheckLevel(PathOf({TowerOf(8, tiles)})));
   EXPECT_FALSE(CheckLevel(PathOf(std::vector(8, Stack(4)))));
   EXPECT_FALSE(CheckTutorial(PathOf({WithoutRings(Stack(4))}), 0));
 }

@@ -90,9 +90,10 @@ TEST(Tiles, APlainBallOfAnotherColourFailsOnlyWhereItTouchesNoOtherTile) {
     int failures;
     int hits;
   };
-  // The bottom tiles take colours 0 and 1; colour 2 is on neither.
-  for (const Case& test : {Case{Aim::Middle, 1, true, 1, 0}, Case{Aim::Border, 2, true, 0, 0},
-                           Case{Aim::Border, 1, true, 0, 1}, Case{Aim::Middle, 0, false, 0, 1}}) {
+  // The bottom tiles take colours 0 and 1; colour 2 is on neither. Play stopped by an earlier failure changes nothing.
+  for (const Case& test :
+       {Case{Aim::Middle, 1, true, 1, 0}, Case{Aim::Border, 2, true, 0, 0}, Case{Aim::Border, 1, true, 0, 1},
+        Case{Aim::Middle, 0, false, 0, 1}, Case{Aim::Middle, 1, false, 1, 0}}) {
     SCOPED_TRACE(fmt::format("aim {}, colour {}, in play {}", static_cast<int>(test.aim), test.color, test.isInPlay));
     PlayedGame game;
     game.Open(PathOf({WithoutRings(Stack(6))}));
@@ -177,13 +178,30 @@ TEST(Towers, ACoreMetAfterTheLastTileOnAPathLeavesTheTowerCleared) {
 }
 
 TEST(Towers, CurvedTilesFillTheMiddleRowThenUpwardsThenDownwards) {
-  for (const std::vector<float>& rows : {std::vector{0.0f}, {0, 1, -1}, {0.5f, 1.5f, -0.5f, -1.5f}}) {
+  struct Case {
+    int tiles;
+    std::vector<float> rows;
+  };
+  // A count that is no multiple of 4 is laid as the next multiple, its last row short at the foot.
+  for (const Case& test : {Case{4, {0}}, Case{12, {0, 1, -1}}, Case{16, {0.5f, 1.5f, -0.5f, -1.5f}},
+                           Case{10, {0, 1, -1}}, Case{30, {0.5f, 1.5f, 2.5f, 3.5f, -0.5f, -1.5f, -2.5f, -3.5f}}}) {
+    SCOPED_TRACE(fmt::format("{} tiles", test.tiles));
     PlayedGame game;
-    game.Open(PathOf({TowerOf(8, 4 * static_cast<int>(rows.size()))}));
-    const float rowHeight = 1.1f / static_cast<float>(rows.size());
+    game.Open(PathOf({TowerOf(8, test.tiles)}));
+    const float rowHeight = 1.1f / static_cast<float>(test.rows.size());
+    ASSERT_EQ(std::ssize(Tiles()), test.tiles);
     for (const Tile* tile : Tiles()) {
-      EXPECT_NEAR(tile->GetObject().LocalPosition().y, rows.at(tile->index / 4) * rowHeight, 1e-4);
+      EXPECT_NEAR(tile->GetObject().LocalPosition().y, test.rows.at(tile->index / 4) * rowHeight, 1e-4);
     }
+  }
+}
+
+TEST(Towers, CurvedTilesOfAShortLastRowStayWithinReach) {
+  for (const int tiles : {10, 30}) {
+    SCOPED_TRACE(fmt::format("{} tiles", tiles));
+    PlayedGame game;
+    game.Open(PathOf({TowerOf(8, tiles, 3)}), "cannon=0");
+    game.Play("play level\nexpect reached 4");
   }
 }
 
@@ -210,6 +228,32 @@ TEST(Towers, AFailedStackSinksOutOfSightWithItsGiftBoxAndStandsAgainAfterAContin
     game.Continue();
     EXPECT_EQ(holder.LocalPosition().y, 0);
     EXPECT_NEAR(highestShown(), standing - static_cast<float>(shots) * tileHeight, 1e-3);
+  }
+}
+
+TEST(Towers, AStacksTwoBurstsTakeTurnsWhereTheBottomTileStandsAndSpinAsTheSubLevel) {
+  for (const bool isIsland : {false, true}) {
+    SCOPED_TRACE(isIsland ? "island" : "path");
+    PlayedGame game;
+    const std::vector bases{WithoutRings(Stack(6)), WithoutRings(Stack(1))};
+    game.Open(isIsland ? IslandOf(bases) : PathOf(bases));
+    const auto columns = game.CurrentBase().GetObject().GetAllInChildren<SingleTowerNew>();
+    const Object& column =
+        (*std::ranges::find(columns, SingleTowerNew::Role::Single, &SingleTowerNew::role))->GetObject();
+    const std::vector<Object*> bursts{&column.At("TileEffectBurst1"), &column.At("TileEffectBurst2")};
+    const Vec3 bottom = Tiles().at(0)->GetObject().Position();
+    for (const char* shown : {".#", "#.", ".#"}) {
+      game.Play("play shots 1");
+      std::string marks;
+      for (const Object* burst : bursts) {
+        marks += burst->At("Shape").IsActive() ? '#' : '.';
+        EXPECT_NEAR(burst->Position().y, bottom.y, 1e-3);
+        EXPECT_NEAR(glm::distance(Vec3{burst->Position().x, 0, burst->Position().z}, Vec3{bottom.x, 0, bottom.z}), 0,
+                    1e-3);
+        EXPECT_FLOAT_EQ(burst->Get<RotateTile>()->rotationSpeed, 30);
+      }
+      EXPECT_EQ(marks, shown);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
@@ -34,6 +36,9 @@ class Cannon final : public Component {
   Ref<Animator> animatorCannon;
   Ref<Object> plane;
   Ref<Object> kaboomPowerupEffect;
+  /// The names of its store thumbnail and of the picture of its name.
+  std::string m_Thumbnail;
+  std::string m_PropNameSprite;
 
  private:
   void OnEnable() override;

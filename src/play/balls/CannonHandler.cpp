@@ -105,6 +105,10 @@ void CannonHandler::SelecedCannon() {
 
 void CannonHandler::ResetCannons(bool shown) const { selectedCannon->SetActive(shown); }
 
+std::string CannonHandler::GetThumbnailSprite(int id) { return CGameFSM::Instance().GetThumbnailSprite(id); }
+
+std::string CannonHandler::GetPropNameSprite(int id) { return CGameFSM::Instance().GetPropNameSprite(id); }
+
 void CannonHandler::AddCannon(int id) {
   if (id < 0 || id >= std::ssize(cannonModels)) return;
   const auto isMade = [id](const Ref<Cannon>& cannon) { return cannon && cannon->ID == id; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -20,6 +21,9 @@ class CannonHandler final : public Component {
   void MoveObject();
   /// Makes a cannon's model ahead of its first use, hidden in the holder, from where the rig takes it when equipped.
   void AddCannon(int id);
+  /// The names of a built-in cannon's pictures; empty for an unknown cannon.
+  static std::string GetThumbnailSprite(int id);
+  static std::string GetPropNameSprite(int id);
 
   Ref<Cannon> selectedCannon;
   /// By cannon id. A cannon that has no model of its own takes the first.

@@ -14,21 +14,24 @@ constexpr Vec3 kLastScale{1.7f, 0.02f, 1.7f};
 
 }  // namespace
 
-void TileEffectHandler::Play(const Tile& tile, Vec3 position, float spin) {
-  GetObject().SetPosition(position);
-  rotateTile->rotationSpeed = spin;
-  spray->SetMaterial(tile.GetColor());
+void TileEffectHandler::Play(const MaterialPtr& color) {
+  spray->SetMaterial(color);
   spray->Play();
 
   Object& shape = mRTileEffect->GetObject();
-  mRTileEffect->SetMesh(tile.meshRenderer->GetMesh());
-  mRTileEffect->SetMaterial(tile.GetColor());
-  shape.SetRotation(tile.GetObject().Rotation());
+  mRTileEffect->SetMaterial(color);
   shape.SetLocalScale(kFirstScale);
   shape.SetActive(true);
   swell_.Stop();
   swell_ =
       TweenScale(shape, kLastScale, {kSwellSeconds, Ease::OutQuad, {this, [this] { mRTileEffect->SetActive(false); }}});
+}
+
+void TileEffectHandler::PlayAt(const Tile& tile, Vec3 position) {
+  GetObject().SetPosition(position);
+  mRTileEffect->SetMesh(tile.meshRenderer->GetMesh());
+  mRTileEffect->GetObject().SetRotation(tile.GetObject().Rotation());
+  Play(tile.GetColor());
 }
 
 }  // namespace orbitra

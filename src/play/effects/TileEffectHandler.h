@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace orbitra {
@@ -9,14 +10,17 @@ class ParticleSystem;
 class RotateTile;
 class Tile;
 
-/// The burst of a tile: its shape swells and flattens where it stood, in a spray of its colour.
+/// The burst of a tile: its shape swells and flattens, in a spray of its colour.
 class TileEffectHandler final : public Component {
  public:
-  /// While it swells it turns about its own upright at `spin` degrees a second.
-  void Play(const Tile& tile, Vec3 position, float spin = 0);
+  /// Where the burst stands, with the shape and the turn that it has been given.
+  void Play(const MaterialPtr& color);
+  /// Where the tile stands, with its shape and its turn.
+  void PlayAt(const Tile& tile, Vec3 position);
 
   Ref<MeshRenderer> mRTileEffect;
   Ref<ParticleSystem> spray;
+  /// Turns the burst about its own upright.
   Ref<RotateTile> rotateTile;
 
  private:

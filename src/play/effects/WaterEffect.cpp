@@ -13,14 +13,16 @@ constexpr std::size_t kMaxLength = 10;
 }  // namespace
 
 void WaterEffect::OnBallOutSide(const Ball& ball) {
-  // A level of no nature is dressed as the sea, its grounds and its world alike, so its splash is the sea's too.
-  const bool isWater = GameConstants::natureType != NatureType::Desert;
+  // A level of no nature is dressed as the desert, so a ball falls into sand there.
+  const bool isWater = GameConstants::natureType == NatureType::Water;
   if (waterEffectList.size() < kMaxLength) {
     waterEffectList.emplace_back((isWater ? waterSplash : sandSplash).Instantiate(GetObject()));
   }
   ParticleSystem& splash = *waterEffectList.at(waterEffectIndex);
   waterEffectIndex = (waterEffectIndex + 1) % kMaxLength;
 
+  // Where the ball fell, on the sea's surface. Its own place in its pool's frame would put the splash beside the pool
+  // rather than the ball, since the pools stand on the bases and the cannon.
   const Vec3 landing = ball.GetObject().Position();
   splash.GetObject().SetPosition({landing.x, GetObject().Position().y, landing.z});
   splash.SetActive(true);

@@ -19,9 +19,6 @@ constexpr float kGameOverDelay = 1.5f;
 /// Until the player has learnt to aim, a tower begins with this many tiles of one colour.
 constexpr int kBeginnersPlainTiles = 2;
 
-/// The disc widens with the rings above it, which grow with the count of colours.
-float DiscWidth(int colors) { return colors >= 4 ? 1.2f : colors == 3 ? 1.1f : 1.0f; }
-
 }  // namespace
 
 void Base::SetMiddleBox(int subLevel) const {
@@ -87,8 +84,7 @@ void BaseHandler::ResetLevel() const {
 void BaseHandler::SetLevelScale() {
   ResetLevel();
   for (const Ref<Base>& base : baseList) {
-    const float width = DiscWidth(SubLevelAt(base->index).no_of_colors);
-    base->baseObject->GetObject().SetLocalScale({width, 1, width});
+    base->WidenDisc(SubLevelAt(base->index).no_of_colors);
     base->SetActive(true);
   }
 }

@@ -29,21 +29,6 @@ constexpr float kGameOverDelay = 2;
 constexpr int kAllRunning = 0;
 constexpr int kCurrentCompleted = 1;
 
-/// Across, as on a path; none for a count of colours that a sub-level should not have.
-std::optional<float> DiscWidth(int colors) {
-  switch (colors) {
-    case 2:
-      return 1.0f;
-    case 3:
-      return 1.1f;
-    case 4:
-    case 5:
-      return 1.2f;
-    default:
-      return std::nullopt;
-  }
-}
-
 BallPool& CentralPool() { return *InGameHandler::Get().cannonHandler->cBallHandler; }
 
 }  // namespace
@@ -146,9 +131,7 @@ void CircularModeHandler::SetCurrentSubLevel(int index) const {
 void CircularModeHandler::SetLevelScale(int index) const {
   const int colors = SubLevelAt(index).no_of_colors;
   Log::Info("noof color : {}", colors);
-  if (const std::optional<float> width = DiscWidth(colors)) {
-    cBaseList.at(index)->baseObject->GetObject().SetLocalScale({*width, 1, *width});
-  }
+  cBaseList.at(index)->WidenDisc(colors);
 }
 
 bool CircularModeHandler::IsTileCollisionCompleted(int index) const {

@@ -13,6 +13,9 @@ namespace orbitra {
 namespace {
 
 constexpr float kLeaveSeconds = 0.1f;
+/// In `circleLevelMat`.
+constexpr int kDesertGround = 0;
+constexpr int kWaterGround = 1;
 
 }  // namespace
 
@@ -52,7 +55,7 @@ Routine GameManager::LoadMenuSoon() {
 }
 
 MaterialPtr GameManager::GroundMaterial() const {
-  return circleLevelMat.at(GameConstants::natureType == NatureType::Desert ? 0 : 1);
+  return circleLevelMat.at(GameConstants::natureType == NatureType::Water ? kWaterGround : kDesertGround);
 }
 
 }  // namespace orbitra

@@ -21,10 +21,13 @@ class GameManager final : public Component {
   /// Sends what waits in the offline store to the backend in one request, if it may go now.
   static void UpdateOfflineData();
   bool IsLeaving() const { return isLeaving_; }
-  /// For the discs and the island, by the level's nature.
+  /// For the discs and the island: the water's on the sea, and the desert's on a level of any other nature.
   MaterialPtr GroundMaterial() const;
 
   Ref<InGameHandler> inGameHandler;
+  /// Holders for copies of cannon models: the store's, and the one that the player's rig carries in play.
+  Ref<Object> m_storeCannonParent;
+  Ref<Object> m_gameCannonParent;
   std::vector<Ref<CUIPage>> m_ScenePages;
   SceneClips m_SceneClips;
   /// The desert's ground, then the water's.

@@ -25,6 +25,8 @@ constexpr int kHiddenKind = 5;
 const std::vector<CGameMapData>& Layouts() { return CGameFSM::Instance().m_GameMapData.m_GameMapDataList; }
 
 bool IsDesert() { return GameConstants::natureType == NatureType::Desert; }
+/// A level of no nature stands on the sea's layouts, but every other level is dressed as the desert.
+bool IsWater() { return GameConstants::natureType == NatureType::Water; }
 
 int LayoutIndex() {
   if (IsCircularLevel()) return kCircularLayout;
@@ -34,10 +36,11 @@ int LayoutIndex() {
 }
 
 /// The kind of piece that stands for a record of that type: the sea's own pieces and the desert's take each other's
-/// place with the nature.
+/// place with the nature. A level of no nature gets the desert's too, rather than keeping the sea's life of the sea's
+/// layouts: that would stand in the sand around it.
 int GetItemType(int type) {
   if (type != kWaterOnlyKind && type != kDesertOnlyKind) return type;
-  return IsDesert() ? kDesertOnlyKind : kWaterOnlyKind;
+  return IsWater() ? kWaterOnlyKind : kDesertOnlyKind;
 }
 
 void Pose(Object& object, Vec3 position, Vec3 angles, Vec3 scale) {
@@ -59,7 +62,7 @@ Status GameMapManager::CheckLayout() {
 void GameMapManager::CreateGameMap() {
   InGameHandler& game = InGameHandler::Get();
   game.inGameObjects.emplace_back(
-      game.gameEnvirnment->BuildChild("World", [this](Object& world) { addWorld(world, IsDesert()); }));
+      game.gameEnvirnment->BuildChild("World", [this](Object& world) { addWorld(world, !IsWater()); }));
 
   mapNo = LayoutIndex();
   const std::vector<Ref<Base>>& bases = game.baseHandler->baseList;
@@ -82,9 +85,9 @@ void GameMapManager::PlaceBase(const CMapData& record) {
   Pose(base.GetObject(), record.m_pos, record.m_eulerAngle, record.m_scale);
   path.AddBaseObject(base);
 
-  base.groundWater->SetActive(!IsDesert());
-  base.groundDesert->SetActive(IsDesert());
-  Pose(IsDesert() ? *base.groundDesert : *base.groundWater, record.m_GPos, record.m_GRot, record.m_GScale);
+  base.groundWater->SetActive(IsWater());
+  base.groundDesert->SetActive(!IsWater());
+  Pose(IsWater() ? *base.groundWater : *base.groundDesert, record.m_GPos, record.m_GRot, record.m_GScale);
   base.baseObject->SetMaterial(GameManager::instance->GroundMaterial());
 }
 
@@ -96,7 +99,7 @@ void GameMapManager::PlaceScenery(const CMapData& record, int number) {
   game.inGameObjects.emplace_back(game.gameEnvirnment->BuildChild("Scenery", [&](Object& piece) {
     Pose(piece, record.m_pos, record.m_eulerAngle, record.m_scale);
     if (kind == kHiddenKind) return piece.SetActive(false);
-    addScenery(piece, kind, IsDesert(), number);
+    addScenery(piece, kind, !IsWater(), number);
   }));
 }
 

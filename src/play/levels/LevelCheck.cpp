@@ -11,6 +11,7 @@ constexpr int kTutorialTiles = 4;
 
 struct TileRule {
   int multipleOf = 1;
+  int least = 1;
   int most = 1000;
   bool mustBob = false;
 };
@@ -28,7 +29,8 @@ std::optional<TileRule> TileRuleOf(TowerType kind) {
     case TowerType::TOWER6:
       return TileRule{.most = 6, .mustBob = true};
     case TowerType::TOWER8:
-      return TileRule{.multipleOf = 4, .most = 28, .mustBob = true};
+      // A count that is no multiple of 4 leaves its last row short, below the others.
+      return TileRule{.least = 4, .most = 30, .mustBob = true};
     default:
       return std::nullopt;
   }
@@ -40,7 +42,7 @@ Status CheckTower(const SubLevels& sub) {
   const int kind = static_cast<int>(sub.tower_type);
   const std::optional<TileRule> rule = TileRuleOf(sub.tower_type);
   if (!rule) return Failure{fmt::format("there is no tower of kind {}", kind)};
-  if (!IsWithin(sub.no_of_tiles, 1, rule->most) || sub.no_of_tiles % rule->multipleOf != 0) {
+  if (!IsWithin(sub.no_of_tiles, rule->least, rule->most) || sub.no_of_tiles % rule->multipleOf != 0) {
     return Failure{fmt::format("a tower of kind {} cannot have {} tiles", kind, sub.no_of_tiles)};
   }
   if (!IsWithin(sub.total_no_shape, TileType::TileShape_1, TileType::TileShape_7)) {

@@ -9,7 +9,8 @@ namespace orbitra {
 
 const Level& LevelInPlay();
 const SubLevels& SubLevelAt(int baseIndex);
-/// Read where it is needed, so no piece keeps a copy of a value that could go stale (`SetGameData`).
+/// Read where it is needed. The pieces have no `SetGameData` that copies the tuning when they are switched on, so
+/// none keeps a value that could go stale.
 const CGameData& Tuning();
 bool IsCircularLevel();
 /// A whole number from `least` up to but not including `limit`, from the draws of play.

@@ -1,9 +1,11 @@
 #include "play/levels/PlayBase.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/services/AudioManager.h"
 #include "platform/base/Log.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Widgets.h"
 #include "play/balls/Ball.h"
@@ -39,6 +41,25 @@ void PlayBase::BuildSubLevel(const std::vector<MaterialPtr>& colors) {
   ballController->CreatingBalls(kind, colors);
   towerHandler->SelectTower(kind, colors);
   SetTileCounterText(0);
+}
+
+void PlayBase::WidenDisc(int colors) const {
+  std::optional<float> width;
+  switch (colors) {
+    case 2:
+      width = 1.0f;
+      break;
+    case 3:
+      width = 1.1f;
+      break;
+    case 4:
+    case 5:
+      width = 1.2f;
+      break;
+    default:
+      break;
+  }
+  if (width) baseObject->GetObject().SetLocalScale({*width, 1, *width});
 }
 
 void PlayBase::SetTileCounterText(int removedTiles) {

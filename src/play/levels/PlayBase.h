@@ -38,6 +38,9 @@ class PlayBase : public Component {
   int RemainingTiles() const { return remainingTiles; }
   /// The pool that fires at this base: its own on a path, the central one on the island.
   BallPool& FiringPool() const;
+  /// Widens the disc with the rings above it, which grow with the count of colours: 2 to 5. Another count leaves the
+  /// disc as it is.
+  void WidenDisc(int colors) const;
 
   int index = 0;
   Ref<TowerHandler> towerHandler;

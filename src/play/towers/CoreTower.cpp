@@ -46,7 +46,7 @@ int CoreTower::DeactivateBox(int tileIndex, int count) {
 }
 
 void CoreTower::Remove(Tile& tile) {
-  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, tile.GetObject().Position());
+  tileEffect.at(bursts_++ % tileEffect.size())->PlayAt(tile, tile.GetObject().Position());
   tile.SetActive(false);
 }
 
@@ -56,6 +56,7 @@ int CoreTower::Blast(const std::vector<Ref<Tile>>& order, int count) {
     if (removed >= count) break;
     if (!tile->GetObject().IsActive()) continue;
     GetBase().ballController->RemoveMaterial(tile->GetColor());
+    LogBlasted(*tile);
     Remove(*tile);
     ++removed;
   }
@@ -65,8 +66,12 @@ int CoreTower::Blast(const std::vector<Ref<Tile>>& order, int count) {
 void CoreTower::CheckBallMaterial() const {
   const Tile* first = FirstStanding(boxList);
   if (first == nullptr) return;
-  Log::Info("i : {} Box material : {}", first->index, first->GetColor()->name);
+  LogStanding(*first);
   CorrectQueue(first->GetColor());
+}
+
+void CoreTower::LogStanding(const Tile& tile) const {
+  Log::Info("i : {} Box material : {}", tile.index, tile.GetColor()->name);
 }
 
 void CoreTower::CorrectQueue(const MaterialPtr& color) const {
@@ -83,6 +88,7 @@ void CoreTower::CorrectQueue(const MaterialPtr& color) const {
 void CoreTower::ReCreatingTilesAndBallMat() {
   const Tile* first = FirstStanding(boxList);
   if (first == nullptr) return;
+  LogStanding(*first);
   for (int ball = 0; ball < kQueueLength; ++ball) GetBase().ballController->AddMaterial(first->GetColor());
 }
 

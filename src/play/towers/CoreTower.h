@@ -37,6 +37,10 @@ class CoreTower : public Tower {
   static const Tile* FirstStanding(const std::vector<Ref<Tile>>& tiles);
   void CheckBallMaterial() const;
   void CorrectQueue(const MaterialPtr& color) const;
+  /// The developer log's line for the tile that the queue follows.
+  virtual void LogStanding(const Tile& tile) const;
+  /// The developer log's line for a tile that a kaboom takes.
+  virtual void LogBlasted(const Tile&) const {}
   /// Refills the queue and lets play go on at once.
   void OnContinue() override;
 

@@ -19,6 +19,8 @@ constexpr int kMaxLength = 30;
 /// Each tile is turned this far against the one below.
 constexpr float kTileAngle = 10;
 constexpr float kRisingSpin = 400;
+/// The second half stack is turned this far against the first.
+constexpr float kHalfTurn = 180;
 /// The share of a tile's height by which the gift box sits below the middle of the next tile's place.
 constexpr float kGiftSeat = 0.4f;
 
@@ -78,6 +80,29 @@ void SingleTowerNew::CreatingTiles(const std::vector<MaterialPtr>& colors) {
     GameConstants::coinHeight = giftBox->Require<MeshRenderer>().WorldBounds().Size().y / 2;
   }
   SetTilesPosition();
+  SetTileEffects();
+}
+
+void SingleTowerNew::SetTileEffectPosition() const {
+  // A half stack's bursts are placed too, not left where the scene put them: one height cannot serve both the path,
+  // whose tiles stand on the base, and the island, whose tiles stand at its foot.
+  for (const Ref<TileEffectHandler>& burst : tileEffect) {
+    Object& object = burst->GetObject();
+    if (IsCircularLevel()) {
+      object.SetLocalPosition({});
+    } else {
+      object.SetLocalY(pathLevelTileEffectYPos);
+    }
+  }
+}
+
+void SingleTowerNew::SetTileEffects() const {
+  const MeshPtr shape = tileList.empty() ? nullptr : tileList.front()->meshRenderer->GetMesh();
+  for (const Ref<TileEffectHandler>& burst : tileEffect) {
+    burst->mRTileEffect->SetMesh(shape);
+    if (role != Role::Single) burst->GetObject().SetLocalEuler({0, role == Role::SecondHalf ? kHalfTurn : 0, 0});
+    burst->rotateTile->rotationSpeed = SubLevel().tower_rotation_speed;
+  }
 }
 
 MeshPtr SingleTowerNew::GetTileMeshRenderer() const {
@@ -96,7 +121,7 @@ void SingleTowerNew::PutOnTop(Tile& tile, int colorIndex) {
   tile.index = colorIndex;
   tile.SetColorAndMesh(materialList.at(colorIndex));
   tile.GetObject().SetLocalPosition({0, height, 0});
-  tile.GetObject().SetLocalEuler({0, role == Role::Single ? twist : role == Role::SecondHalf ? 180 : 0, 0});
+  tile.GetObject().SetLocalEuler({0, role == Role::Single ? twist : role == Role::SecondHalf ? kHalfTurn : 0, 0});
   tile.SetActive(true);
   height += space;
   if (giftBox) giftBox->SetLocalPosition({0, height + GameConstants::coinHeight - space * kGiftSeat, 0});
@@ -128,18 +153,16 @@ void SingleTowerNew::OnHit(Ball&, Tile& tile, int removed) {
 }
 
 void SingleTowerNew::AfterBallCollideWithTile(const Tile& tile, int removed) {
-  // The holder has dropped already.
-  TileEffect(tile, tile.GetObject().Position() + kUp * space * static_cast<float>(removed));
+  // Recycling may put the hit tile back on top in another colour.
+  const MaterialPtr color = tile.GetColor();
   for (int count = 0; count < removed; ++count) RemoveAndAddTile();
   CheckMaterial();
+  TileEffect(color);
   onShortened.Raise();
 }
 
-void SingleTowerNew::TileEffect(const Tile& tile, Vec3 place) {
-  // A burst turns with the tower while it swells, in the sense the tower turns now. The tower of a half stack carries
-  // it round itself.
-  const float spin = m_TowerRotateHandler ? m_TowerRotateHandler->m_RotateTile->rotationSpeed : 0;
-  tileEffect.at(bursts_++ % tileEffect.size())->Play(tile, place, spin);
+void SingleTowerNew::TileEffect(const MaterialPtr& color) const {
+  tileEffect.at(tileCounter % 2 == 1 ? 1 : 0)->Play(color);
 }
 
 void SingleTowerNew::OnEnablePowerUps(int count) const {

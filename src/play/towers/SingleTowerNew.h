@@ -67,9 +67,11 @@ class SingleTowerNew final : public Tower {
   /// By tile shape; empty where the template's own mesh serves.
   std::vector<MeshPtr> tileMeshes;
   Template<Object> giftBoxTemplate;
-  /// They take turns, so that a quick second hit does not cut the first burst short. A burst goes to where its tile
-  /// stood, as for every kind of tower, so none is placed ahead (`SetTileEffectPosition`).
+  /// Two, which take turns by the count of tiles gone, so that a quick second hit does not cut the first burst short.
+  /// They stand where the bottom tile does.
   std::vector<Ref<TileEffectHandler>> tileEffect;
+  /// The bursts' local height on a path, where the bottom tile stands on the base.
+  float pathLevelTileEffectYPos = 0.131f;
 
  private:
   void OnHit(Ball& ball, Tile& tile, int removed) override;
@@ -78,6 +80,12 @@ class SingleTowerNew final : public Tower {
   void OnContinue() override;
   void BallCollideCoin() override;
   void OnCompleted() override { parentTile->Reset(); }
+  void OnShown() override { SetTileEffectPosition(); }
+
+  /// Puts the bursts where the bottom tile stands: on the base's top on a path, and at the foot on an island.
+  void SetTileEffectPosition() const;
+  /// Gives the bursts the tiles' shape or turn, and the sub-level's spin.
+  void SetTileEffects() const;
 
   void CreatingTiles(const std::vector<MaterialPtr>& colors);
   /// The shape of the sub-level's tiles; none where the template's own serves.
@@ -86,7 +94,8 @@ class SingleTowerNew final : public Tower {
   void SetTilesPositionAfterContinue();
   void PutOnTop(Tile& tile, int colorIndex);
   void AfterBallCollideWithTile(const Tile& tile, int removed);
-  void TileEffect(const Tile& tile, Vec3 place);
+  /// Bursts the one whose turn the count of tiles gone makes it.
+  void TileEffect(const MaterialPtr& color) const;
   void RemoveAndAddTile();
   void CheckMaterial() const;
   void Rise(bool isContinue);
@@ -102,7 +111,6 @@ class SingleTowerNew final : public Tower {
   /// Where the next tile goes, and the height of one.
   float height = 0;
   float space = 0;
-  int bursts_ = 0;
   /// This column sank for the last failure. A tower is built once, so none has to be told its kind and have this
   /// cleared (`SetCurrentTower`).
   bool hasFailed_ = false;

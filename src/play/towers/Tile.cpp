@@ -67,9 +67,9 @@ int Tile::CheckPowerUps(const Ball& ball) {
 Routine Tile::AfterCollideCheckGameOver(Ref<Ball> ball) {
   // A ball on the border of two tiles touches both, and is forgiven.
   co_await NextFrame{};
-  // A run fails once: another ball's wrong tile in the same moment must neither vibrate the phone again nor put the
-  // game-over page off.
-  if (!ball || ball->counter != 1 || !GameConstants::isIngame) co_return;
+  // A failure that comes while play is stopped by another still counts: the game-over page then waits from the later
+  // one.
+  if (!ball || ball->counter != 1) co_return;
   Log::Info("*****AfterCollideCheckGameOver******");
   OnGameOver.Raise(*ball, *this);
 }

@@ -69,6 +69,7 @@ void Tower::OnEnable() {
   });
   Listen(LevelController::OnSubLevelCompleted, &Tower::OnCompleted);
   Listen(LevelController::OnLevelCompleted, &Tower::OnCompleted);
+  OnShown();
 }
 
 void Tower::OnDisable() { StopListening(); }

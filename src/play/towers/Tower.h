@@ -57,6 +57,8 @@ class Tower : public TileHolder {
   virtual void OnTilesCleared() {}
   /// A sub-level of the path, or the level, is done.
   virtual void OnCompleted() {}
+  /// The tower has been switched on, and listens.
+  virtual void OnShown() {}
 };
 
 }  // namespace orbitra

@@ -1,5 +1,6 @@
 #include "play/towers/TowerEight.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/rings/RingsHandler.h"
 #include "play/towers/TowerMotions.h"
@@ -28,10 +29,12 @@ void TowerEight::Build(const std::vector<MaterialPtr>& colors) {
 }
 
 void TowerEight::SetPositionAndMaterial(const std::vector<MaterialPtr>& colors) {
-  const int rows = static_cast<int>(colors.size()) / kTilesPerRow;
+  // A short last row counts as a row, as if the tower had the next multiple of 4 with the last few missing. Spread over
+  // the full rows only, it would stand below the core, where on a path no ball reaches it and the stage cannot end.
+  const int rows = (static_cast<int>(colors.size()) + kTilesPerRow - 1) / kTilesPerRow;
   const float height = MRCylinder->WorldBounds().Size().y / static_cast<float>(rows);
-  // The tiles are made as they are laid, one for each colour, rather than a set of `TowerEightTotalTiles` ahead
-  // (`LoadTiles`); the level check keeps their count within what the core has room for.
+  // The tiles are made as they are laid, one for each colour, rather than a set of `TowerEightTotalTiles`, thirty, made
+  // ahead (`LoadTiles`): the level check keeps their count between 4 and that.
   for (int place = 0; place < std::ssize(colors); ++place) {
     const int row = place / kTilesPerRow;
     const int quarter = place % kTilesPerRow + (row == 0 ? 1 : 0);
@@ -45,6 +48,10 @@ void TowerEight::SetPositionAndMaterial(const std::vector<MaterialPtr>& colors) 
 void TowerEight::ReCreatingTilesAndBallMat() {
   if (FirstStanding(boxList) != nullptr) ShowCore();
   CoreTower::ReCreatingTilesAndBallMat();
+}
+
+void TowerEight::LogStanding(const Tile& tile) const {
+  Log::Info("i : {} Box material : {}", tile.index, tile.GetObject().Name());
 }
 
 void TowerEight::ShowCore() const {

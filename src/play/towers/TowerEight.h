@@ -28,6 +28,7 @@ class TowerEight final : public CoreTower {
   void OnFailure(Tile*) override { HideCore(); }
   void OnTilesCleared() override;
   void BallCollideCoin() override { SpinFaster(); }
+  void LogStanding(const Tile& tile) const override;
 
   void SetPositionAndMaterial(const std::vector<MaterialPtr>& colors);
   void ShowCore() const;

@@ -89,7 +89,9 @@ void TowerFour::BallCollideWithCyclinder(const Ball& ball) const {
   // A ball that missed the boxes is followed by another colour, if an arm offers one.
   for (const Ref<L_Shape>& arm : lShapesList) {
     const Tile* lowest = FirstStanding(arm->boxList);
-    if (lowest != nullptr && lowest->GetColor() != ball.GetBallMaterial()) return CorrectQueue(lowest->GetColor());
+    if (lowest == nullptr) continue;
+    LogStanding(*lowest);
+    if (lowest->GetColor() != ball.GetBallMaterial()) return CorrectQueue(lowest->GetColor());
   }
   CheckBallMaterial();
 }
@@ -129,5 +131,24 @@ void TowerFour::OnContinue() {
 }
 
 void TowerFour::OnTilesCleared() { GetObject().SetLocalY(StandingHeight()); }
+
+std::pair<int, int> TowerFour::PlaceOf(const Tile& box) const {
+  for (int arm = 0; arm < std::ssize(lShapesList); ++arm) {
+    const std::vector<Ref<Tile>>& boxes = lShapesList[arm]->boxList;
+    const auto place = std::ranges::find(boxes, &box, &Ref<Tile>::Get);
+    if (place != boxes.end()) return {arm, static_cast<int>(place - boxes.begin())};
+  }
+  return {-1, -1};
+}
+
+void TowerFour::LogStanding(const Tile& box) const {
+  const auto [arm, place] = PlaceOf(box);
+  Log::Info("i : {}  j : {} Box material : {}", arm, place, box.GetColor()->name);
+}
+
+void TowerFour::LogBlasted(const Tile& box) const {
+  const auto [arm, place] = PlaceOf(box);
+  Log::Info("******Disable object  t4*********{}    {}", arm, place);
+}
 
 }  // namespace orbitra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Curve.h"
@@ -58,6 +59,10 @@ class TowerFour final : public CoreTower {
   void OnFailure(Tile*) override { BoxParentDownEffect(); }
   void OnContinue() override;
   void OnTilesCleared() override;
+  void LogStanding(const Tile& box) const override;
+  void LogBlasted(const Tile& box) const override;
+  /// The box's arm, by its place in `lShapesList`, and its place on the arm from the bottom.
+  std::pair<int, int> PlaceOf(const Tile& box) const;
 
   void SetBoxColor(const std::vector<MaterialPtr>& colors);
   int DeactivateObject(int count);

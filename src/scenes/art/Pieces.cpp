@@ -55,6 +55,10 @@ void AddRingEdge(Object& edge, float degrees) {
   AddModel(edge, "ring_edge");
 }
 
+std::string CannonThumbnailName(int id) { return fmt::format("cannons/{}", id); }
+
+std::string CannonNamePictureName(int id) { return fmt::format("cannon_names/{}", id); }
+
 void AddCannonModel(Object& cannon, int id) {
   AddModel(cannon, fmt::format("cannons/{}", id));
   cannon.Add<Animator>("animations/Cannon");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -21,5 +23,8 @@ void AddRingEdge(Object& edge, float degrees);
 
 /// The model of the cannon with that id, and its `Animator`.
 void AddCannonModel(Object& cannon, int id);
+/// The names of the cannon's store thumbnail and of the picture of its name, for `Sprite::Named`.
+std::string CannonThumbnailName(int id);
+std::string CannonNamePictureName(int id);
 
 }  // namespace orbitra

@@ -25,6 +25,8 @@ Template<Cannon> CannonTemplate(int id) {
             cannon.animatorCannon = model.Require<Animator>();
             cannon.plane = model.At("PlaneProp");
             cannon.kaboomPowerupEffect = model.At("Body/Kaboom");
+            cannon.m_Thumbnail = CannonThumbnailName(id);
+            cannon.m_PropNameSprite = CannonNamePictureName(id);
           }};
 }
 

@@ -120,6 +120,8 @@ void BuildGameScene(Object& root, const Settings& /*settings*/) {
   manager.circleLevelMat = Palette::Grounds();
   manager.m_SceneClips = BuildSceneAudio(root, AudioOwner::Game);
   manager.inGameHandler = AddPlayField(root);
+  manager.m_gameCannonParent = manager.inGameHandler->cannonHandler->modelHolder;
+  manager.m_storeCannonParent = root.AddChild("StoreCannons");
 
   Object& overlay = root.AddChild("UIManager_Overley");
   overlay.Add<Canvas>(0);

@@ -66,6 +66,7 @@ SingleTowerNew& AddColumn(Object& object, SingleTowerNew::Role role, Template<Ti
   column.role = role;
   column.tileTemplate = std::move(tileTemplate);
   column.tileEffect = {AddTileBurst(object, "TileEffectBurst1"), AddTileBurst(object, "TileEffectBurst2")};
+  column.pathLevelTileEffectYPos = Sizes::kFiringY;
 
   auto& holder = object.AddChild("ParentTile").Add<ParentTile>();
   holder.singleTower = column;

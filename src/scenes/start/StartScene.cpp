@@ -23,6 +23,7 @@
 #include "scenes/Pages.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/Scenes.h"
+#include "scenes/art/Pieces.h"
 #include "scenes/game/GamePages.h"
 #include "scenes/start/Engagement.h"
 #include "scenes/start/StartScene.h"
@@ -102,7 +103,7 @@ CGameFSM& BuildStateMachine(Object& root, const Settings& settings) {
   fsm.m_AsetBundleManager->m_bLoadFromAssetbundle = settings.thumbnailBundles;
   fsm.m_BrandImageData = {{"Orbitra", "brand/orbitra"}};
   for (int id = 0; id < kBuiltInCannons; ++id) {
-    fsm.myGameCannonList.push_back({id, fmt::format("cannons/{}", id), fmt::format("cannon_names/{}", id)});
+    fsm.myGameCannonList.push_back({id, CannonThumbnailName(id), CannonNamePictureName(id)});
   }
   return fsm;
 }
