@@ -5,6 +5,7 @@
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/SaveJsonFile.h"
+#include "core/services/ToastManager.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
 #include "support/UnreadableFiles.h"
@@ -194,6 +195,43 @@ TEST(StoredFiles, OneThatCannotBeReadForTheMomentIsLeftAsItIsForALaterRun) {
     scores[score.StatisticName] = score.Value;
   }
   EXPECT_EQ(scores["G_L1"], 300);
+}
+
+/// What the player gains offline while one of the offline records cannot be read waits in memory: it reaches the
+/// backend once the network is back, and the player hears meanwhile that it is not saved. The records wait, all of
+/// them, for a run that reads them all, since each counts what the others count.
+TEST(StoredFiles, GainsMadeWhileAnOfflineRecordCannotBeReadReachTheBackendOnceAndThePlayerIsTold) {
+  for (const char* name : {GameConstants::s_OfflineData, GameConstants::s_OfflineUserInventoryData}) {
+    SCOPED_TRACE(name);
+    Game game;
+    game.StartAs("coins=5");
+    game.Play("network off");
+    Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+    const Path folder = SaveJsonFile::ConnectionTypeFolder();
+    const std::map<Path, std::string> before = {
+        {folder / GameConstants::s_OfflineData, *ReadFile(folder / GameConstants::s_OfflineData)},
+        {folder / GameConstants::s_OfflineUserInventoryData,
+         *ReadFile(folder / GameConstants::s_OfflineUserInventoryData)}};
+    {
+      const UnreadableFiles unreadable({folder / name});
+      game.Play("network on");
+      game.Restart();
+      game.Play("to menu\nnetwork off");
+      Game::Fsm().UpdateCurrency(3, CurrencyType::Coins, "Add");
+      game.driver.WaitUntil(
+          [] {
+            return AppController::Instance().toastManager->Message() == "Progress not saved: a file cannot be read";
+          },
+          "the player to be told");
+      game.Play("network on");
+      Game::Fsm().SyncOfflineData();
+      game.Play("wait 1\nexpect server.coins 8");
+      game.driver.Kill();
+    }
+    for (const auto& [file, content] : before) EXPECT_EQ(*ReadFile(file), content) << file;
+    game.Restart();
+    game.Play("expect server.coins 10\nexpect coins 10");
+  }
 }
 
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {

@@ -116,6 +116,10 @@ void DeleteFile(std::string_view name) {
   ProtectedFile::Remove(ConnectionTypeFolder() / name);
 }
 
+bool CouldNotRead(std::string_view name) { return ProtectedFile::IsUnread(ConnectionTypeFolder() / name); }
+
+void LeaveAsItIs(std::string_view name) { ProtectedFile::LeaveAsItIs(ConnectionTypeFolder() / name); }
+
 void DeleteAllFile() {
   const Path folder = ConnectionTypeFolder();
   std::vector<Path> files;
