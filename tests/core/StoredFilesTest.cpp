@@ -234,6 +234,47 @@ TEST(StoredFiles, GainsMadeWhileAnOfflineRecordCannotBeReadReachTheBackendOnceAn
   }
 }
 
+/// A save of several files that a kill cut short, and whose journal cannot be read at the next start, waits for a run
+/// that can read it. Until then the files that it would finish are not taken as they are, or the change that it settles
+/// would count again.
+TEST(StoredFiles, SavesCutShortWhoseJournalCannotBeReadWaitAndCountOnce) {
+  Game game;
+  game.StartAs("coins=5");
+  game.Play("network off");
+  Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+  const Path folder = SaveJsonFile::ConnectionTypeFolder();
+  const Path journal = folder / "UnfinishedSaves";
+  const auto filesIn = [&] {
+    std::map<Path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files[entry.path()] = *ReadFile(entry);
+    return files;
+  };
+  // As a kill would leave them just after the journal was written.
+  std::map<Path, std::string> cutShort;
+  WatchFileChanges([&](const Path& changed) {
+    if (changed == journal && cutShort.empty()) cutShort = filesIn();
+  });
+  game.Play("network on");
+  Game::Fsm().SyncOfflineData();
+  game.Play("wait 1\nexpect server.coins 7");
+  WatchFileChanges({});
+  game.driver.Kill();
+  ASSERT_TRUE(cutShort.contains(journal));
+  std::filesystem::remove_all(folder);
+  for (const auto& [file, content] : cutShort) ASSERT_TRUE(WriteFile(file, content));
+
+  {
+    const UnreadableFiles unreadable({journal});
+    game.Restart();
+    game.Play("to menu\nexpect coins 7\nwait 1\nexpect server.coins 7");
+    game.driver.Kill();
+  }
+  EXPECT_EQ(filesIn(), cutShort);
+  game.Restart();
+  game.Play("expect coins 7\nexpect server.coins 7");
+  EXPECT_FALSE(FileExists(journal)) << "the saves were finished";
+}
+
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
   const CapturedLog log;
   Game game({.settings = {.debug = true}});

@@ -59,6 +59,15 @@ void FinishUnfinishedSaves(const Path& folder) {
   const Path journal = folder / kUnfinishedSaves;
   if (!FileExists(journal)) return;
   const Result<std::string> text = ReadFile(journal);
+  if (!text && FileExists(journal)) {
+    // The files that it lists are as they were before those saves, which the backend may well have settled: taken as
+    // they are, they would be sent again, and written over, they would be lost when a later run finishes the saves.
+    Log::Alert(
+        "{}: the saves that it would finish wait for a run that can read it, and the files of {} are left as "
+        "they are until then",
+        text.Error(), folder.string());
+    return ProtectedFile::LeaveFolderAsItIs(folder);
+  }
   const Result<PendingFiles> files = text ? FromJson<PendingFiles>(*text) : Result<PendingFiles>(Failure{text.Error()});
   const bool isSound = files && std::ranges::all_of(files->files, [](const PendingFile& file) {
                          return IsPlainFileName(file.name) && file.name != kUnfinishedSaves;

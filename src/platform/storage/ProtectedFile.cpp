@@ -14,6 +14,11 @@ std::set<Path>& Unread() {
   return files;
 }
 
+std::set<Path>& UnreadFolders() {
+  static std::set<Path>& folders = PerRun<std::set<Path>>();
+  return folders;
+}
+
 struct UnkeptKey {
   Path file;
   std::string key;
@@ -89,11 +94,16 @@ bool Remove(const Path& file) {
   return static_cast<bool>(removed);
 }
 
-bool IsUnread(const Path& file) { return Unread().contains(file.lexically_normal()); }
+bool IsUnread(const Path& file) {
+  const Path normal = file.lexically_normal();
+  return Unread().contains(normal) || UnreadFolders().contains(normal.parent_path());
+}
 
 void LeaveAsItIs(const Path& file) {
   if (FileExists(file)) Unread().insert(file.lexically_normal());
 }
+
+void LeaveFolderAsItIs(const Path& folder) { UnreadFolders().insert(folder.lexically_normal()); }
 
 void SealNothingUntilKept(const Path& keyFile, std::string key) { Unkept() = UnkeptKey{keyFile, std::move(key)}; }
 
