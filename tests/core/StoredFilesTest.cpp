@@ -275,6 +275,32 @@ TEST(StoredFiles, SavesCutShortWhoseJournalCannotBeReadWaitAndCountOnce) {
   EXPECT_FALSE(FileExists(journal)) << "the saves were finished";
 }
 
+/// The backend knows the player by the device id alone. Damaged, or unreadable for the moment, its file leaves the
+/// player on their own account, and what waited goes there.
+TEST(StoredFiles, ADeviceIdThatIsDamagedOrCannotBeReadKeepsThePlayerOnTheirAccount) {
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged ? "damaged" : "unreadable");
+    Game game;
+    game.StartAs("coins=5");
+    const std::string id = NetworkConstant::GetDeviceID();
+    game.Play("network off");
+    Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+    game.Play("network on");
+    const Path file = game.driver.options.dataFolder / "device-id";
+    if (isDamaged) {
+      ASSERT_TRUE(WriteFile(file, "damaged"));
+      game.Restart();
+      EXPECT_EQ(*ReadFile(file.string() + ".corrupt"), "damaged");
+    } else {
+      const UnreadableFiles unreadable({file});
+      game.Restart();
+    }
+    EXPECT_EQ(NetworkConstant::GetDeviceID(), id);
+    EXPECT_EQ(*ReadFile(file), id);
+    game.Play("expect coins 7\nexpect server.coins 7");
+  }
+}
+
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
   const CapturedLog log;
   Game game({.settings = {.debug = true}});
