@@ -301,6 +301,31 @@ TEST(StoredFiles, ADeviceIdThatIsDamagedOrCannotBeReadKeepsThePlayerOnTheirAccou
   }
 }
 
+/// Offline, a player's record that cannot be read for the moment stands for nothing that can be spent: not for a new
+/// player's gifts, which the backend never gave.
+TEST(StoredFiles, APlayersRecordThatCannotBeReadOfflineLetsNothingBeSpent) {
+  Game game;
+  game.StartAs("coins=5 kaboom=2 slowtime=1");
+  const Path file = SaveJsonFile::ConnectionTypeFolder() / GameConstants::s_LTD_PlayerData;
+  const std::string before = *ReadFile(file);
+  game.Play("network off");
+  {
+    const UnreadableFiles unreadable({file});
+    game.Restart();
+    game.Play("to menu\nexpect coins 0\nexpect kaboom 0\nexpect slowtime 0");
+    Game::Fsm().UpdateCurrency(3, CurrencyType::Coins, "Add");
+    game.driver.WaitUntil(
+        [] { return AppController::Instance().toastManager->Message() == "Progress not saved: a file cannot be read"; },
+        "the player to be told");
+    game.Play("expect coins 3");
+    game.driver.Kill();
+  }
+  EXPECT_EQ(*ReadFile(file), before);
+  game.Play("network on");
+  game.Restart();
+  game.Play("expect coins 8\nexpect kaboom 2\nexpect server.coins 8\nexpect server.kaboom 2");
+}
+
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
   const CapturedLog log;
   Game game({.settings = {.debug = true}});

@@ -104,7 +104,8 @@ Status WriteFile(const Path& path, std::string_view content) {
   std::error_code error = WriteTo(draft, O_TRUNC | O_DSYNC, content);
   if (!error) std::filesystem::rename(draft, path, error);
   if (!error) {
-    Trouble().isLasting = false;
+    // A file left as it is stays so for the rest of the run, whatever else is written.
+    if (!Trouble().isWithheld) Trouble().isLasting = false;
     Tell(path);
     return kOk;
   }

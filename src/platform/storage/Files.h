@@ -30,7 +30,7 @@ struct WriteTrouble {
   std::error_code error;
   /// No file has been written in full since.
   bool isLasting = false;
-  /// The last one was not even tried, to keep what a file that could not be read holds.
+  /// The last one was not even tried, to keep what a file that could not be read holds. That lasts for the run.
   bool isWithheld = false;
 };
 const WriteTrouble& WriteTroubleSoFar();
