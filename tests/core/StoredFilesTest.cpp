@@ -96,10 +96,11 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
-  // Only the presence of a login counts, and the offline login and the copies of the power-ups and the catalogue are
-  // not read at a start.
-  const std::set<std::string> unread = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_PowerUpData",
-                                        "LTD_CatlogItemData"};
+  // The copy of the power-ups is never read. Only the presence of a login counts, and the catalogue's copy is not read
+  // at a start: these are looked at only before they are replaced or deleted, which tells a sealed record of the
+  // wrong shape from none.
+  const std::set<std::string> unread = {"LTD_PowerUpData"};
+  const std::set<std::string> lookedAt = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_CatlogItemData"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
   // Each damage is a fault in every file that is read, except in those named.
   const std::pair<std::string, std::set<std::string>> damages[] = {
@@ -117,6 +118,10 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
        {"InGameData", "OfflineData", "OfflinePurchaseData", "OfflineScoreData", "OfflineUserInventoryData",
         "DailyBonusClaimStatus", "../preferences"}},
   };
+  const auto isSealedRecord = [](const std::string& damage) {
+    const Result<std::string> plain = TextCipher::Unseal(damage, kKey);
+    return plain && plain->starts_with('{');
+  };
 
   for (const auto& [damage, noFaultIn] : damages) {
     for (const bool isOnline : {true, false}) {
@@ -130,7 +135,8 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
       game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
       for (const std::string& name : names) {
-        bool isFault = !unread.contains(name) && !noFaultIn.contains(name);
+        bool isFault =
+            !unread.contains(name) && !noFaultIn.contains(name) && !(lookedAt.contains(name) && isSealedRecord(damage));
         // Offline, the offline copy of the record stands in for the lost one only beside changes that wait.
         if (name == "OL_PlayerData" && !isOnline && !noFaultIn.contains("OfflineData")) isFault = false;
         const Path aside = folder / (name + ".corrupt");
@@ -324,6 +330,29 @@ TEST(StoredFiles, APlayersRecordThatCannotBeReadOfflineLetsNothingBeSpent) {
   game.Play("network on");
   game.Restart();
   game.Play("expect coins 8\nexpect kaboom 2\nexpect server.coins 8\nexpect server.kaboom 2");
+}
+
+/// A damaged file that the game would replace or delete without reading it, as it does the login files, or the record
+/// once the preferences are damaged too and the player is asked their age again, is kept aside all the same.
+TEST(StoredFiles, ADamagedFileIsNeverReplacedOrDeletedUnread) {
+  const std::string damage = "damaged";
+  for (const bool isOnline : {true, false}) {
+    SCOPED_TRACE(isOnline ? "online" : "offline");
+    Game game;
+    game.StartAs("coins=5");
+    game.driver.Kill();
+    const Path folder = game.driver.options.dataFolder / "Production";
+    const std::vector<std::string> names = {"LTD_PlayerData", "../preferences", "OL_PlayerData", "DeviceLoginResult",
+                                            "OL_Login"};
+    for (const std::string& name : names) ASSERT_TRUE(WriteFile(folder / name, damage));
+    game.driver.network->isOn = isOnline;
+    game.Play("restart\nto menu");
+    for (const std::string& name : names) {
+      const Result<std::string> left = ReadFile(folder / name);
+      const Result<std::string> aside = ReadFile(folder / (name + ".corrupt"));
+      EXPECT_TRUE((left && *left == damage) || (aside && *aside == damage)) << name << " is lost";
+    }
+  }
 }
 
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {
