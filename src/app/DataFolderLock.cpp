@@ -18,9 +18,14 @@ Result<DataFolderLock> DataFolderLock::Take(const Path& folder) {
   const Path file = folder / kFileName;
   int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  // Where there can be no lock file nothing else can be written either: the game plays on what it finds and says at
-  // its first save that progress is not kept, and a second copy can harm nothing.
-  if (descriptor < 0) return DataFolderLock(-1);
+  if (descriptor < 0) {
+    const int reason = errno;
+    // Where there can be no lock file nothing else can be written either: the game plays on what it finds and says at
+    // its first save that progress is not kept, and a second copy can harm nothing.
+    if (reason == ENOENT) return DataFolderLock(-1);
+    // A lock file that is there but cannot be opened may well be held by a copy that can open it.
+    return Failure{fmt::format("cannot lock {}: {}", file.string(), std::strerror(reason))};
+  }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     close(descriptor);

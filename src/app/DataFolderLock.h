@@ -14,7 +14,8 @@ class DataFolderLock {
  public:
   static constexpr const char* kFileName = "lock";
 
-  /// Makes the folder if need be. Fails, naming the folder, when another copy holds it.
+  /// Makes the folder if need be. Fails, naming the folder, when another copy holds it, and naming the file when it is
+  /// there but cannot be opened, since another copy may hold it all the same.
   static Result<DataFolderLock> Take(const Path& folder);
   /// Tells the copy that holds the folder, if one does, that the player has tried to start another.
   static void Poke(const Path& folder);

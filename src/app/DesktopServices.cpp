@@ -63,7 +63,8 @@ void FillWithDesktopServices(Services& services, const Settings& settings) {
         std::make_shared<InProcessTransport>(MakeLocalBackend(services, settings), services.network);
   }
   services.backend = std::make_shared<BackendClient>(*services.backendTransport, "");
-  if (!services.device) services.device = std::make_shared<DesktopDevice>(ThisApp(), services.dataFolder);
+  if (!services.device)
+    services.device = std::make_shared<DesktopDevice>(ThisApp(), services.dataFolder, services.preferences.get());
 
   const auto journal = std::make_shared<EventJournal>(services.dataFolder, services.clock);
   if (!services.analytics) services.analytics = journal;

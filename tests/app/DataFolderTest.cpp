@@ -14,6 +14,7 @@
 #include "core/services/ToastManager.h"
 #include "platform/storage/Secrets.h"
 #include "support/ChildProcess.h"
+#include "support/UnreadableFiles.h"
 
 namespace orbitra {
 namespace {
@@ -244,6 +245,17 @@ TEST(DataFolder, ASecondCopyOfTheGameOnItSaysSoAndLeaves) {
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_TRUE(first->WasPoked()) << "the first copy would not come to the front";
   EXPECT_FALSE(first->WasPoked());
+}
+
+/// A lock file that is there but cannot be opened may be held all the same, so it keeps a second copy out too.
+TEST(DataFolder, ALockFileThatCannotBeOpenedKeepsACopyOut) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / DataFolderLock::kFileName;
+  ASSERT_TRUE(WriteFile(file, ""));
+  const UnreadableFiles unreadable({file});
+  const Result<DataFolderLock> lock = DataFolderLock::Take(folder.path());
+  ASSERT_FALSE(lock);
+  EXPECT_EQ(lock.Error(), fmt::format("cannot lock {}: Permission denied", file.string()));
 }
 
 /// What a command prints, without its last line break.

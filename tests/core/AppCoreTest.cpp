@@ -28,6 +28,7 @@
 #include "screens/menu/CSwipeManager.h"
 #include "store/catalogue/CAssetBundleManager.h"
 #include "support/ChildProcess.h"
+#include "support/UnreadableFiles.h"
 
 namespace orbitra {
 namespace {
@@ -701,6 +702,19 @@ TEST_F(AppCore, SerializedSavesTouchOnlyTheirOwnFiles) {
   EXPECT_EQ(SerializedSave::Read<Keepsake>("damaged"), Keepsake{}) << "a damaged file gives the defaults";
   EXPECT_FALSE(SerializedSave::Exists("damaged"));
   EXPECT_TRUE(FileExists(folder / "damaged.save.corrupt")) << "and is kept aside";
+  {
+    ASSERT_TRUE(SerializedSave::Write("locked", Keepsake{4, "fourth"}));
+    const Path file = folder / "locked.save";
+    const std::string before = *ReadFile(file);
+    const UnreadableFiles unreadable({file});
+    EXPECT_EQ(SerializedSave::Read<Keepsake>("locked"), Keepsake{}) << "a file that cannot be read gives the defaults";
+    EXPECT_FALSE(SerializedSave::Update("locked", Keepsake{5, "fifth"}));
+    SerializedSave::Delete("locked");
+    EXPECT_FALSE(FileExists(folder / "locked.save.corrupt")) << "it is no damaged file";
+    EXPECT_TRUE(FileExists(file)) << "and stays";
+    chmod(file.c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_EQ(*ReadFile(file), before) << "as it was";
+  }
 
   const std::size_t others = std::ranges::distance(std::filesystem::directory_iterator(folder));
   SerializedSave::Delete("missing");
@@ -709,7 +723,7 @@ TEST_F(AppCore, SerializedSavesTouchOnlyTheirOwnFiles) {
   ASSERT_TRUE(SerializedSave::Write("one", Keepsake{}));
   ASSERT_TRUE(SerializedSave::Write("two", Keepsake{}));
   SerializedSave::DeleteAll();
-  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder)), others - 1)
+  EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder)), others - 2)
       << "the preferences, the key and the rest of the folder stay";
 
   const std::string line = SerializedSave::ToBase64(Keepsake{7, "seven"});

@@ -1,17 +1,14 @@
 #include <fmt/core.h>
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <set>
 
 #include "backend/GameFixture.h"
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/SaveJsonFile.h"
+#include "core/services/ToastManager.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
+#include "support/UnreadableFiles.h"
 
 namespace orbitra {
 namespace {
@@ -99,10 +96,11 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
                                           "LTD_CatlogItemData",
                                           "../preferences",
                                           "../device-id"};
-  // Only the presence of a login counts, and the offline login and the copies of the power-ups and the catalogue are
-  // not read at a start.
-  const std::set<std::string> unread = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_PowerUpData",
-                                        "LTD_CatlogItemData"};
+  // The copy of the power-ups is never read. Only the presence of a login counts, and the catalogue's copy is not read
+  // at a start: these are looked at only before they are replaced or deleted, which tells a sealed record of the
+  // wrong shape from none.
+  const std::set<std::string> unread = {"LTD_PowerUpData"};
+  const std::set<std::string> lookedAt = {"DeviceLoginResult", "FBLoginResult", "OL_Login", "LTD_CatlogItemData"};
   const std::string whole = TextCipher::Seal(R"({"some":"record"})", kKey);
   // Each damage is a fault in every file that is read, except in those named.
   const std::pair<std::string, std::set<std::string>> damages[] = {
@@ -120,6 +118,10 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
        {"InGameData", "OfflineData", "OfflinePurchaseData", "OfflineScoreData", "OfflineUserInventoryData",
         "DailyBonusClaimStatus", "../preferences"}},
   };
+  const auto isSealedRecord = [](const std::string& damage) {
+    const Result<std::string> plain = TextCipher::Unseal(damage, kKey);
+    return plain && plain->starts_with('{');
+  };
 
   for (const auto& [damage, noFaultIn] : damages) {
     for (const bool isOnline : {true, false}) {
@@ -133,7 +135,8 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
       game.Play("to menu\nexpect coins 100\nexpect kaboom 3\nexpect slowtime 3");
       EXPECT_THAT(log.text, HasSubstr("File is corrupt."));
       for (const std::string& name : names) {
-        bool isFault = !unread.contains(name) && !noFaultIn.contains(name);
+        bool isFault =
+            !unread.contains(name) && !noFaultIn.contains(name) && !(lookedAt.contains(name) && isSealedRecord(damage));
         // Offline, the offline copy of the record stands in for the lost one only beside changes that wait.
         if (name == "OL_PlayerData" && !isOnline && !noFaultIn.contains("OfflineData")) isFault = false;
         const Path aside = folder / (name + ".corrupt");
@@ -147,34 +150,6 @@ TEST(StoredFiles, NoDamageToAnyOfThemKeepsTheGameFromStarting) {
     }
   }
 }
-
-/// Files that this thread cannot open, as a player cannot open a file that is not theirs. Root reads any file, so it
-/// gives up that power on this thread, the one the game runs on, for as long as this lives.
-class UnreadableFiles {
- public:
-  explicit UnreadableFiles(std::vector<Path> files) : files_(std::move(files)) {
-    if (geteuid() == 0) {
-      isRoot_ = syscall(SYS_capget, &header_, kept_) == 0;
-      __user_cap_data_struct lessened[2] = {kept_[0], kept_[1]};
-      lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-      if (!isRoot_ || syscall(SYS_capset, &header_, lessened) != 0)
-        throw std::runtime_error("cannot drop root's reach");
-    }
-    for (const Path& file : files_) chmod(file.c_str(), 0);
-  }
-  UnreadableFiles(const UnreadableFiles&) = delete;
-  UnreadableFiles& operator=(const UnreadableFiles&) = delete;
-  ~UnreadableFiles() {
-    for (const Path& file : files_) chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    if (isRoot_) syscall(SYS_capset, &header_, kept_);
-  }
-
- private:
-  std::vector<Path> files_;
-  bool isRoot_ = false;
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct kept_[2]{};
-};
 
 /// A file that cannot be opened now is no damaged file: the changes that wait in it reach the backend in a later run.
 TEST(StoredFiles, OneThatCannotBeReadForTheMomentIsLeftAsItIsForALaterRun) {
@@ -226,6 +201,158 @@ TEST(StoredFiles, OneThatCannotBeReadForTheMomentIsLeftAsItIsForALaterRun) {
     scores[score.StatisticName] = score.Value;
   }
   EXPECT_EQ(scores["G_L1"], 300);
+}
+
+/// What the player gains offline while one of the offline records cannot be read waits in memory: it reaches the
+/// backend once the network is back, and the player hears meanwhile that it is not saved. The records wait, all of
+/// them, for a run that reads them all, since each counts what the others count.
+TEST(StoredFiles, GainsMadeWhileAnOfflineRecordCannotBeReadReachTheBackendOnceAndThePlayerIsTold) {
+  for (const char* name : {GameConstants::s_OfflineData, GameConstants::s_OfflineUserInventoryData}) {
+    SCOPED_TRACE(name);
+    Game game;
+    game.StartAs("coins=5");
+    game.Play("network off");
+    Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+    const Path folder = SaveJsonFile::ConnectionTypeFolder();
+    const std::map<Path, std::string> before = {
+        {folder / GameConstants::s_OfflineData, *ReadFile(folder / GameConstants::s_OfflineData)},
+        {folder / GameConstants::s_OfflineUserInventoryData,
+         *ReadFile(folder / GameConstants::s_OfflineUserInventoryData)}};
+    {
+      const UnreadableFiles unreadable({folder / name});
+      game.Play("network on");
+      game.Restart();
+      game.Play("to menu\nnetwork off");
+      Game::Fsm().UpdateCurrency(3, CurrencyType::Coins, "Add");
+      game.driver.WaitUntil(
+          [] {
+            return AppController::Instance().toastManager->Message() == "Progress not saved: a file cannot be read";
+          },
+          "the player to be told");
+      game.Play("network on");
+      Game::Fsm().SyncOfflineData();
+      game.Play("wait 1\nexpect server.coins 8");
+      game.driver.Kill();
+    }
+    for (const auto& [file, content] : before) EXPECT_EQ(*ReadFile(file), content) << file;
+    game.Restart();
+    game.Play("expect server.coins 10\nexpect coins 10");
+  }
+}
+
+/// A save of several files that a kill cut short, and whose journal cannot be read at the next start, waits for a run
+/// that can read it. Until then the files that it would finish are not taken as they are, or the change that it settles
+/// would count again.
+TEST(StoredFiles, SavesCutShortWhoseJournalCannotBeReadWaitAndCountOnce) {
+  Game game;
+  game.StartAs("coins=5");
+  game.Play("network off");
+  Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+  const Path folder = SaveJsonFile::ConnectionTypeFolder();
+  const Path journal = folder / "UnfinishedSaves";
+  const auto filesIn = [&] {
+    std::map<Path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files[entry.path()] = *ReadFile(entry);
+    return files;
+  };
+  // As a kill would leave them just after the journal was written.
+  std::map<Path, std::string> cutShort;
+  WatchFileChanges([&](const Path& changed) {
+    if (changed == journal && cutShort.empty()) cutShort = filesIn();
+  });
+  game.Play("network on");
+  Game::Fsm().SyncOfflineData();
+  game.Play("wait 1\nexpect server.coins 7");
+  WatchFileChanges({});
+  game.driver.Kill();
+  ASSERT_TRUE(cutShort.contains(journal));
+  std::filesystem::remove_all(folder);
+  for (const auto& [file, content] : cutShort) ASSERT_TRUE(WriteFile(file, content));
+
+  {
+    const UnreadableFiles unreadable({journal});
+    game.Restart();
+    game.Play("to menu\nexpect coins 7\nwait 1\nexpect server.coins 7");
+    game.driver.Kill();
+  }
+  EXPECT_EQ(filesIn(), cutShort);
+  game.Restart();
+  game.Play("expect coins 7\nexpect server.coins 7");
+  EXPECT_FALSE(FileExists(journal)) << "the saves were finished";
+}
+
+/// The backend knows the player by the device id alone. Damaged, or unreadable for the moment, its file leaves the
+/// player on their own account, and what waited goes there.
+TEST(StoredFiles, ADeviceIdThatIsDamagedOrCannotBeReadKeepsThePlayerOnTheirAccount) {
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged ? "damaged" : "unreadable");
+    Game game;
+    game.StartAs("coins=5");
+    const std::string id = NetworkConstant::GetDeviceID();
+    game.Play("network off");
+    Game::Fsm().UpdateCurrency(2, CurrencyType::Coins, "Add");
+    game.Play("network on");
+    const Path file = game.driver.options.dataFolder / "device-id";
+    if (isDamaged) {
+      ASSERT_TRUE(WriteFile(file, "damaged"));
+      game.Restart();
+      EXPECT_EQ(*ReadFile(file.string() + ".corrupt"), "damaged");
+    } else {
+      const UnreadableFiles unreadable({file});
+      game.Restart();
+    }
+    EXPECT_EQ(NetworkConstant::GetDeviceID(), id);
+    EXPECT_EQ(*ReadFile(file), id);
+    game.Play("expect coins 7\nexpect server.coins 7");
+  }
+}
+
+/// Offline, a player's record that cannot be read for the moment stands for nothing that can be spent: not for a new
+/// player's gifts, which the backend never gave.
+TEST(StoredFiles, APlayersRecordThatCannotBeReadOfflineLetsNothingBeSpent) {
+  Game game;
+  game.StartAs("coins=5 kaboom=2 slowtime=1");
+  const Path file = SaveJsonFile::ConnectionTypeFolder() / GameConstants::s_LTD_PlayerData;
+  const std::string before = *ReadFile(file);
+  game.Play("network off");
+  {
+    const UnreadableFiles unreadable({file});
+    game.Restart();
+    game.Play("to menu\nexpect coins 0\nexpect kaboom 0\nexpect slowtime 0");
+    Game::Fsm().UpdateCurrency(3, CurrencyType::Coins, "Add");
+    game.driver.WaitUntil(
+        [] { return AppController::Instance().toastManager->Message() == "Progress not saved: a file cannot be read"; },
+        "the player to be told");
+    game.Play("expect coins 3");
+    game.driver.Kill();
+  }
+  EXPECT_EQ(*ReadFile(file), before);
+  game.Play("network on");
+  game.Restart();
+  game.Play("expect coins 8\nexpect kaboom 2\nexpect server.coins 8\nexpect server.kaboom 2");
+}
+
+/// A damaged file that the game would replace or delete without reading it, as it does the login files, or the record
+/// once the preferences are damaged too and the player is asked their age again, is kept aside all the same.
+TEST(StoredFiles, ADamagedFileIsNeverReplacedOrDeletedUnread) {
+  const std::string damage = "damaged";
+  for (const bool isOnline : {true, false}) {
+    SCOPED_TRACE(isOnline ? "online" : "offline");
+    Game game;
+    game.StartAs("coins=5");
+    game.driver.Kill();
+    const Path folder = game.driver.options.dataFolder / "Production";
+    const std::vector<std::string> names = {"LTD_PlayerData", "../preferences", "OL_PlayerData", "DeviceLoginResult",
+                                            "OL_Login"};
+    for (const std::string& name : names) ASSERT_TRUE(WriteFile(folder / name, damage));
+    game.driver.network->isOn = isOnline;
+    game.Play("restart\nto menu");
+    for (const std::string& name : names) {
+      const Result<std::string> left = ReadFile(folder / name);
+      const Result<std::string> aside = ReadFile(folder / (name + ".corrupt"));
+      EXPECT_TRUE((left && *left == damage) || (aside && *aside == damage)) << name << " is lost";
+    }
+  }
 }
 
 TEST(StoredFiles, NoSecretReachesTheLogOrAFileThatOthersCanRead) {

@@ -17,9 +17,7 @@ const CGameDataManager& Files() { return CGameFSM::Instance().GameDataManager();
 }  // namespace
 
 void UserDataHnadler::OnFirstFrame() {
-  if (auto stored = Files().GetOffLineDataFile()) offLineData = *stored;
-  if (auto stored = Files().GetOffLinePurchaseDataFile()) offLineData.m_PurchaseData = *stored;
-  if (auto stored = Files().GetOffLineUserInventoryData()) m_offLineUserInventoryData = *stored;
+  LoadOfflineRecords();
   if (auto stored = Files().GetOfflineScoreData()) offlineScoreData = *stored;
   if (auto stored = Files().GetDailyBonusStatusData()) allDailyBonusStatus = *stored;
 
@@ -29,6 +27,24 @@ void UserDataHnadler::OnFirstFrame() {
     m_InGameData = *leftOver;
     SetOfflineInGameData();
   }
+}
+
+void UserDataHnadler::LoadOfflineRecords() {
+  // The three records count the same changes: the coins twice, the cannons in the purchase file and in the list of the
+  // offline record. Taken without one that cannot be read now, the others would send again what it has settled, or
+  // settle what it still holds, so they all wait for a run that reads them all. This run's changes wait in memory.
+  const std::string_view names[] = {GameConstants::s_OfflineData, GameConstants::s_OfflinePurchaseData,
+                                    GameConstants::s_OfflineUserInventoryData};
+  std::optional<OffLineData> changes = Files().GetOffLineDataFile();
+  std::optional<CPlayerPurchaseData> purchases = Files().GetOffLinePurchaseDataFile();
+  std::optional<OffLineUserInventoryData> account = Files().GetOffLineUserInventoryData();
+  if (std::ranges::any_of(names, SaveJsonFile::CouldNotRead)) {
+    for (const std::string_view name : names) SaveJsonFile::LeaveAsItIs(name);
+    return Log::Alert("The offline changes wait in their files for a run that can read them all");
+  }
+  if (changes) offLineData = *changes;
+  if (purchases) offLineData.m_PurchaseData = *purchases;
+  if (account) m_offLineUserInventoryData = *account;
 }
 
 int UserDataHnadler::GetTotalCoin() const {

@@ -83,6 +83,7 @@ class UserDataHnadler final : public Component {
 
  private:
   void OnFirstFrame() override;
+  void LoadOfflineRecords();
 
   void Record(int value, OfflineDataType kind);
   void SaveChanges() const;

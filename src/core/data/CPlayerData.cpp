@@ -6,6 +6,7 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/CompressionHandler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
@@ -124,6 +125,26 @@ CPlayerData NewPlayer() {
           .m_SessionCounter = GameConstants::s_DefaulSessionCounter};
 }
 
+/// Stands in for a stored record that is there but cannot be read for the moment. A new player's gifts would let the
+/// player spend what the backend never gave, so nothing is held that is not known to be there.
+CPlayerData UnknownHoldings() {
+  CPlayerData player = NewPlayer();
+  player.m_Coins = player.m_Kaboom = player.m_SlowTime = 0;
+  return player;
+}
+
+/// None when the record is missing or damaged; `UnknownHoldings` when it cannot be read for the moment.
+std::optional<CPlayerData> StoredRecord(std::string_view name) {
+  std::optional<CPlayerData> stored = name == GameConstants::s_LTD_PlayerData
+                                          ? CGameFSM::Instance().GameDataManager().GetLTDPlayerData()
+                                          : CGameFSM::Instance().GameDataManager().GetOfflinePlayerData();
+  if (!stored && SaveJsonFile::CouldNotRead(name)) {
+    Log::Alert("The player's record cannot be read, so this run holds only what it gains until the backend tells more");
+    return UnknownHoldings();
+  }
+  return stored;
+}
+
 // The record built from a stored one's text, `DecryptedData`, comes down to this: the file layer reads the stored
 // record, and of the offline changes only the progress and the tutorial flag are merged in. The totals add the coins,
 // power-ups, sessions and videos, which would count twice if the record took them too.
@@ -229,10 +250,10 @@ Status CPlayerData::setData(DataType type, const UserDataMap& userData) {
 
 void CPlayerData::setDefaultData() {
   const CGameDataManager& files = CGameFSM::Instance().GameDataManager();
-  std::optional<CPlayerData> base = files.GetLTDPlayerData();
+  std::optional<CPlayerData> base = StoredRecord(GameConstants::s_LTD_PlayerData);
   if (!base) {
     Log::Info("check GameConstants.s_OL_PlayerData {}", GameConstants::s_OL_PlayerData);
-    base = files.GetOfflinePlayerData();
+    base = StoredRecord(GameConstants::s_OL_PlayerData);
     if (base) Log::Info("File found :::::::::::::::::: {}", GameConstants::s_OL_PlayerData);
   }
   Rebuild(*this, base, files.GetOffLineDataFile());
@@ -244,8 +265,8 @@ void CPlayerData::setDefaultData() {
 void CPlayerData::setLTDPlayerData() {
   const CGameDataManager& files = CGameFSM::Instance().GameDataManager();
   const std::optional<OffLineData> changes = files.GetOffLineDataFile();
-  std::optional<CPlayerData> base = files.GetLTDPlayerData();
-  if (!base && changes) base = files.GetOfflinePlayerData();
+  std::optional<CPlayerData> base = StoredRecord(GameConstants::s_LTD_PlayerData);
+  if (!base && changes) base = StoredRecord(GameConstants::s_OL_PlayerData);
   Rebuild(*this, base, changes);
 }
 

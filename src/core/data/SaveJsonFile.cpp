@@ -1,12 +1,15 @@
 #include "core/data/SaveJsonFile.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "core/states/CGameFSM.h"
 #include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 #include "platform/base/PerRun.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/TextCipher.h"
 
 namespace orbitra::SaveJsonFile {
@@ -41,6 +44,31 @@ void Report(const Status& outcome) {
   if (!outcome) Log::Alert("{}", outcome.Error());
 }
 
+/// Every file of the folder holds a JSON object, or the protected wrapper of one.
+Status CheckWhole(const std::string& text) {
+  const Result<Json> json = ParseJson(text);
+  if (!json) return Failure{json.Error()};
+  if (!json->is_object()) return Failure{"it holds no record"};
+  if (json->size() != 1 || !json->contains("data")) return kOk;
+  const Result<std::string> plain = TextCipher::Unseal(text, Services::Get().contentKey);
+  if (!plain) return Failure{plain.Error()};
+  const Result<Json> record = ParseJson(*plain);
+  if (!record) return Failure{record.Error()};
+  if (!record->is_object()) return Failure{"it holds no record"};
+  return kOk;
+}
+
+/// Some files count only by their presence and are replaced or deleted unread. Each is looked at before it is first
+/// changed in a run, so that a damaged one is kept aside rather than lost. One that cannot be read is left as it is by
+/// the change itself.
+void LookBeforeChanging(const Path& file) {
+  static std::set<Path>& looked = PerRun<std::set<Path>>();
+  if (!looked.insert(file.lexically_normal()).second || !FileExists(file)) return;
+  const std::optional<std::string> text = ProtectedFile::ReadWhole(file);
+  if (!text) return;
+  if (const Status whole = CheckWhole(*text); !whole) ProtectedFile::SetAside(file, whole.Error());
+}
+
 Path Folder() { return Services::Get().dataFolder / EnumName(CGameFSM::Instance().m_connectionType); }
 
 void Apply(const Path& folder, const PendingFiles& files) {
@@ -59,6 +87,15 @@ void FinishUnfinishedSaves(const Path& folder) {
   const Path journal = folder / kUnfinishedSaves;
   if (!FileExists(journal)) return;
   const Result<std::string> text = ReadFile(journal);
+  if (!text && FileExists(journal)) {
+    // The files that it lists are as they were before those saves, which the backend may well have settled: taken as
+    // they are, they would be sent again, and written over, they would be lost when a later run finishes the saves.
+    Log::Alert(
+        "{}: the saves that it would finish wait for a run that can read it, and the files of {} are left as "
+        "they are until then",
+        text.Error(), folder.string());
+    return ProtectedFile::LeaveFolderAsItIs(folder);
+  }
   const Result<PendingFiles> files = text ? FromJson<PendingFiles>(*text) : Result<PendingFiles>(Failure{text.Error()});
   const bool isSound = files && std::ranges::all_of(files->files, [](const PendingFile& file) {
                          return IsPlainFileName(file.name) && file.name != kUnfinishedSaves;
@@ -103,6 +140,7 @@ std::optional<std::string> Load(std::string_view name) {
 }
 
 void Save(std::string_view name, std::string_view text) {
+  LookBeforeChanging(ConnectionTypeFolder() / name);
   if (Open().depth > 0) return Put(name, std::string(text));
   ProtectedFile::WriteWhole(ConnectionTypeFolder() / name, text);
 }
@@ -112,9 +150,14 @@ void SetAside(std::string_view name, std::string_view fault) {
 }
 
 void DeleteFile(std::string_view name) {
+  LookBeforeChanging(ConnectionTypeFolder() / name);
   if (Open().depth > 0) return Put(name, std::nullopt);
   ProtectedFile::Remove(ConnectionTypeFolder() / name);
 }
+
+bool CouldNotRead(std::string_view name) { return ProtectedFile::IsUnread(ConnectionTypeFolder() / name); }
+
+void LeaveAsItIs(std::string_view name) { ProtectedFile::LeaveAsItIs(ConnectionTypeFolder() / name); }
 
 void DeleteAllFile() {
   const Path folder = ConnectionTypeFolder();
@@ -132,6 +175,7 @@ void DeleteAllFile() {
 }
 
 bool SaveProtected(std::string_view name, std::string_view text) {
+  LookBeforeChanging(ConnectionTypeFolder() / name);
   if (Open().depth == 0) return ProtectedFile::Write(ConnectionTypeFolder() / name, text, Services::Get().contentKey);
   if (!ProtectedFile::IsKept(Services::Get().contentKey)) return false;
   Put(name, TextCipher::Seal(text, Services::Get().contentKey));

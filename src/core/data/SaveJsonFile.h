@@ -21,6 +21,10 @@ void Save(std::string_view name, std::string_view text);
 /// For a file that turns out not to hold what it should.
 void SetAside(std::string_view name, std::string_view fault);
 void DeleteFile(std::string_view name);
+/// Whether the file is there but could not be read in this run.
+bool CouldNotRead(std::string_view name);
+/// For a file that must stand or fall with one that could not be read: this run neither reads nor changes it.
+void LeaveAsItIs(std::string_view name);
 /// Leaves sub-folders.
 void DeleteAllFile();
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/Services.h"
+#include "platform/storage/ProtectedFile.h"
 
 namespace orbitra::SerializedSave {
 namespace {
@@ -31,7 +32,7 @@ void Delete(std::string_view name) {
   const std::optional<Path> file = PathOf(name);
   if (!file || !FileExists(*file)) return Log::Info("Flie is not Exists {}", name);
   Log::Info("Flie Exists : {}", file->string());
-  Report(RemoveFile(*file));
+  ProtectedFile::Remove(*file);
 }
 
 void DeleteAll() {
@@ -46,17 +47,13 @@ void DeleteAll() {
 bool WriteText(std::string_view name, std::string_view text) {
   const std::optional<Path> file = PathOf(name);
   if (!file) return false;
-  const Status written = WriteFile(*file, text);
-  Report(written);
-  return static_cast<bool>(written);
+  return ProtectedFile::WriteWhole(*file, text);
 }
 
 std::optional<std::string> ReadText(std::string_view name) {
-  if (!Exists(name)) return std::nullopt;
-  Result<std::string> text = ReadFile(*PathOf(name));
-  if (text) return std::move(*text);
-  ReportUnreadable(name, text.Error());
-  return std::nullopt;
+  const std::optional<Path> file = PathOf(name);
+  // A file that cannot be read for the moment holds nothing wrong: it stays, and this run writes nothing over it.
+  return file ? ProtectedFile::ReadWhole(*file) : std::nullopt;
 }
 
 void ReportUnreadable(std::string_view name, std::string_view reason) {

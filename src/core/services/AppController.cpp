@@ -106,7 +106,8 @@ void AppController::TellOfWriteTrouble(float frameSeconds) {
   writeTroublesTold_ = trouble.count;
   secondsSinceWriteNotice_ = 0;
   const int error = trouble.error.value();
-  const char* reason = error == ENOSPC || error == EDQUOT                    ? "the disk is full"
+  const char* reason = trouble.isWithheld                                    ? "a file cannot be read"
+                       : error == ENOSPC || error == EDQUOT                  ? "the disk is full"
                        : error == EROFS || error == EACCES || error == EPERM ? "the data folder is read-only"
                                                                              : "the data folder cannot be written";
   if (isNew) Log::Alert("Progress is not being saved in {}: {}", Services::Get().dataFolder.string(), reason);

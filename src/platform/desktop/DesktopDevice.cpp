@@ -11,40 +11,61 @@
 #include <cstring>
 
 #include "platform/base/Log.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/Secrets.h"
 
 namespace orbitra {
 namespace {
 
-std::string LoadOrDrawDeviceId(const Path& file) {
-  constexpr std::size_t kLength = 32;
+constexpr std::size_t kDeviceIdLength = 32;
+/// The copy of the id in the preferences.
+constexpr const char* kDeviceIdKey = "DeviceId";
+
+bool IsDeviceId(std::string_view id) {
+  const auto isPlain = [](unsigned char character) { return std::isgraph(character) != 0; };
+  return id.size() == kDeviceIdLength && std::ranges::all_of(id, isPlain);
+}
+
+// The backend knows the player by this id alone: a new one is a new account, and what waits to be sent would go to it.
+// So it is kept twice, in its own file and in the preferences, and one damaged or unreadable file cannot take it.
+std::string LoadOrDrawDeviceId(const Path& file, Preferences* preferences) {
+  const std::string copy = preferences != nullptr ? preferences->GetString(kDeviceIdKey) : "";
+  const bool isCopied = IsDeviceId(copy);
+  std::string id;
   if (FileExists(file)) {
-    const Result<std::string> kept = ReadFile(file);
-    // A file that cannot be read now may be readable later: a guest with another id this once, but nothing replaced.
-    if (!kept) {
+    Result<std::string> kept = ReadFile(file);
+    if (kept && IsDeviceId(*kept)) {
+      id = std::move(*kept);
+    } else if (!kept) {
+      // A file that cannot be read now may be readable later, so it is left as it is.
       Log::Alert("{}", kept.Error());
-      return RandomToken(kLength);
+      if (isCopied) return copy;
+      Log::Alert("The device id has no copy in the preferences either: this run plays as another guest");
+      return RandomToken(kDeviceIdLength);
+    } else {
+      const Result<Path> aside = MoveAside(file);
+      Log::Alert("File is corrupt. {}", aside ? "It is kept as " + aside->string() : aside.Error());
     }
-    const auto isPlain = [](unsigned char character) { return std::isgraph(character) != 0; };
-    if (kept->size() == kLength && std::ranges::all_of(*kept, isPlain)) return *kept;
-    const Result<Path> aside = MoveAside(file);
-    Log::Alert("File is corrupt. {}", aside ? "It is kept as " + aside->string() : aside.Error());
   }
-  std::string id = RandomToken(kLength);
-  if (const Status saved = WriteFile(file, id); !saved) Log::Alert("{}", saved.Error());
+  if (id.empty()) {
+    if (isCopied) Log::Info("The device id is taken from its copy in the preferences");
+    id = isCopied ? copy : RandomToken(kDeviceIdLength);
+    if (const Status saved = WriteFile(file, id); !saved) Log::Alert("{}", saved.Error());
+  }
+  if (preferences != nullptr && copy != id) preferences->SetString(kDeviceIdKey, id);
   return id;
 }
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(AppInfo app, const Path& dataFolder) : app_(std::move(app)) {
+DesktopDevice::DesktopDevice(AppInfo app, const Path& dataFolder, Preferences* preferences) : app_(std::move(app)) {
   // OpenGL ES 3 fixes the shader level but has no way to ask for the graphics memory, which desktops have enough of.
   constexpr int kShaderLevel = 3;
   constexpr int kGraphicsMemoryMb = 1024;
 
   utsname system{};
   uname(&system);
-  info_ = {.id = LoadOrDrawDeviceId(dataFolder / "device-id"),
+  info_ = {.id = LoadOrDrawDeviceId(dataFolder / "device-id", preferences),
            .name = system.nodename,
            .model = system.machine,
            .operatingSystem = fmt::format("{} {}", system.sysname, system.release),

@@ -9,14 +9,17 @@
 #include "platform/base/Clock.h"
 #include "platform/services/Device.h"
 #include "platform/storage/Files.h"
-
 namespace orbitra {
+
+class Preferences;
 
 /// A desktop as a device: a random id kept in the data folder, a game controller's rumble for vibration, and no
 /// permissions to ask for.
 class DesktopDevice : public Device {
  public:
-  DesktopDevice(AppInfo app, const Path& dataFolder);
+  /// The id has a copy in `preferences`, if there are any, which stands in for its file when that is damaged or cannot
+  /// be read.
+  DesktopDevice(AppInfo app, const Path& dataFolder, Preferences* preferences = nullptr);
 
   const AppInfo& App() const override { return app_; }
   const DeviceInfo& Info() const override { return info_; }

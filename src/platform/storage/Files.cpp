@@ -33,10 +33,15 @@ void Tell(const Path& path) {
   if (Watcher()) Watcher()(path);
 }
 
-Failure CannotWrite(const Path& path, std::error_code error) {
+void CountTrouble(std::error_code error, bool isWithheld) {
   ++Trouble().count;
   Trouble().error = error;
   Trouble().isLasting = true;
+  Trouble().isWithheld = isWithheld;
+}
+
+Failure CannotWrite(const Path& path, std::error_code error) {
+  CountTrouble(error, false);
   return Cannot("write", path, error);
 }
 
@@ -99,7 +104,8 @@ Status WriteFile(const Path& path, std::string_view content) {
   std::error_code error = WriteTo(draft, O_TRUNC | O_DSYNC, content);
   if (!error) std::filesystem::rename(draft, path, error);
   if (!error) {
-    Trouble().isLasting = false;
+    // A file left as it is stays so for the rest of the run, whatever else is written.
+    if (!Trouble().isWithheld) Trouble().isLasting = false;
     Tell(path);
     return kOk;
   }
@@ -113,6 +119,8 @@ Status AppendToFile(const Path& path, std::string_view content) {
 }
 
 const WriteTrouble& WriteTroubleSoFar() { return Trouble(); }
+
+void WithholdWrite() { CountTrouble(std::make_error_code(std::errc::permission_denied), true); }
 
 bool CanWriteIn(const Path& folder) {
   Path existing = folder;

@@ -30,8 +30,12 @@ struct WriteTrouble {
   std::error_code error;
   /// No file has been written in full since.
   bool isLasting = false;
+  /// The last one was not even tried, to keep what a file that could not be read holds. That lasts for the run.
+  bool isWithheld = false;
 };
 const WriteTrouble& WriteTroubleSoFar();
+/// Counts a write that was not made so as to keep a file that this run could not read as it is.
+void WithholdWrite();
 
 /// Whether this process may make files in `folder`, or in the nearest folder above it that exists. A read-only file
 /// system refuses even root.

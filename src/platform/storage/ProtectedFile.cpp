@@ -14,6 +14,11 @@ std::set<Path>& Unread() {
   return files;
 }
 
+std::set<Path>& UnreadFolders() {
+  static std::set<Path>& folders = PerRun<std::set<Path>>();
+  return folders;
+}
+
 struct UnkeptKey {
   Path file;
   std::string key;
@@ -39,8 +44,9 @@ namespace {
 
 /// Refuses to touch a file that was there but that this run could not read: what it holds would be lost for nothing.
 bool MayChange(const Path& file) {
-  if (!Unread().contains(file.lexically_normal())) return true;
+  if (!IsUnread(file)) return true;
   Log::Info("{} could not be read in this run, so it is left as it is", file.string());
+  WithholdWrite();
   return false;
 }
 
@@ -64,7 +70,7 @@ bool Read(const Path& file, std::string_view key, const std::function<Status(con
 }
 
 std::optional<std::string> ReadWhole(const Path& file) {
-  if (!FileExists(file)) return std::nullopt;
+  if (!FileExists(file) || IsUnread(file)) return std::nullopt;
   Result<std::string> text = ReadFile(file);
   if (text) return std::move(*text);
   // A fault of the moment says nothing of what the file holds, so it stays where a later run will find it.
@@ -87,6 +93,17 @@ bool Remove(const Path& file) {
   if (!removed) Log::Alert("{}", removed.Error());
   return static_cast<bool>(removed);
 }
+
+bool IsUnread(const Path& file) {
+  const Path normal = file.lexically_normal();
+  return Unread().contains(normal) || UnreadFolders().contains(normal.parent_path());
+}
+
+void LeaveAsItIs(const Path& file) {
+  if (FileExists(file)) Unread().insert(file.lexically_normal());
+}
+
+void LeaveFolderAsItIs(const Path& folder) { UnreadFolders().insert(folder.lexically_normal()); }
 
 void SealNothingUntilKept(const Path& keyFile, std::string key) { Unkept() = UnkeptKey{keyFile, std::move(key)}; }
 

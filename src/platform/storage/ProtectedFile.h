@@ -47,6 +47,13 @@ bool WriteWhole(const Path& file, std::string_view text);
 /// Returns whether the file is gone.
 bool Remove(const Path& file);
 
+/// Whether the file was there but this run could not read it.
+bool IsUnread(const Path& file);
+/// Treats the file, from now on in this run, as one that could not be read: it is neither read nor changed.
+void LeaveAsItIs(const Path& file);
+/// The same for every file in `folder`, those that it does not hold yet included.
+void LeaveFolderAsItIs(const Path& folder);
+
 /// For a key that could not be written to `keyFile`: nothing is sealed with it until the file holds it, since a file
 /// that no kept key opens would be lost to the next start. Each write of a sealed file tries to keep it again.
 void SealNothingUntilKept(const Path& keyFile, std::string key);
