@@ -17,7 +17,25 @@
 namespace orbitra {
 namespace {
 
-class Sync : public testing::Test, protected Game {};
+class Sync : public testing::Test, protected Game {
+ protected:
+  void ComeBackAfter(int hours) {
+    driver.Wait(0.2f);
+    driver.clock->Advance(hours * 3600);
+    Restart();
+  }
+
+  /// Claims the first day, and the second with the backend failing.
+  void ClaimTheSecondDayWithTheBackendFailing() {
+    StartAs("coins=0");
+    EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+    ComeBackAfter(25);
+    ASSERT_EQ(GameConstants::nConsecutive, 2);
+    Play("backend failing");
+    EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
+    Play("wait 0.2\nbackend ok");
+  }
+};
 
 TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
   StartAs("coins=200");
@@ -254,25 +272,23 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
 }
 
 TEST_F(Sync, AClaimWhoseWriteFailedGoesOutAfterARestartAndKeepsTheStreak) {
-  const auto comeBackAfter = [&](int hours) {
-    driver.Wait(0.2f);
-    driver.clock->Advance(hours * 3600);
-    Restart();
-  };
-  StartAs("coins=0");
-  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
-  comeBackAfter(25);
-  ASSERT_EQ(GameConstants::nConsecutive, 2);
-  Play("backend failing");
-  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
-  Play("wait 0.2\nbackend ok");
-
-  comeBackAfter(1);
+  ClaimTheSecondDayWithTheBackendFailing();
+  ComeBackAfter(1);
   EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
               testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
   EXPECT_FALSE(DailyBonusHandler::instance->OnClaim(1));
-  comeBackAfter(23);
+  ComeBackAfter(23);
   EXPECT_EQ(GameConstants::nConsecutive, 3) << "the day claimed the day before counts";
+  EXPECT_TRUE(GameConstants::isShowDailyBonus);
+}
+
+// The last claim that the backend heard of is two days old by then, so the one that waits must reach it first.
+TEST_F(Sync, AClaimWhoseWriteFailedCountsInTheStreakOfAStartTheNextDay) {
+  ClaimTheSecondDayWithTheBackendFailing();
+  ComeBackAfter(24);
+  EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
+              testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
+  EXPECT_EQ(GameConstants::nConsecutive, 3);
   EXPECT_TRUE(GameConstants::isShowDailyBonus);
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/CPlayerData.h"
 #include "core/records/InGameData.h"
@@ -81,6 +82,9 @@ class PlayerSync final : public Component {
   void Write(DataType type);
   void OnWritten(DataType type);
   void OnWriteFailed(DataType type);
+  /// Sends the daily-bonus claim that waits in the store, and runs `then` once its answer has come, whatever it says.
+  /// False, with `then` not kept, when no claim waits or none can go out.
+  bool SendWaitingClaim(std::function<void()> then);
 
   // ---- Scores: ScoreLane.cpp
 
@@ -101,6 +105,8 @@ class PlayerSync final : public Component {
     /// What the writes under way carry.
     OffLineData written;
     int writtenCannon = 0;
+    /// What waits for the answer to the daily-bonus claim under way.
+    std::vector<std::function<void()>> afterClaim;
 
     bool isUploadingScore = false;
   };
@@ -144,6 +150,7 @@ class PlayerSync final : public Component {
 
   void StartWrite(DataType type);
   void SettleWrite(DataType type);
+  void EndWrite(DataType type);
 
   void OnScoreUploaded(const LevelDetails& result);
   /// The list keeps the score for the next replay.
