@@ -42,9 +42,10 @@ void PlayerSync::OpenAccount(Account account) {
   lanes_ = std::move(fresh);
 }
 
-bool PlayerSync::CanSend() const {
-  return account_ == Account::Ready && !GameConstants::isDefaultServerCalled && Backend().IsClientLoggedIn() &&
-         Utility::IsInternetAvailable(true);
+bool PlayerSync::CanSend() const { return CanWriteOffline() && Utility::IsInternetAvailable(true); }
+
+bool PlayerSync::CanWriteOffline() const {
+  return account_ == Account::Ready && !GameConstants::isDefaultServerCalled && Backend().IsClientLoggedIn();
 }
 
 void PlayerSync::OnAllPlayfabDataLoaded() {

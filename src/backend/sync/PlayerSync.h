@@ -40,6 +40,8 @@ class PlayerSync final : public Component {
   /// Starts afresh; the answers still to come are not heard.
   void OpenAccount(Account account);
   bool CanSend() const;
+  /// `CanSend` but for the network: a request then fails in the call layer, which logs it.
+  bool CanWriteOffline() const;
 
   /// Sends everything that waits.
   void Replay();

@@ -12,7 +12,9 @@ namespace orbitra {
 
 void PlayerSync::Write(DataType type) {
   lanes_->unwritten.insert(type);
-  if (!MaySend() || !lanes_->writing.insert(type).second) return;
+  // A claim goes out offline too, and its failure is logged; the claimed days wait in the store all the same.
+  const bool mayWrite = MaySend() || (type == DataType::DailyBonus && CanWriteOffline());
+  if (!mayWrite || !lanes_->writing.insert(type).second) return;
   lanes_->unwritten.erase(type);
   StartWrite(type);
 }

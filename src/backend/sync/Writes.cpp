@@ -105,7 +105,8 @@ void CGameFSM::UpdateRECount() {
   m_Sync->Write(DataType::RECount);
 }
 
-// Offline the write would only fail. The claim waits in the store's copy instead, and goes with the next replay.
+// The claimed days wait in the store's copy until the write is acknowledged, and a failed one goes with the next
+// replay.
 void CGameFSM::SetDailyBonusClaimStatus() {
   Log::Info("==========SetDailyBonusClaimStatus================");
   m_playerData.lastClaimTime = ToIso8601(TimeManagement::Instance().GetCurrentTime());
