@@ -292,6 +292,29 @@ TEST_F(Sync, AClaimWhoseWriteFailedCountsInTheStreakOfAStartTheNextDay) {
   EXPECT_TRUE(GameConstants::isShowDailyBonus);
 }
 
+TEST_F(Sync, TheSelectedCannonWaitsForTheOwnershipMadeOfflineToBeWritten) {
+  StartAs("coins=0");
+  Play("network off");
+  Fsm().GrantCannon(3);
+  Fsm().setPlayerProps(Fsm().m_AllCannonData.cannonItemList.at(3));
+  Play("network on");
+
+  driver.Restart();
+  bool isSelectionSent = false;
+  const auto watch = [&](const SimulatedTransport::Exchange& exchange) {
+    if (!Mentions(exchange, GameConstants::s_SelectedPropKey)) return;
+    isSelectionSent = true;
+    EXPECT_THAT(Store().offLineData.m_PurchaseData.m_propData, testing::IsEmpty())
+        << "sent while the ownership still waits";
+  };
+  Intercept(watch, [&] { return IsInMenuScene() && Pending().empty(); });
+  // The replays of the start may all have found the ownership still waiting.
+  Fsm().SyncOfflineData();
+  Intercept(watch, [&] { return isSelectionSent && Pending().empty(); });
+  EXPECT_TRUE(OnServer().m_PurchaseData.IsOwned(3));
+  EXPECT_EQ(OnServer().m_propID, 3);
+}
+
 /// The files as a kill after any number of the changes watched would leave them.
 class FileChanges {
  public:

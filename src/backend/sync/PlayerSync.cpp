@@ -1,5 +1,7 @@
 #include "backend/sync/PlayerSync.h"
 
+#include <algorithm>
+
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/ScriptReply.h"
@@ -65,27 +67,47 @@ void PlayerSync::Replay() {
     PlayfabHandler::Instance->SetPlayerDefaultData();
   }
 
-  // Every kind of change has a lane of its own, so all that waits goes out at once, the cannons and the selected one
-  // too; nothing is sent by two of them. A level's gains are in the backlog by now: the in-game record is queued at
-  // each start and at the end of each level, so a level still being played is never sent.
+  // A level's gains are in the backlog by now: the in-game record is queued at each start and at the end of each
+  // level, so a level still being played is never sent.
   const std::set<DataType> unwritten = lanes_->unwritten;
   UploadScores();
   SendBacklog();
   UpdateOffRVData();
-  UpdateOfflinePurchaseData();
-  UpdateOfflineRECount();
-  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
-  if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) Resume(DataType::SelectedProp);
-  for (const DataType type : unwritten) Resume(type);
+  // One of the three at a time: the others wait in the store, and go with a later replay.
+  const UserDataHnadler& store = Store();
+  if (!store.offLineData.m_PurchaseData.m_propData.empty()) {
+    UpdateOfflinePurchaseData();
+  } else if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) {
+    Resume(DataType::SelectedProp);
+  } else if (store.offLineData.RECount != 0) {
+    // Never below the backend's count, which the login took over: friends already rewarded would be paid again.
+    Player().m_RECount = std::max(Player().m_RECount, store.offLineData.RECount);
+    UpdateOfflineRECount();
+  }
+  // A claim waits in the store as the other values do: left there, the backend would never hear of it, and would
+  // count the streak from the claim before.
+  if (!store.allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
+  // What failed in this run and has no place in the store, the referral flag for one, goes again now.
+  for (const DataType type : unwritten) {
+    if (type != DataType::PurchaseData && type != DataType::SelectedProp && type != DataType::RECount) Resume(type);
+  }
 }
 
 void PlayerSync::UpdateOffRVData() {
   if (Store().offLineData.m_RVData != RVData{}) Resume(DataType::RVData);
 }
 
-// The write sends the player's ownership merged with the offline one.
+// The write sends the player's ownership merged with the offline one. It goes even when nothing in it is new: only its
+// acknowledgement clears the offline list, which would otherwise hold back the selected cannon and the referral count
+// for good.
 void PlayerSync::UpdateOfflinePurchaseData() {
-  if (!Store().offLineData.m_PurchaseData.m_propData.empty()) Resume(DataType::PurchaseData);
+  const std::vector<CPropData>& waiting = Store().offLineData.m_PurchaseData.m_propData;
+  if (waiting.empty()) return;
+  const auto isNews = [](const CPropData& cannon) { return cannon.vCounter > 0 || cannon.isBuy; };
+  if (std::ranges::any_of(waiting, isNews) || std::ranges::any_of(Player().m_PurchaseData.m_propData, isNews)) {
+    Log::Info("***************Offline prop data available and sent to server******************");
+  }
+  Resume(DataType::PurchaseData);
 }
 
 void PlayerSync::UpdateOfflineRECount() {

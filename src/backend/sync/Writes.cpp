@@ -93,7 +93,14 @@ void CGameFSM::setPlayerCoins(int coins) {
   Store().SetOfflineData(coins, Kind::COIN);
 }
 
-void CGameFSM::setRVData() { m_Sync->Write(DataType::RVData); }
+void CGameFSM::setRVData() {
+  if (Utility::IsInternetAvailable(true)) {
+    Log::Info("{}", Store().offLineData.m_RVData != RVData{}
+                        ? "***************Offline prop data available and sent to server******************"
+                        : "***************Not Offline RV data available and sent to server******************");
+  }
+  m_Sync->Write(DataType::RVData);
+}
 
 void CGameFSM::UpdateREFlag() {
   Store().SetOfflineData(m_playerData.m_ReferalFlag, Kind::REFLAG);
