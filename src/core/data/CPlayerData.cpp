@@ -6,6 +6,7 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/CompressionHandler.h"
 #include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/services/AppController.h"
 #include "core/states/CGameFSM.h"
@@ -127,6 +128,10 @@ CPlayerData NewPlayer() {
 // The record built from a stored one's text, `DecryptedData`, comes down to this: the file layer reads the stored
 // record, and of the offline changes only the progress and the tutorial flag are merged in. The totals add the coins,
 // power-ups, sessions and videos, which would count twice if the record took them too.
+//
+// A record saved by an older version with those changes already added in still shows them twice while the player
+// stays offline. Nothing in such a file tells it from a record saved since, so no exact correction exists; the next
+// login takes the backend's record instead.
 void Rebuild(CPlayerData& player, const std::optional<CPlayerData>& stored, const std::optional<OffLineData>& changes) {
   const CPlayerData base = stored ? *stored : NewPlayer();
   player.m_Coins = base.m_Coins;
@@ -236,7 +241,8 @@ void CPlayerData::setDefaultData() {
     if (base) Log::Info("File found :::::::::::::::::: {}", GameConstants::s_OL_PlayerData);
   }
   Rebuild(*this, base, files.GetOffLineDataFile());
-  if (base) return;
+  // Changes waiting without a record are a player's who has played before, and whose record was lost or set aside.
+  if (base || SaveJsonFile::FileExist(GameConstants::s_OfflineData)) return;
   FirebaseManager::instance->LogEventEarnCurrency(CurrencyType::Coins, m_Coins, CurrencyPlacement::coin_free_rewards,
                                                   CurrencySource::free_gift);
 }
@@ -246,6 +252,9 @@ void CPlayerData::setLTDPlayerData() {
   const std::optional<OffLineData> changes = files.GetOffLineDataFile();
   std::optional<CPlayerData> base = files.GetLTDPlayerData();
   if (!base && changes) base = files.GetOfflinePlayerData();
+  if (SaveJsonFile::FileExist(GameConstants::s_OfflinePurchaseData)) {
+    Log::Info("There is Offline Player purchase Data to Add into Player Data");
+  }
   Rebuild(*this, base, changes);
 }
 
