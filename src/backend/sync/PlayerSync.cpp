@@ -18,6 +18,7 @@ namespace orbitra {
 
 Result<CUserInventoryResponse> ReadScriptReply(const ExecuteCloudScriptResult& result) {
   Log::Info("{}", result.FunctionResult);
+  Log::Info("ExecutionTimeSeconds : {}", result.ExecutionTimeSeconds);
   if (result.FunctionResult.empty()) return CUserInventoryResponse{};
   const auto response = FromJson<CServerCloudResponse>(result.FunctionResult);
   if (!response) return Failure{response.Error()};

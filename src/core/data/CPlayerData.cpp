@@ -237,8 +237,10 @@ void CPlayerData::setDefaultData() {
   std::optional<CPlayerData> base = files.GetLTDPlayerData();
   if (!base) {
     Log::Info("check GameConstants.s_OL_PlayerData {}", GameConstants::s_OL_PlayerData);
+    const bool isStored = SaveJsonFile::FileExist(GameConstants::s_OL_PlayerData);
     base = files.GetOfflinePlayerData();
     if (base) Log::Info("File found :::::::::::::::::: {}", GameConstants::s_OL_PlayerData);
+    if (isStored && !base) Log::Info("Offline Data is NULL");
   }
   Rebuild(*this, base, files.GetOffLineDataFile());
   // Changes waiting without a record are a player's who has played before, and whose record was lost or set aside.
