@@ -88,7 +88,8 @@ void PlayerSync::Replay() {
   // A claim waits in the store as the other values do: left there, the backend would never hear of it, and would
   // count the streak from the claim before.
   if (!store.allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
-  // What failed in this run and has no place in the store, the referral flag for one, goes again now.
+  // The other values asked for in this run while they could not go out follow now: the referral flag, for one, has no
+  // other way to the backend.
   for (const DataType type : unwritten) {
     if (type != DataType::PurchaseData && type != DataType::SelectedProp && type != DataType::RECount) Resume(type);
   }
