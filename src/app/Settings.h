@@ -73,7 +73,7 @@ struct Settings {
   /// Takes the cannons' thumbnails from the bundles in `assets/Android/` that the catalogue names.
   bool thumbnailBundles = false;
 
-  /// A page that is fetched once at the start, to log whether the internet answers. Empty: nothing is fetched.
+  /// A page that is fetched once at the start, to log whether the internet answers. Empty: the backend's `url`.
   std::string probeUrl;
   /// Where session logs are posted. Empty: nowhere.
   std::string logServerUrl;

@@ -415,6 +415,63 @@ TEST(StraightIntoPlay, AtTheReachedLevelButNeverPastTheMap) {
   }
 }
 
+TEST(TestLevels, AreTakenFromTheBackendOnlyOnTheStagingConnectionAndWhenAskedFor) {
+  const TemporaryFolder content;
+  std::filesystem::copy(Assets::Root() / "content/", content.path());
+  const Path levelsFile = content.path() / "LevelData.json";
+  Json levels = Json::parse(*ReadFile(levelsFile));
+  constexpr std::size_t kTestLevelCount = 3;
+  levels["AllLevel"].erase(levels["AllLevel"].begin() + kTestLevelCount, levels["AllLevel"].end());
+  ASSERT_TRUE(WriteFile(levelsFile, levels.dump()));
+
+  struct Case {
+    const char* connectionType;
+    bool testLevels;
+    bool isTaken;
+  };
+  for (const auto& [connectionType, testLevels, isTaken] :
+       {Case{"Stagging", true, true}, {"Stagging", false, false}, {"Production", true, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", connectionType, testLevels));
+    drive::DriverOptions options;
+    options.settings.connectionType = connectionType;
+    options.settings.backend.contentFolder = content.path();
+    options.settings.backend.testLevels = testLevels;
+    Game game(options);
+    int fetches = 0;
+    game.Play("account level=2");
+    game.Intercept([&](const Exchange& exchange) { fetches += Mentions(exchange, "LevelDataTest"); },
+                   Game::IsInMenuScene);
+    EXPECT_EQ(fetches, isTaken ? 1 : 0);
+    EXPECT_EQ(Game::Fsm().m_AllLevelData.AllLevel.size() == kTestLevelCount, isTaken);
+  }
+}
+
+// A sign-in or a sign-out made in the menu scene ends on the loading page, and only there does the data's arrival move
+// the player on.
+TEST_F(StartUp, DataLoadedInTheMenuMovesOnOnlyFromTheLoadingPage) {
+  StartAs("level=2");
+  int& startsInPlay = Fsm().m_ServerConfigData.generalSettings.IsLoadGameScene;
+  CUIManager& pages = *Fsm().m_UIManager;
+
+  startsInPlay = 1;
+  Fsm().CheckForNextScene();
+  driver.Wait(0.5f);
+  EXPECT_EQ(Fsm().CurrentStateEvent(), StateEvents::MAINMENU_STATE) << "no loading page, so nothing to move on from";
+
+  startsInPlay = 0;
+  Play("tap BtnSetting\nuntil state SETTING_STATE");
+  pages.ShowPage(EUIPageId::LOADING_PAGE);
+  Fsm().CheckForNextScene();
+  Play("until state MAINMENU_STATE\nexpect scene Menu");
+  EXPECT_FALSE(pages.IsPageOn(EUIPageId::LOADING_PAGE));
+
+  startsInPlay = 1;
+  pages.ShowPage(EUIPageId::LOADING_PAGE);
+  Fsm().CheckForNextScene();
+  Play("until state GAME_STATE\nuntil page UIGame\nexpect level 2");
+  EXPECT_FALSE(pages.IsPageOn(EUIPageId::LOADING_PAGE));
+}
+
 /// The parameter says whether the backend is behind HTTP.
 class Journey : public testing::TestWithParam<bool> {};
 

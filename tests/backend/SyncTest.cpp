@@ -17,7 +17,25 @@
 namespace orbitra {
 namespace {
 
-class Sync : public testing::Test, protected Game {};
+class Sync : public testing::Test, protected Game {
+ protected:
+  void ComeBackAfter(int hours) {
+    driver.Wait(0.2f);
+    driver.clock->Advance(hours * 3600);
+    Restart();
+  }
+
+  /// Claims the first day, and the second with the backend failing.
+  void ClaimTheSecondDayWithTheBackendFailing() {
+    StartAs("coins=0");
+    EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
+    ComeBackAfter(25);
+    ASSERT_EQ(GameConstants::nConsecutive, 2);
+    Play("backend failing");
+    EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
+    Play("wait 0.2\nbackend ok");
+  }
+};
 
 TEST_F(Sync, AnUnreadableReplyKeepsTheChangeQueued) {
   StartAs("coins=200");
@@ -254,26 +272,47 @@ TEST_F(Sync, EachDayOfTheStreakPaysOnce) {
 }
 
 TEST_F(Sync, AClaimWhoseWriteFailedGoesOutAfterARestartAndKeepsTheStreak) {
-  const auto comeBackAfter = [&](int hours) {
-    driver.Wait(0.2f);
-    driver.clock->Advance(hours * 3600);
-    Restart();
-  };
-  StartAs("coins=0");
-  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(0));
-  comeBackAfter(25);
-  ASSERT_EQ(GameConstants::nConsecutive, 2);
-  Play("backend failing");
-  EXPECT_TRUE(DailyBonusHandler::instance->OnClaim(1));
-  Play("wait 0.2\nbackend ok");
-
-  comeBackAfter(1);
+  ClaimTheSecondDayWithTheBackendFailing();
+  ComeBackAfter(1);
   EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
               testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
   EXPECT_FALSE(DailyBonusHandler::instance->OnClaim(1));
-  comeBackAfter(23);
+  ComeBackAfter(23);
   EXPECT_EQ(GameConstants::nConsecutive, 3) << "the day claimed the day before counts";
   EXPECT_TRUE(GameConstants::isShowDailyBonus);
+}
+
+// The last claim that the backend heard of is two days old by then, so the one that waits must reach it first.
+TEST_F(Sync, AClaimWhoseWriteFailedCountsInTheStreakOfAStartTheNextDay) {
+  ClaimTheSecondDayWithTheBackendFailing();
+  ComeBackAfter(24);
+  EXPECT_THAT(OnServer().allDailyBonusStatus.dailyBonusStatuses,
+              testing::ElementsAre(DailyBonusStatus{0}, DailyBonusStatus{1}));
+  EXPECT_EQ(GameConstants::nConsecutive, 3);
+  EXPECT_TRUE(GameConstants::isShowDailyBonus);
+}
+
+TEST_F(Sync, TheSelectedCannonWaitsForTheOwnershipMadeOfflineToBeWritten) {
+  StartAs("coins=0");
+  Play("network off");
+  Fsm().GrantCannon(3);
+  Fsm().setPlayerProps(Fsm().m_AllCannonData.cannonItemList.at(3));
+  Play("network on");
+
+  driver.Restart();
+  bool isSelectionSent = false;
+  const auto watch = [&](const SimulatedTransport::Exchange& exchange) {
+    if (!Mentions(exchange, GameConstants::s_SelectedPropKey)) return;
+    isSelectionSent = true;
+    EXPECT_THAT(Store().offLineData.m_PurchaseData.m_propData, testing::IsEmpty())
+        << "sent while the ownership still waits";
+  };
+  Intercept(watch, [&] { return IsInMenuScene() && Pending().empty(); });
+  // The replays of the start may all have found the ownership still waiting.
+  Fsm().SyncOfflineData();
+  Intercept(watch, [&] { return isSelectionSent && Pending().empty(); });
+  EXPECT_TRUE(OnServer().m_PurchaseData.IsOwned(3));
+  EXPECT_EQ(OnServer().m_propID, 3);
 }
 
 /// The files as a kill after any number of the changes watched would leave them.

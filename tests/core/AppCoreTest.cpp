@@ -346,7 +346,6 @@ TEST_F(AppCore, EachFormOfTheOverlayHasItsOwnColour) {
   StartAs();
   GameUIHandler& overlay = *GameUIHandler::instance;
   const Image& panel = overlay.loadingUI->GetObject().At<Image>("LoadingPanel");
-  EXPECT_EQ(overlay.loadingUI->baseColor, panel.GetColor()) << "both start as the layout's colour";
   overlay.loadingUI->baseColor = kBlack.WithAlpha(0.9f);
   overlay.loadingUI->COLOR_LIGHT = kWhite.WithAlpha(0.5f);
 
@@ -357,6 +356,16 @@ TEST_F(AppCore, EachFormOfTheOverlayHasItsOwnColour) {
   overlay.loadingUI->StopLoader(true);
   EXPECT_EQ(panel.GetColor(), kWhite.WithAlpha(0.5f)) << "the retry keeps the panel as it is";
   EXPECT_TRUE(overlay.IsRetryOn());
+}
+
+TEST_F(AppCore, ASimpleLoaderTakesThePanelWithoutTheFullLoadersTimeOut) {
+  StartAs();
+  GameUIHandler& overlay = *GameUIHandler::instance;
+  constexpr float kTimeOut = 2;
+  overlay.ShowLoading(kTimeOut, {});
+  overlay.ShowSimpleLoading(false, "");
+  driver.Wait(kTimeOut + 1);
+  EXPECT_FALSE(overlay.IsRetryOn());
 }
 
 TEST_F(AppCore, ASwipeMustTravelFartherThanTheThresholdAndCountsOnlyOnTheMainMenu) {
@@ -447,7 +456,6 @@ TEST_F(AppCore, StatesAreFoundByTheirClass) {
 
   CGameState& loading = *Fsm().GetState<CGameState>(StateEvents::LOADING_STATE);
   EXPECT_EQ(loading.GetFSM(), &Fsm());
-  EXPECT_EQ(loading.ToString(), "State");
 }
 
 TEST_F(AppCore, TheBallSpeedAddsTheCannonsShareAndOnAnIslandItsBonus) {

@@ -5,6 +5,7 @@
 #include "core/data/CompressionHandler.h"
 #include "core/data/LevelManager.h"
 #include "core/data/NetworkConstant.h"
+#include "platform/desktop/EventJournal.h"
 #include "platform/services/BackendRecords.h"
 #include "platform/storage/ContentKey.h"
 
@@ -42,6 +43,17 @@ TEST_F(PlayerFiles, APlayerWithChangesButNoRecordGetsTheDefaults) {
   Store().SetOfflineData(-10, Change::COIN);
   Player().setLTDPlayerData();
   Play("expect coins 90\nexpect kaboom 3\nexpect slowtime 3");
+
+  // Nor is such a player reported as given the free gift of a new one.
+  const auto freeGifts = [&] {
+    const Result<std::string> journal = ReadFile(driver.options.dataFolder / EventJournal::kFileName);
+    int count = 0;
+    for (std::size_t at = 0; journal && (at = journal->find("free_gift", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  const auto before = freeGifts();
+  Player().setDefaultData();
+  EXPECT_EQ(freeGifts(), before);
 }
 
 TEST_F(PlayerFiles, TheGainsOfALevelThatWasCutShortArriveOnce) {

@@ -116,6 +116,9 @@ TEST_P(ObtainedCannon, IsEquippedFiresWithItsPowerUpsAndIsKept) {
   if (cannon.noOfSlowTime > 0) Play("tap BtnSlowRing");
 
   Play("network on\nbackend ok\nrestart\nto menu");
+  // The choice made offline follows the ownership made with it, at the replay after the one that sent that.
+  Fsm().SyncOfflineData();
+  Play("wait 0.5");
   Play(fmt::format("expect cannon {}\nexpect server.coins {}", cannon.ID, coins));
   Play("expect server.kaboom 1\nexpect server.slowtime 1");
   EXPECT_EQ(OnServer().CheckPropBuy(cannon.ID), becomesOwned);

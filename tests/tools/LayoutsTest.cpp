@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/data/CompressionHandler.h"
 #include "layouts/CCreateMenuMapData.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
 
 namespace orbitra {
@@ -32,6 +34,23 @@ TEST(Layouts, AnglesAreTheWorldsExceptForTheMenusGround) {
 
   scene.children[0].children[0].ground.reset();
   EXPECT_EQ(setGameMapData(scene).Error(), "children[0].children[0] has no \"ground\"");
+}
+
+TEST(Layouts, TheProtectedCopyReadsBackAsThePlainRecords) {
+  Services services;
+  services.contentKey = "0123456789abcdef0123456789abcdef";
+  const ServicesScope scope(services);
+  const TemporaryFolder project;
+  const std::string json = ToJson(setMenuMapData(AuthoringScene("menu.json")));
+
+  ASSERT_TRUE(SaveDataInJson(project.path(), DataCategories::MenuMap, json));
+  EXPECT_EQ(*ReadFile(project.path() / "Resources/MenuMapData.json"), json);
+  const Result<std::string> sealed = ReadFile(project.path() / "Resources/MenuMapData_Encrypted.json");
+  ASSERT_TRUE(sealed);
+  EXPECT_EQ(*CompressionHandler::Unseal(*sealed), json);
+
+  EXPECT_FALSE(SaveDataInJson(project.path(), DataCategories::Level, json));
+  EXPECT_FALSE(CompressionHandler::onProcessDone.HasListeners());
 }
 
 }  // namespace

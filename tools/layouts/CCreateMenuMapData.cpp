@@ -4,8 +4,10 @@
 
 #include <glm/common.hpp>
 
+#include "core/data/CompressionHandler.h"
+#include "core/records/CEncryptedData.h"
+#include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
-#include "platform/storage/TextCipher.h"
 
 namespace orbitra::CCreateMenuMapData {
 namespace {
@@ -48,6 +50,43 @@ void GatherMenu(const SceneNode& node, Quat parentRotation, std::vector<CMapData
   for (const SceneNode& child : node.children) GatherMenu(child, rotation, records);
 }
 
+constexpr const char* kFolder = "Resources";
+
+std::string_view FileName(DataCategories category) {
+  switch (category) {
+    case DataCategories::MenuMap:
+      return "MenuMapData";
+    case DataCategories::GameMapData:
+      return "GameMapData";
+    default:
+      return "";
+  }
+}
+
+/// Writes the protected file of the first layout that the cipher reports done, and then stops listening.
+class ProtectedCopy final : public Trackable {
+ public:
+  explicit ProtectedCopy(Path folder) : folder_(std::move(folder)) {}
+  ProtectedCopy(const ProtectedCopy&) = delete;
+  ProtectedCopy& operator=(const ProtectedCopy&) = delete;
+  ~ProtectedCopy() { CompressionHandler::onProcessDone.RemoveAll(this); }
+
+  void ParseData(const std::string& data, DataCategories category) {
+    Log::Info("{} {}", EnumName(category), data);
+    const std::string_view name = FileName(category);
+    if (name.empty()) return;
+    const Path FilePath = folder_ / fmt::format("{}_Encrypted.json", name);
+    written = WriteFile(FilePath, ToJson(CEncryptedData{data}));
+    CompressionHandler::onProcessDone.Remove(this, &ProtectedCopy::ParseData);
+  }
+
+  /// Fails until the protected file is written.
+  Status written = Failure{"the cipher reported no protected text"};
+
+ private:
+  Path folder_;
+};
+
 }  // namespace
 
 CMenuMapData setMenuMapData(const SceneNode& scene) {
@@ -73,18 +112,19 @@ Result<CGameEnvirnments> setGameMapData(const SceneNode& scene) {
   return all;
 }
 
-Status SaveDataInJson(const Path& project, const std::string& name, const std::string& jsondata, std::string_view key) {
-  const Path folder = project / "Resources";
-  const Path plainPath = folder / (name + ".json");
+Status SaveDataInJson(const Path& project, DataCategories dataCategories, const std::string& jsondata) {
+  const std::string_view name = FileName(dataCategories);
+  if (name.empty()) return Failure{fmt::format("no layout is of the category {}", EnumName(dataCategories))};
+  ProtectedCopy copy(project / kFolder);
+  CompressionHandler::onProcessDone.Add(&copy, &ProtectedCopy::ParseData);
+
+  const Path plainPath = project / kFolder / fmt::format("{}.json", name);
   Log::Info("{}", jsondata);
   Log::Info("{}", plainPath.string());
   Log::Info("path : {}", plainPath.string());
   if (Status plain = WriteFile(plainPath, jsondata); !plain) return plain;
-
-  const std::string sealed = TextCipher::Seal(jsondata, key);
-  Log::Info("{} {}", name, sealed);
-  const Path FilePath = folder / (name + "_Encrypted.json");
-  return WriteFile(FilePath, sealed);
+  CompressionHandler::GetEncryptedString(jsondata, dataCategories);
+  return copy.written;
 }
 
 }  // namespace orbitra::CCreateMenuMapData

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/CMapData.h"
+#include "core/records/GameTypes.h"
 #include "platform/storage/Files.h"
 
 namespace orbitra {
@@ -45,9 +46,10 @@ CMenuMapData setMenuMapData(const SceneNode& scene);
 /// Each child of the scene is an environment, and each of its children must be a map item; a base needs its ground.
 Result<CGameEnvirnments> setGameMapData(const SceneNode& scene);
 
-/// Writes "Resources/NAME.json" and its protected copy "Resources/NAME_Encrypted.json" under `project`, telling the
-/// developer log what goes where.
-Status SaveDataInJson(const Path& project, const std::string& name, const std::string& jsondata, std::string_view key);
+/// Writes "Resources/NAME.json" under `project`, NAME being "MenuMapData" or "GameMapData" after the category, and
+/// has the cipher protect it under the running services' content key; the protected copy, "NAME_Encrypted.json", is
+/// written when the cipher reports it done. The developer log tells what goes where.
+Status SaveDataInJson(const Path& project, DataCategories dataCategories, const std::string& jsondata);
 
 }  // namespace CCreateMenuMapData
 }  // namespace orbitra

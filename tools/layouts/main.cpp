@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "layouts/CCreateMenuMapData.h"
 #include "platform/base/Log.h"
+#include "platform/services/Services.h"
 #include "platform/storage/ContentKey.h"
 
 namespace {
@@ -20,11 +21,14 @@ Status Author(bool isMenu, const Path& sceneFile, const Path& project, const Pat
   const Result<std::string> key = FindContentKey("", dataFolder, KeyUse::OtherTexts);
   if (!key) return Failure{key.Error()};
   Log::Info("{}", dataFolder.string());
+  Services services;
+  services.contentKey = *key;
+  const ServicesScope scope(services);
 
-  if (isMenu) return SaveDataInJson(project, "MenuMapData", ToJson(setMenuMapData(*scene)), *key);
+  if (isMenu) return SaveDataInJson(project, DataCategories::MenuMap, ToJson(setMenuMapData(*scene)));
   const Result<CGameEnvirnments> environments = setGameMapData(*scene);
   if (!environments) return Failure{sceneFile.string() + ": " + environments.Error()};
-  return SaveDataInJson(project, "GameMapData", ToJson(*environments), *key);
+  return SaveDataInJson(project, DataCategories::GameMapData, ToJson(*environments));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void CPF_UnlinkAccount::UnlinkAccount(LoginType a_LoginType) {
 void CPF_DeleteUser::DeletePlayer() {
   RunScript({.FunctionName = "DeletePlayer", .GeneratePlayStreamEvent = true},
             [this](const ExecuteCloudScriptResult& result) {
-              Log::Info("Delete Player Success  :  {}", result.FunctionResult);
+              Log::Info("Delete Player Success  :  {}", ToJson(result));
               Backend().ForgetAllCredentials();
               PlayFabManager->DeletePlayerResponse();
             });

@@ -13,6 +13,8 @@ namespace {
 
 /// Frames each answer to a redemption in the log.
 constexpr std::string_view kAnswerRule = "::::::::::::::::::::::::::::::::::::::::::::::::::::: ";
+/// The status of an answer that came back whole.
+constexpr int kScriptAnswered = 200;
 
 }  // namespace
 
@@ -20,7 +22,14 @@ void CPF_RedeemReferralCode::RedeemReferralCode() {
   const std::string code = CReferralManager::FriendCode.Get();
   Log::Info("REDEEMING...  {}", code);
   const auto fail = [this](const BackendError& error) {
-    OnFailure(error);
+    // A script that failed on the backend still answers, with its error beside the result.
+    if (error.code == kScriptAnswered) {
+      Log::Info("{}", kAnswerRule);
+      Log::Info("{} {}", error.error, error.errorMessage);
+      Log::Error("{} -- {}", error.error, error.errorMessage);
+    } else {
+      OnFailure(error);
+    }
     CGameFSM::Instance().OnRedeemReferralCodeCallbackFailure(error);
   };
   Backend().ExecuteCloudScript({"RedeemReferral", ToJson(TextMap{{"referralCode", code}})},
@@ -50,7 +59,7 @@ void CPF_RedeemReferralCode::OnRedeemed(const ExecuteCloudScriptResult& result) 
   Log::Info("SUCCESS!..................................\nYou Just Recieved:");
   Log::Info("{}", names);
   for (const ScriptLog& line : result.Logs) Log::Info("{}", line.Message);
-  CGameFSM::Instance().OnRedeemReferralCodeCallbackSuccess();
+  CGameFSM::Instance().OnRedeemReferralCodeCallbackSuccess(result);
   Log::Info("{}", kAnswerRule);
 }
 

@@ -59,6 +59,12 @@ void PlayfabHandler::SendPlayerProfileIDToServer(int a_PlayerProfileId) {
                                {this, [] { Log::Info("Update pic id Failed"); }});
 }
 
+Routine PlayfabHandler::CheckForInternet() {
+  constexpr float kWaitSeconds = 5;
+  Log::Info("---No internet-Get data-");
+  co_await Seconds{kWaitSeconds};
+}
+
 void PlayfabHandler::GetDailyBonus(Callback<> onSuccess) {
   if (!RequireLogin()) return;
   const auto fail = [](const BackendError& error) { Log::Info("GetDailyBonus Failed{}", error.GenerateErrorReport()); };

@@ -6,6 +6,7 @@
 
 #include "backend/calls/CPlayFabBase.h"
 #include "core/data/CPlayerData.h"
+#include "platform/scene/Routine.h"
 
 namespace orbitra {
 
@@ -32,6 +33,8 @@ class PlayfabHandler final : public Component {
   }
 
   void SendPlayerProfileIDToServer(int a_PlayerProfileId);
+  /// A wait of a few seconds after a note in the log that the network is gone, with nothing after it.
+  static Routine CheckForInternet();
   /// Sets the streak day in `GameConstants`, then calls back; after a failure it does neither.
   void GetDailyBonus(Callback<> onSuccess);
   /// The own entry and one page arrive apart, through `APILeaderboardDataHandler::OnLeaderboardDataLoaded`.

@@ -36,6 +36,11 @@ void CPF_GetTitleNewsData::GetTitleNewsData() {
   });
 }
 
+void CPF_GetTitleNewsData::OnFailure(const BackendError& error) {
+  CPlayFabBase::OnFailure(error);
+  Log::Info("Got error getting titleData:{}", error.GenerateErrorReport());
+}
+
 void CPF_GetTime::GetTime() {
   Send(GetTimeRequest{}, [this](const GetTimeResult& result) {
     Log::Info("{}", result.Time);
@@ -66,7 +71,7 @@ void CPF_PurchaseItem::PurchaseItem(const PurchaseItemRequest& request) {
   Send(request, [this, request](const PurchaseItemResult& result) {
     // An answer that grants nothing has bought nothing: taken as a success, it would hand out the power-ups for free.
     if (result.Items.empty()) return OnFailure(BackendClient::Unreadable("the purchase granted nothing"));
-    Log::Info("{} {}", result.Items.size(), ToJson(request));
+    Log::Info("{} {} {}", result.Items.size(), ToJson(result), ToJson(request));
     CGameFSM::Instance().PurchaseItemSuccess(request);
   });
 }

@@ -19,6 +19,7 @@ class CPF_GetTitleData final : public CallObject<CPlayFabBase::CallType::GetTitl
 class CPF_GetTitleNewsData final : public CallObject<CPlayFabBase::CallType::GetTitleNewsData> {
  public:
   void GetTitleNewsData();
+  void OnFailure(const BackendError& error) override;
 };
 
 class CPF_GetTime final : public CallObject<CPlayFabBase::CallType::GetTime> {

@@ -125,7 +125,8 @@ void CPF_UpdatePlayerStats::UpdatePlayerStatusOnCloud() {
 
 void CPF_UpdatePlayerStats::LogScriptResult(const ExecuteCloudScriptResult& result) {
   Log::Info("result {}", result.FunctionResult);
-  Log::Info("ExecutionTimeSeconds : {}", result.ExecutionTimeSeconds);
+  const auto response = FromJson<CServerCloudResponse>(result.FunctionResult);
+  Log::Info("{}", response ? response->messageValue.value_or("") : "");
 }
 
 }  // namespace orbitra

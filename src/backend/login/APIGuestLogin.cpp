@@ -37,6 +37,7 @@ void APIGuestLogin::OnLoginError(const BackendError& /*error*/) {
 }
 
 void APIGuestLogin::OnLoginSuccess(const LoginResult& result) {
+  Log::Info("Guest login success : {}", result.PlayFabId);
   PlayerData& profile = PlayerDataHandler::playerData;
   profile.PlayFabId = result.PlayFabId;
   if (result.NewlyCreated) {
@@ -61,7 +62,8 @@ void internetError::OnFirstFrame() {
   const auto onFailure = [](const BackendError& error) {
     Log::Info("Error : {}", error.error);
     Log::Info("Error Details : {}", ToJson(error.errorDetails));
-    Log::Error("Something went Wrong with your API Call Type is : {}", error.GenerateErrorReport());
+    Log::Info("Something went Wrong with your API Call Type is : {}", error.GenerateErrorReport());
+    Log::Error("{}", error.GenerateErrorReport());
   };
   Backend().Login(StandAloneLogin(), {this, onSuccess}, {this, onFailure});
 }

@@ -73,7 +73,8 @@ void CGameFSM::CheckForAnyReferral() {
 
 bool CGameFSM::IsReferralPending() const { return HasFriendCode() && !m_PlayGameOffline; }
 
-void CGameFSM::OnRedeemReferralCodeCallbackSuccess() {
+void CGameFSM::OnRedeemReferralCodeCallbackSuccess(const ExecuteCloudScriptResult& result) {
+  Log::Info("{} {}", result.FunctionResult, result.ExecutionTimeSeconds);
   GameConstants::isShowEarnRewardPageForReceiver = true;
   if (CurrentStateEvent() == StateEvents::MAINMENU_STATE) {
     ChangeToReferAndEarnState(EUIPageId::EarnProp_Page);

@@ -135,8 +135,13 @@ void CGameFSM::CheckAndUpdateProfilePicId() {
   PlayerDataHandler::SavePlayerData();
 }
 
+// The backend counts the streak from the last claim that it has heard of. A claim whose write failed must reach it
+// first, or a start more than two days after the claim before would begin the streak afresh.
 void CGameFSM::CheckDailyBonus() {
-  m_APPController->playfabHandler->GetDailyBonus({this, [] { DailyBonusHandler::instance->CheckStreak(); }});
+  const auto check = [this] {
+    m_APPController->playfabHandler->GetDailyBonus({this, [] { DailyBonusHandler::instance->CheckStreak(); }});
+  };
+  if (!m_Sync->SendWaitingClaim(check)) check();
 }
 
 void CGameFSM::SetOfflinePlayerData() {

@@ -42,7 +42,9 @@ void CGameFSM::purchaseItem(const std::string& catalogVersion, const std::string
 void CGameFSM::PurchaseItemSuccess(const PurchaseSucessData& request) {
   if (!m_Sync->EndPurchase()) return;
   for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
-    if (item.ItemId == request.ItemId) UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
+    if (item.ItemId != request.ItemId) continue;
+    if (item.powerUpType == PowerUpType::SlowTime) Log::Info("{} {}", item.ItemId, m_playerData.m_SlowTime);
+    UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
   }
   if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
   m_Sync->SaveRecord();

@@ -1,5 +1,7 @@
 #include "backend/sync/PlayerSync.h"
 
+#include <algorithm>
+
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/ScriptReply.h"
@@ -16,6 +18,7 @@ namespace orbitra {
 
 Result<CUserInventoryResponse> ReadScriptReply(const ExecuteCloudScriptResult& result) {
   Log::Info("{}", result.FunctionResult);
+  Log::Info("ExecutionTimeSeconds : {}", result.ExecutionTimeSeconds);
   if (result.FunctionResult.empty()) return CUserInventoryResponse{};
   const auto response = FromJson<CServerCloudResponse>(result.FunctionResult);
   if (!response) return Failure{response.Error()};
@@ -42,9 +45,10 @@ void PlayerSync::OpenAccount(Account account) {
   lanes_ = std::move(fresh);
 }
 
-bool PlayerSync::CanSend() const {
-  return account_ == Account::Ready && !GameConstants::isDefaultServerCalled && Backend().IsClientLoggedIn() &&
-         Utility::IsInternetAvailable(true);
+bool PlayerSync::CanSend() const { return CanWriteOffline() && Utility::IsInternetAvailable(true); }
+
+bool PlayerSync::CanWriteOffline() const {
+  return account_ == Account::Ready && !GameConstants::isDefaultServerCalled && Backend().IsClientLoggedIn();
 }
 
 void PlayerSync::OnAllPlayfabDataLoaded() {
@@ -64,27 +68,48 @@ void PlayerSync::Replay() {
     PlayfabHandler::Instance->SetPlayerDefaultData();
   }
 
-  // Every kind of change has a lane of its own, so all that waits goes out at once, the cannons and the selected one
-  // too; nothing is sent by two of them. A level's gains are in the backlog by now: the in-game record is queued at
-  // each start and at the end of each level, so a level still being played is never sent.
+  // A level's gains are in the backlog by now: the in-game record is queued at each start and at the end of each
+  // level, so a level still being played is never sent.
   const std::set<DataType> unwritten = lanes_->unwritten;
   UploadScores();
   SendBacklog();
   UpdateOffRVData();
-  UpdateOfflinePurchaseData();
-  UpdateOfflineRECount();
-  if (!Store().allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
-  if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) Resume(DataType::SelectedProp);
-  for (const DataType type : unwritten) Resume(type);
+  // One of the three at a time: the others wait in the store, and go with a later replay.
+  const UserDataHnadler& store = Store();
+  if (!store.offLineData.m_PurchaseData.m_propData.empty()) {
+    UpdateOfflinePurchaseData();
+  } else if (UtilityPlayerPrefs::SelectedProp.Get() != UtilityPlayerPrefs::kNoSelectedProp) {
+    Resume(DataType::SelectedProp);
+  } else if (store.offLineData.RECount != 0) {
+    // Never below the backend's count, which the login took over: friends already rewarded would be paid again.
+    Player().m_RECount = std::max(Player().m_RECount, store.offLineData.RECount);
+    UpdateOfflineRECount();
+  }
+  // A claim waits in the store as the other values do: left there, the backend would never hear of it, and would
+  // count the streak from the claim before.
+  if (!store.allDailyBonusStatus.dailyBonusStatuses.empty()) Resume(DataType::DailyBonus);
+  // The other values asked for in this run while they could not go out follow now: the referral flag, for one, has no
+  // other way to the backend.
+  for (const DataType type : unwritten) {
+    if (type != DataType::PurchaseData && type != DataType::SelectedProp && type != DataType::RECount) Resume(type);
+  }
 }
 
 void PlayerSync::UpdateOffRVData() {
   if (Store().offLineData.m_RVData != RVData{}) Resume(DataType::RVData);
 }
 
-// The write sends the player's ownership merged with the offline one.
+// The write sends the player's ownership merged with the offline one. It goes even when nothing in it is new: only its
+// acknowledgement clears the offline list, which would otherwise hold back the selected cannon and the referral count
+// for good.
 void PlayerSync::UpdateOfflinePurchaseData() {
-  if (!Store().offLineData.m_PurchaseData.m_propData.empty()) Resume(DataType::PurchaseData);
+  const std::vector<CPropData>& waiting = Store().offLineData.m_PurchaseData.m_propData;
+  if (waiting.empty()) return;
+  const auto isNews = [](const CPropData& cannon) { return cannon.vCounter > 0 || cannon.isBuy; };
+  if (std::ranges::any_of(waiting, isNews) || std::ranges::any_of(Player().m_PurchaseData.m_propData, isNews)) {
+    Log::Info("***************Offline prop data available and sent to server******************");
+  }
+  Resume(DataType::PurchaseData);
 }
 
 void PlayerSync::UpdateOfflineRECount() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data/CPlayerData.h"
 #include "core/records/InGameData.h"
@@ -39,6 +40,8 @@ class PlayerSync final : public Component {
   /// Starts afresh; the answers still to come are not heard.
   void OpenAccount(Account account);
   bool CanSend() const;
+  /// `CanSend` but for the network: a request then fails in the call layer, which logs it.
+  bool CanWriteOffline() const;
 
   /// Sends everything that waits.
   void Replay();
@@ -81,6 +84,9 @@ class PlayerSync final : public Component {
   void Write(DataType type);
   void OnWritten(DataType type);
   void OnWriteFailed(DataType type);
+  /// Sends the daily-bonus claim that waits in the store, and runs `then` once its answer has come, whatever it says.
+  /// False, with `then` not kept, when no claim waits or none can go out.
+  bool SendWaitingClaim(std::function<void()> then);
 
   // ---- Scores: ScoreLane.cpp
 
@@ -101,6 +107,8 @@ class PlayerSync final : public Component {
     /// What the writes under way carry.
     OffLineData written;
     int writtenCannon = 0;
+    /// What waits for the answer to the daily-bonus claim under way.
+    std::vector<std::function<void()>> afterClaim;
 
     bool isUploadingScore = false;
   };
@@ -144,6 +152,7 @@ class PlayerSync final : public Component {
 
   void StartWrite(DataType type);
   void SettleWrite(DataType type);
+  void EndWrite(DataType type);
 
   void OnScoreUploaded(const LevelDetails& result);
   /// The list keeps the score for the next replay.

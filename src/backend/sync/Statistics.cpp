@@ -46,6 +46,7 @@ void CGameFSM::GetPlayerStats() {
   Log::Info("*******GetPlayerStats request*******");
   const auto fail = [] { Log::Info("=======GetPlayerStatsFailure====="); };
   const auto succeed = [this, fail](const ExecuteCloudScriptResult& result) {
+    Log::Info("{}", result.FunctionResult);
     const auto stats = FromJson<AllPlayerStats>(result.FunctionResult);
     if (!stats || !stats->Statistics) return fail();
     GameConstants::m_IsGetPlayerStats = false;

@@ -177,6 +177,7 @@ void UserDataHnadler::SaveDailBonusStatusFile() const {
 }
 
 void UserDataHnadler::ResetDailyBonusStatusData() {
+  Log::Info("ResetDailyBonusStatusData");
   SaveJsonFile::DeleteFile(GameConstants::s_DailyBonusClaimStatus);
   allDailyBonusStatus = {};
 }
@@ -207,6 +208,7 @@ void UserDataHnadler::ResetOffLinePurchaseData(const CPlayerPurchaseData& sent) 
   if (isAnythingLeft) {
     Files().SaveOfflinePurchaseProp(offLineData.m_PurchaseData);
   } else {
+    Log::Info("************** GameConstants.s_OfflinePurchaseData Deleted ");
     SaveJsonFile::DeleteFile(GameConstants::s_OfflinePurchaseData);
   }
 }

@@ -12,7 +12,9 @@ namespace orbitra {
 
 void PlayerSync::Write(DataType type) {
   lanes_->unwritten.insert(type);
-  if (!MaySend() || !lanes_->writing.insert(type).second) return;
+  // A claim goes out offline too, and its failure is logged; the claimed days wait in the store all the same.
+  const bool mayWrite = MaySend() || (type == DataType::DailyBonus && CanWriteOffline());
+  if (!mayWrite || !lanes_->writing.insert(type).second) return;
   lanes_->unwritten.erase(type);
   StartWrite(type);
 }
@@ -62,6 +64,7 @@ void PlayerSync::OnWritten(DataType type) {
   if (lanes_->writing.erase(type) == 0) return;
   SettleWrite(type);
   if (lanes_->unwritten.contains(type)) Write(type);
+  EndWrite(type);
 }
 
 void PlayerSync::SettleWrite(DataType type) {
@@ -90,6 +93,21 @@ void PlayerSync::OnWriteFailed(DataType type) {
   if (lanes_->writing.erase(type) == 0) return;
   const bool hasNewerValue = !lanes_->unwritten.insert(type).second;
   if (hasNewerValue) Write(type);
+  EndWrite(type);
+}
+
+bool PlayerSync::SendWaitingClaim(std::function<void()> then) {
+  if (Store().allDailyBonusStatus.dailyBonusStatuses.empty()) return false;
+  Resume(DataType::DailyBonus);
+  if (!lanes_->writing.contains(DataType::DailyBonus)) return false;
+  lanes_->afterClaim.push_back(std::move(then));
+  return true;
+}
+
+void PlayerSync::EndWrite(DataType type) {
+  if (type != DataType::DailyBonus) return;
+  // Taken out first: what runs may open the account afresh, or ask for another claim's answer.
+  for (const auto& then : std::exchange(lanes_->afterClaim, {})) then();
 }
 
 }  // namespace orbitra

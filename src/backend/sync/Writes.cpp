@@ -93,7 +93,14 @@ void CGameFSM::setPlayerCoins(int coins) {
   Store().SetOfflineData(coins, Kind::COIN);
 }
 
-void CGameFSM::setRVData() { m_Sync->Write(DataType::RVData); }
+void CGameFSM::setRVData() {
+  if (Utility::IsInternetAvailable(true)) {
+    Log::Info("{}", Store().offLineData.m_RVData != RVData{}
+                        ? "***************Offline prop data available and sent to server******************"
+                        : "***************Not Offline RV data available and sent to server******************");
+  }
+  m_Sync->Write(DataType::RVData);
+}
 
 void CGameFSM::UpdateREFlag() {
   Store().SetOfflineData(m_playerData.m_ReferalFlag, Kind::REFLAG);
@@ -105,7 +112,8 @@ void CGameFSM::UpdateRECount() {
   m_Sync->Write(DataType::RECount);
 }
 
-// Offline the write would only fail. The claim waits in the store's copy instead, and goes with the next replay.
+// The claimed days wait in the store's copy until the write is acknowledged, and a failed one goes with the next
+// replay.
 void CGameFSM::SetDailyBonusClaimStatus() {
   Log::Info("==========SetDailyBonusClaimStatus================");
   m_playerData.lastClaimTime = ToIso8601(TimeManagement::Instance().GetCurrentTime());

@@ -148,6 +148,10 @@ std::optional<CPlayerData> StoredRecord(std::string_view name) {
 // The record built from a stored one's text, `DecryptedData`, comes down to this: the file layer reads the stored
 // record, and of the offline changes only the progress and the tutorial flag are merged in. The totals add the coins,
 // power-ups, sessions and videos, which would count twice if the record took them too.
+//
+// A record saved by an older version with those changes already added in still shows them twice while the player
+// stays offline. Nothing in such a file tells it from a record saved since, so no exact correction exists; the next
+// login takes the backend's record instead.
 void Rebuild(CPlayerData& player, const std::optional<CPlayerData>& stored, const std::optional<OffLineData>& changes) {
   const CPlayerData base = stored ? *stored : NewPlayer();
   player.m_Coins = base.m_Coins;
@@ -253,11 +257,14 @@ void CPlayerData::setDefaultData() {
   std::optional<CPlayerData> base = StoredRecord(GameConstants::s_LTD_PlayerData);
   if (!base) {
     Log::Info("check GameConstants.s_OL_PlayerData {}", GameConstants::s_OL_PlayerData);
+    const bool isStored = SaveJsonFile::FileExist(GameConstants::s_OL_PlayerData);
     base = StoredRecord(GameConstants::s_OL_PlayerData);
     if (base) Log::Info("File found :::::::::::::::::: {}", GameConstants::s_OL_PlayerData);
+    if (isStored && !base) Log::Info("Offline Data is NULL");
   }
   Rebuild(*this, base, files.GetOffLineDataFile());
-  if (base) return;
+  // Changes waiting without a record are a player's who has played before, and whose record was lost or set aside.
+  if (base || SaveJsonFile::FileExist(GameConstants::s_OfflineData)) return;
   FirebaseManager::instance->LogEventEarnCurrency(CurrencyType::Coins, m_Coins, CurrencyPlacement::coin_free_rewards,
                                                   CurrencySource::free_gift);
 }
@@ -267,6 +274,9 @@ void CPlayerData::setLTDPlayerData() {
   const std::optional<OffLineData> changes = files.GetOffLineDataFile();
   std::optional<CPlayerData> base = StoredRecord(GameConstants::s_LTD_PlayerData);
   if (!base && changes) base = StoredRecord(GameConstants::s_OL_PlayerData);
+  if (SaveJsonFile::FileExist(GameConstants::s_OfflinePurchaseData)) {
+    Log::Info("There is Offline Player purchase Data to Add into Player Data");
+  }
   Rebuild(*this, base, changes);
 }
 

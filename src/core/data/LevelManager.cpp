@@ -26,6 +26,8 @@ bool LevelManager::GetLevelData(int index) {
 
   UserDataHnadler& store = *AppController::Instance().userDataHnadler;
   LevelData& played = store.m_InGameData.m_LevelData;
+  // Sub-levels finished in another level are not this one's: kept under its number, they would be sent and merged as
+  // done here. The player's record keeps them all the same.
   if (played.m_Level != GameConstants::currLevel) played = {.m_Level = GameConstants::currLevel};
   store.SaveInGameData();
 

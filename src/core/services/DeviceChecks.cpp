@@ -7,6 +7,7 @@
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
+#include "platform/services/BackendClient.h"
 #include "platform/services/Device.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
@@ -59,10 +60,11 @@ void CUserPermissionsManager::CheckforNotificationPermission() {
   device.RequestPermission(kNotificationPermission, {this, OnPermissionAnswer});
 }
 
-// Whether the backend client is logged in would change nothing that follows, so it is not asked: the check of the
-// connection, with its log line, is all there is to it.
+// The answer is not acted on: the pages that call this make their own checks before they send anything.
 void CNetworkManager::CheckPlayfabLoginAndLastCall() const {
-  if (!isRunningState) Utility::CheckInternet(false);
+  if (isRunningState || !Utility::CheckInternet(false) || CGameFSM::Instance().m_bAllDataLoaded) return;
+  const BackendClient* client = Services::Get().backend.get();
+  if (client != nullptr) static_cast<void>(client->IsClientLoggedIn());
 }
 
 void CNetworkManager::AllDataLoaded() {

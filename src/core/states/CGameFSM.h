@@ -193,7 +193,7 @@ class CGameFSM final : public CFSM {
   bool IsReferralPending() const;
   /// Redeems a new player's invitation, unless that is under way already, and then moves on.
   void CheckForAnyReferral();
-  void OnRedeemReferralCodeCallbackSuccess();
+  void OnRedeemReferralCodeCallbackSuccess(const ExecuteCloudScriptResult& result);
   /// With the backend's error, when it gave one.
   void OnRedeemReferralCodeCallbackFailure(const std::optional<BackendError>& error = std::nullopt);
   void OnRedeemReferralRewardCallbackSuccess(const ExecuteCloudScriptResult& result);

@@ -55,7 +55,9 @@ void BuildDeviceServices(Object& root, const Settings& settings) {
   device.Add<TimeManagement>();
   device.Add<CNetworkManager>();
   device.Add<CUserPermissionsManager>();
-  device.Add<InternetAvailabity>(settings.probeUrl);
+  // Without an address of its own the probe asks the backend, the one server that the game talks to anyway. With the
+  // backend inside the process too there is nothing to ask: any page elsewhere would tell a third party of each start.
+  device.Add<InternetAvailabity>(!settings.probeUrl.empty() ? settings.probeUrl : settings.backend.url);
 }
 
 void BuildLoadingOverlay(Object& root) {
