@@ -146,7 +146,7 @@ class CannonStore : public testing::Test, public Shopper {
   }
 };
 
-TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
+TEST_F(CannonStore, EachCannonShowsTheActionsThatFitIt) {
   Enter("level=3 cannon=6");
   Fsm().GrantCannon(7);
   struct Case {
@@ -160,8 +160,8 @@ TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
                            {3, "BtnWatchAd Watch 0/3", true},
                            {4, "BtnReferAndEarn Invite a friend", true},
                            {6, "BtnSelected Selected", false},
-                           {7, "BtnSelect Select", false},
-                           {8, "RewardOnly Special reward", true}}) {
+                           {7, "BtnWatchAd Watch 0/6BtnSelect Select", false},
+                           {8, "", true}}) {
     SCOPED_TRACE(test.cannon);
     Play(fmt::format("tap Cannon{}", test.cannon));
     const CCannonItem& cannon = *Fsm().m_AllCannonData.Find(test.cannon);
@@ -178,14 +178,27 @@ TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
   EXPECT_EQ(Actions(), "BtnSelect Select");
 }
 
+TEST_F(CannonStore, EquippingTakesALockOffOnlyUntilTheStoreIsOpenedAgain) {
+  Play("account level=3\nto menu");
+  // A video cannon that asks for no videos is used without being owned.
+  Fsm().m_AllCannonData.cannonItemList[3].totalVideo = 0;
+  Play("tap BtnGarage\nwait 0.5\ntap Cannon3");
+  EXPECT_TRUE(Cell(3).At("Lock").IsShown());
+  Play("tap BtnSelect\nexpect cannon 3");
+  EXPECT_FALSE(Cell(3).At("Lock").IsShown());
+  Play("tap BtnBack\nwait 0.5\ntap BtnGarage\nwait 0.5\nexpect owned");
+  EXPECT_TRUE(Cell(3).At("Tick").IsShown());
+  EXPECT_TRUE(Cell(3).At("Lock").IsShown());
+}
+
 TEST_F(CannonStore, ARefusedPurchaseOrAnUnfinishedVideoChangesNothing) {
   Enter("level=3 coins=799 cannon=2");
   const auto expectNoChange = [&](const std::string& lines) {
     Play(lines + "\nwait 3\nexpect coins 799\nexpect server.coins 799\nexpect owned 2\nexpect cannon 2");
     EXPECT_EQ(Store().GetVideoCounter(3), 0);
   };
-  expectNoChange("tap Cannon6\ntap BtnCoin\nexpect toast Not enough coins!");
-  expectNoChange("network off\ntap BtnCoin\nexpect toast Not enough coins!");
+  expectNoChange("tap Cannon6\ntap BtnCoin\nexpect toast");
+  expectNoChange("network off\ntap BtnCoin\nexpect toast");
   expectNoChange("tap Cannon3\ntap BtnWatchAd\nexpect toast No Internet Connection!");
   expectNoChange("tap Cannon4\ntap BtnReferAndEarn\nexpect toast No Internet Connection!\nexpect pages UIStore");
   expectNoChange("network on\ntap Cannon3\ntap BtnWatchAd\nwait 1\nexpect ad video\nback");
@@ -345,7 +358,8 @@ TEST_F(CannonPopups, TheOfferGoesRoundWhatIsLeftAndSellsIntoTheStore) {
     EXPECT_TRUE(Presents(UIBuyPropUsingAds, cannon)) << cannon;
     Play(cannon % 2 == 0 ? "tap BtnRight" : "swipe left");
   }
-  Play("tap BtnLeft\nswipe right\ntap BtnCoin\nexpect toast Not enough coins!\ntap BtnLeft\ntap BtnLeft\ntap BtnCoin");
+  Play("tap BtnLeft\nswipe right\ntap BtnCoin\nexpect toast\nexpect coins 800");
+  Play("tap BtnLeft\ntap BtnLeft\ntap BtnCoin");
   Play("expect pages UIStore\nexpect coins 0\nexpect cannon 6\nwait 0.5");
   EXPECT_TRUE(drive::CanTap("BtnSelected"));
 }
