@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "drive/Screen.h"
@@ -37,6 +39,31 @@ struct Shopper : Game {
   }
 
   const SilentAudioDevice& Audio() const { return dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio); }
+};
+
+/// While it lives, the cannons' pictures come from bundles, each of which holds a picture other than the built-in one
+/// and, after it, a file that is no picture.
+class BundledPictures {
+ public:
+  BundledPictures() {
+    const std::string other = Assets::Read("art/cannons/5.png");
+    for (const CCannonItem& cannon : Game::Fsm().m_AllCannonData.cannonItemList) {
+      EXPECT_TRUE(WriteFile(folder_.path() / cannon.thumbnail / "a.png", other));
+      EXPECT_TRUE(WriteFile(folder_.path() / cannon.thumbnail / "b.png", "not a picture"));
+    }
+    shipped_ = std::exchange(Bundles(),
+                             Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder_.path()));
+    Bundles()->m_bLoadFromAssetbundle = true;
+  }
+  BundledPictures(const BundledPictures&) = delete;
+  BundledPictures& operator=(const BundledPictures&) = delete;
+  ~BundledPictures() { Bundles() = shipped_; }
+
+  static Ref<CAssetBundleManager>& Bundles() { return Game::Fsm().m_AsetBundleManager; }
+
+ private:
+  const TemporaryFolder folder_;
+  Ref<CAssetBundleManager> shipped_;
 };
 
 struct Way {
@@ -256,16 +283,8 @@ TEST(LevelCannons, AllThatAPlayerHasComeToAreGrantedWithOnePush) {
 
 TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) {
   Play("account level=3\nto menu");
-  const TemporaryFolder folder;
-  const std::string other = Assets::Read("art/cannons/5.png");
-  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
-    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "a.png", other));
-    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "b.png", "not a picture"));
-  }
-  Ref<CAssetBundleManager>& bundles = Fsm().m_AsetBundleManager;
-  const Ref<CAssetBundleManager> shipped =
-      std::exchange(bundles, Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder.path()));
-  bundles->m_bLoadFromAssetbundle = true;
+  const BundledPictures pictures;
+  const Ref<CAssetBundleManager>& bundles = BundledPictures::Bundles();
   for (int load = 0; load < 2; ++load) Fsm().m_AllCannonData.getLocalAssetbundle();
 
   const AssetBundleData* bundle = bundles->GetAssetBundleDataByName("2");
@@ -277,7 +296,6 @@ TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) 
   EXPECT_NE(bundle->m_sprite, BuiltInThumbnail(2));
   bundles->UnLoadAssetBundle("2");
   EXPECT_EQ(bundles->GetAssetBundleDataByName("2"), nullptr) << "the second load made a record of its own";
-  bundles = shipped;
 }
 
 TEST(AssetBundles, AreFoundOnlyByTheirNamesLetterForLetter) {
@@ -346,13 +364,24 @@ TEST_F(CannonStore, BorrowsTheCameraAndTheMusicAndGivesThemBack) {
 
 class CannonPopups : public testing::Test, public Shopper {
  protected:
+  /// The popups show the built-in picture even while the store's come from bundles.
   static bool Presents(EUIPageId page, int cannon) {
-    return PageObject(page).At<Image>("Panel/BlueBG/WhiteBG/ImgProp").GetSprite() == CannonThumbnail(cannon);
+    const Sprite shown = PageObject(page).At<Image>("Panel/BlueBG/WhiteBG/ImgProp").GetSprite();
+    EXPECT_NE(shown, CannonThumbnail(cannon)) << "the pictures of the bundles are not in use";
+    return shown == BuiltInThumbnail(cannon);
   }
+
+  void Enter(const std::string& holdings) {
+    Play("account " + holdings + "\nto menu");
+    pictures.emplace();
+    Fsm().m_AllCannonData.getLocalAssetbundle();
+  }
+
+  std::optional<BundledPictures> pictures;
 };
 
 TEST_F(CannonPopups, TheOfferGoesRoundWhatIsLeftAndSellsIntoTheStore) {
-  Play("account level=3 coins=800 cannon=2\nto menu");
+  Enter("level=3 coins=800 cannon=2");
   Show(UIBuyPropUsingAds);
   for (const int cannon : {7, 3, 4, 6, 10, 11, 7}) {
     EXPECT_TRUE(Presents(UIBuyPropUsingAds, cannon)) << cannon;
@@ -365,7 +394,7 @@ TEST_F(CannonPopups, TheOfferGoesRoundWhatIsLeftAndSellsIntoTheStore) {
 }
 
 TEST_F(CannonPopups, AVideoCountsForTheCannonThatItWasStartedFor) {
-  Play("account level=3\nto menu");
+  Enter("level=3");
   std::vector<CCannonItem>& cannons = Fsm().m_AllCannonData.cannonItemList;
   cannons.resize(4);
   cannons[3].totalVideo = 2;
@@ -384,7 +413,7 @@ TEST_F(CannonPopups, AVideoCountsForTheCannonThatItWasStartedFor) {
 }
 
 TEST_F(CannonPopups, ALevelsCannonIsAnnouncedAndEquippedOnlyOnRequest) {
-  Play("account level=3\nto menu");
+  Enter("level=3");
   MakeLevelsShort();
   Play("tap BtnPlay\nplay level\ntap BtnHome\nuntil page UIUnlockProps\nwait 0.5");
   EXPECT_TRUE(Presents(UIUnlockProps, 1));
