@@ -298,6 +298,18 @@ TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) 
   EXPECT_EQ(bundles->GetAssetBundleDataByName("2"), nullptr) << "the second load made a record of its own";
 }
 
+TEST_F(CannonStore, WithTheBundleSwitchOffOpensNoBundleAndShowsTheBuiltInPictures) {
+  Play("account level=3\nto menu");
+  const BundledPictures pictures;
+  BundledPictures::Bundles()->m_bLoadFromAssetbundle = false;
+  Fsm().m_AllCannonData.getLocalAssetbundle();
+  Play("tap BtnGarage\nwait 0.5");
+  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
+    EXPECT_EQ(BundledPictures::Bundles()->GetAssetBundleDataByName(cannon.thumbnail), nullptr) << cannon.ID;
+    EXPECT_EQ(Cell(cannon.ID).At<Image>("Icon").GetSprite(), BuiltInThumbnail(cannon.ID)) << cannon.ID;
+  }
+}
+
 TEST(AssetBundles, AreFoundOnlyByTheirNamesLetterForLetter) {
   const TemporaryFolder folder;
   ASSERT_TRUE(WriteFile(folder.path() / "Blue" / "a.png", Assets::Read("art/cannons/0.png")));
