@@ -368,6 +368,7 @@ TEST(BestScore, CountsUpToTheExactTotalWithinASecond) {
   game.Play("wait 0.5");
   EXPECT_NEAR(std::stoi(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore")), 750, 60);
   game.Play("wait 0.55\nnetwork off\ntap FBShare\nexpect toast No Internet Connection!");
+  game.Play("network on\nwait 2\ntap FBShare\nwait 0.5\nexpect toast\nexpect clipboard\nexpect opened");
   EXPECT_EQ(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore"), "1501");
 }
 

@@ -1,8 +1,6 @@
 #include "backend/social/FacebookManager.h"
 
 #include "core/data/PlayerData.h"
-#include "engage/links/CReferralManager.h"
-#include "engage/links/ShareHandler.h"
 #include "platform/base/Log.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
@@ -48,10 +46,8 @@ void FacebookManager::DownloadFBPic(const std::string& userId, Callback<const Sp
   DownloadImage(GetFbUserPicUrl(userId, size), {this, onPicture}, "FB");
 }
 
-void FacebookManager::ShareLink(const std::string& url) {
-  if (!url.empty()) Kestrova::ShareHandler::Instance->ShareText(url, "");
-}
+void FacebookManager::ShareLink(const std::string& /*url*/) {}
 
-void FacebookManager::SendInviteFromReferShare() { CReferralManager::InviteNormalFriend(); }
+void FacebookManager::SendInviteFromReferShare() {}
 
 }  // namespace orbitra

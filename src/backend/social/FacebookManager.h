@@ -32,7 +32,7 @@ class FacebookManager final : public Component {
   /// A user's picture, always the small one whatever `size` says; `show` puts it into the widget.
   void DownloadPic(const std::string& userId, Callback<const Sprite&> show, FBImageSize size = FBImageSize::SMALL);
 
-  /// The local test account has no network to post to, so these two use the device's own sharing.
+  /// The game carries no social network to post to, so these two do nothing.
   static void ShareLink(const std::string& url);
   static void SendInviteFromReferShare();
 

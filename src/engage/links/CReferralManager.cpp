@@ -11,6 +11,8 @@ void CReferralManager::InviteInstagramFriend() { CDeepLinkManager::Instance->Sha
 
 void CReferralManager::InviteNormalFriend() { CDeepLinkManager::Instance->ShareGameInviteLink(""); }
 
-void CReferralManager::InviteFBFriend() { FacebookManager::SendInviteFromReferShare(); }
+void CReferralManager::InviteFBFriend() {
+  if (FacebookManager::m_Instance) FacebookManager::SendInviteFromReferShare();
+}
 
 }  // namespace orbitra
