@@ -134,14 +134,20 @@ TEST(Invitation, ANewPlayerWhoClosesTheRewardPageGetsTheCannonAndTheFirstLevel) 
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
-TEST(Invitation, TheInvitedFriendsCannonKeepsWhileTheBackendIsAway) {
+TEST(Invitation, TheInvitedFriendsCannonKeepsOfflineAndTheBackendIsStillAskedForTheReward) {
   Game game;
   game.Play("account level=3\nto menu");
+  // The page gives a reward only with a connection; offline play sends it the offline way all the same.
+  Game::Fsm().m_PlayGameOffline = true;
   GameConstants::isShowEarnRewardPageForReceiver = true;
   Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
-  game.Play("backend failing\ntap BtnClaim\nwait 1\nexpect owned 4");
+  game.Play("tap BtnClose\nwait 1\nexpect owned 4");
+  EXPECT_TRUE(Game::Store().offLineData.m_PurchaseData.m_propData.at(GameConstants::referPropId).isBuy);
   EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
-  game.Play("backend ok\nrestart\nto menu\nexpect owned 4");
+  EXPECT_EQ(game.OnServer().m_RECount, 1) << "the receiver's claim went out";
+
+  Game::Fsm().m_PlayGameOffline = false;
+  game.Play("restart\nto menu\nexpect owned 4");
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
@@ -358,6 +364,7 @@ TEST(Profile, SigningInAndOutKeepsTheProgress) {
       "reached 3");
   game.Play("tap BtnSetting");
   EXPECT_TRUE(drive::CanTap("BtnFbLogin"));
+  EXPECT_TRUE(drive::CanTap("BtnFbLogout")) << "both show, whichever way the player is signed in";
 }
 
 TEST(BestScore, CountsUpToTheExactTotalWithinASecond) {

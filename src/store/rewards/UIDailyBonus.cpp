@@ -166,7 +166,6 @@ void UIDailyBonus::OnSelect(int index) {
   const bool canClaim = selected == nullptr || !selected->IsClaimed();
   Show("Panel/Footer/BtnClaim", canClaim);
   Show("Panel/Footer/BtnClaim/Icon", selected != nullptr && selected->needsVideo);
-  Show("Panel/Footer/TxtComeBack", !canClaim);
 }
 
 void UIDailyBonus::OnClaim() {
