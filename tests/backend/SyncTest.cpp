@@ -407,9 +407,12 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   ProfileImage& avatar = row.Add<ProfileImage>();
 
   for (const int id : {-1, 1000}) {
-    avatar.SetUserProfile("http://plain.example/?https://", id);
+    avatar.SetUserProfile("", id);
     EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/0"));
   }
+  avatar.SetUserProfile("", 2);
+  avatar.SetUserProfile("http://plain.example/?https://", 4);
+  EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/2"));
   EXPECT_TRUE(http->held.empty());
 
   const std::string url = "https://pictures.example/%2E%2E%2Fa%3F/picture?width=128";
@@ -417,10 +420,15 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   avatar.SetUserProfile("", 3);
   http->Answer(url, Assets::Read("art/cannons/0.png"));
   EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3"));
-  avatar.SetUserProfile(url, 3);
+  avatar.SetUserProfile(url, 5);
+  EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3")) << "the avatar keeps its picture until the download comes";
   http->Answer(url, Assets::Read("art/cannons/0.png"));
   const Sprite first = image.GetSprite();
   EXPECT_NE(first, Sprite::Named("avatars/3"));
+  EXPECT_NE(first, Sprite::Named("avatars/5"));
+  avatar.SetUserProfile(url, 5);
+  http->Answer(url, "not a picture");
+  EXPECT_EQ(image.GetSprite(), first) << "a failed download leaves the picture as it was";
 
   // A picture changed at the same address shows the next time it is asked for.
   avatar.SetUserProfile(url, 3);
