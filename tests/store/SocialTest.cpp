@@ -1,5 +1,6 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/PlayerData.h"
+#include "core/services/GameUIHandler.h"
 #include "drive/Screen.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Services.h"
@@ -214,6 +215,22 @@ TEST(Leaderboard, TheMenuSaysAtOnceWhenThereIsNoBoardToShow) {
   game.Play("backend failing\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting\nback");
   game.Play("backend delay 0.5\ntap BtnLeaderboard\nwait 0.1\nexpect pages UIMenu\nuntil page UILeaderboard\nwait 1");
   EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 20")));
+}
+
+TEST(Leaderboard, AScoreUploadEndsOnlyTheBoardsOwnWait) {
+  Game game;
+  game.Play("account level=2\nto menu");
+  for (const std::string backend : {"failing", "ok"}) {
+    SCOPED_TRACE(backend);
+    Game::Store().SetOffLineScore({.levelNo = 1, .score = 20, .totalTime = 30, .scoreDisk = 20});
+    game.Play("backend " + backend);
+    // The daily bonus's wait for the server's time.
+    GameUIHandler::instance->ShowSimpleLoading(true, "Data is not Loaded!");
+    Game::Store().CheckOfflineScoreData();
+    game.Play("wait 1\nexpect toast\nexpect pages UIMenu");
+    EXPECT_TRUE(GameUIHandler::instance->IsShowingLoaderwithCloseBtn());
+    game.Play("wait 5\nexpect toast Data is not Loaded!");
+  }
 }
 
 TEST(Leaderboard, ABoardOf120ScrollsTo100) {
