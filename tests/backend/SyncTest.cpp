@@ -185,8 +185,12 @@ TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
 
   CallbackOwner owner;
   std::vector<std::string> entries;
+  PlayersLBList keptPage;
+  const LeaderboardData* record = nullptr;
   APILeaderboardDataHandler::OnLeaderboardDataLoaded.Add(&owner, [&](const LeaderboardData& data, bool isSelf, int) {
-    for (const PlayersLBData& entry : isSelf ? data.selfLBData : data.playersLBData) {
+    record = &data;
+    if (!isSelf && !keptPage) keptPage = data.playersLBData;
+    for (const PlayersLBData& entry : *(isSelf ? data.selfLBData : data.playersLBData)) {
       entries.push_back(fmt::format("{} {} {} {} {} {}", isSelf, entry.playerName, entry.rank, entry.progression,
                                     entry.propID, entry.picID));
     }
@@ -194,6 +198,15 @@ TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
   PlayfabHandler::Instance->GetLBData(false, LeaderboardType::GLOBALLY, "L1", 0, 25);
   driver.Wait(0.1f);
   EXPECT_THAT(entries, testing::ElementsAre("true Sam 0 900 2 3", "false Sam 0 900 2 3"));
+
+  // A board where the player has no entry empties the record's lists, but not those handed out before.
+  PlayfabHandler::Instance->GetLBData(false, LeaderboardType::GLOBALLY, "L2", 0, 25);
+  driver.Wait(0.1f);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->selfLBData->empty());
+  EXPECT_TRUE(record->playersLBData->empty());
+  ASSERT_NE(keptPage, nullptr);
+  EXPECT_THAT(*keptPage, testing::SizeIs(1));
 }
 
 TEST_F(Sync, AStatisticsReplyThatLeftBeforeAnUploadTakesNoBestScoreBack) {

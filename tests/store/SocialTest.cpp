@@ -233,6 +233,32 @@ TEST(Leaderboard, AScoreUploadEndsOnlyTheBoardsOwnWait) {
   }
 }
 
+TEST(Leaderboard, EachBoardStartsFromItsOwnBestScoreAndFromNoPlayersAvatar) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  Game::Fsm().SavePlayerData(3, "Sam");
+  PostScore(game, 1, 111);
+  PostScore(game, 2, 222);
+  const auto openBoard = [&](int level) {
+    GameConstants::currLevel = level;
+    Game::Fsm().ChangeToLeaderboardState();
+    game.Play("wait 0.5");
+  };
+  const auto avatarOfFirstRow = [] {
+    const Object& rows = PageObject(UILeaderboard).At("LeaderboardPanel/ScrollView/Viewport/Content");
+    return rows.Children().front()->At<Image>("Profile/Mask/ImgUser").GetSprite();
+  };
+
+  openBoard(2);
+  EXPECT_EQ(TextOn(UILeaderboard, "LevelPanel/BG/BlueBG/Left/TxtBestScoreAmount"), "222");
+  EXPECT_EQ(avatarOfFirstRow(), Sprite::Named("avatars/3"));
+  // Until the board's own answer comes, it shows the best score of this level, and no row keeps a player's avatar.
+  game.Play("back\nbackend delay 3");
+  openBoard(1);
+  EXPECT_EQ(TextOn(UILeaderboard, "LevelPanel/BG/BlueBG/Left/TxtBestScoreAmount"), "111");
+  EXPECT_EQ(avatarOfFirstRow(), Sprite::Named("avatars/0"));
+}
+
 TEST(Leaderboard, ABoardOf120ScrollsTo100) {
   Game game;
   game.Play("account level=2\nto menu");
