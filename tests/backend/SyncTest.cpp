@@ -7,6 +7,7 @@
 #include "backend/social/ProfileImage.h"
 
 #include "core/data/SaveJsonFile.h"
+#include "platform/base/Log.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
@@ -448,6 +449,44 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   http->Answer(url, Assets::Read("art/cannons/1.png"));
   EXPECT_NE(image.GetSprite(), first);
   EXPECT_NE(image.GetSprite(), Sprite::Named("avatars/3"));
+}
+
+TEST_F(Sync, TheCachedAvatarsKeepACornerOfWhatCameFromASecureAddress) {
+  const auto http = std::make_shared<HeldHttp>();
+  driver.services.http = http;
+  driver.options.settings.backend.pictureUrl = "https://pictures.example/";
+  // The developer log is written in a debug build only.
+  driver.options.settings.debug = true;
+  driver.Start();
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  FacebookManager& social = *FacebookManager::m_Instance;
+  CallbackOwner owner;
+  std::vector<Sprite> shown;
+  const Callback<const Sprite&> show{&owner, [&](const Sprite& picture) { shown.push_back(picture); }};
+
+  social.FetchProfileImage("ada", show);
+  http->Answer("https://pictures.example/ada/picture", Assets::Read("art/cannons/0.png"));
+  ASSERT_THAT(shown, testing::SizeIs(1));
+  EXPECT_EQ(shown[0].Size(), Vec2(50, 50));
+  EXPECT_EQ(shown[0].Rasterize(50, 50).width, 50);
+  social.FetchProfileImage("ada", show);
+  EXPECT_TRUE(http->held.empty()) << "the second time it comes from the cache";
+  EXPECT_THAT(shown, testing::ElementsAre(shown[0], shown[0]));
+
+  social.ProfileImgaeResponse("http://pictures.example/b.png", show);
+  EXPECT_TRUE(http->held.empty());
+  const std::string url = "https://pictures.example/b.png";
+  social.ProfileImgaeResponse(url, show);
+  http->Answer(url, Assets::Read("art/cannons/1.png"));
+  ASSERT_THAT(shown, testing::SizeIs(3));
+  EXPECT_EQ(social.dpLookupDict.at(url), shown[2]);
+  EXPECT_THAT(log, testing::HasSubstr(" IMAE DOWNLOAD DONE"));
+  social.ProfileImgaeResponse(url, show);
+  http->Answer(url, "not a picture");
+  EXPECT_THAT(shown, testing::SizeIs(3));
+  EXPECT_EQ(social.dpLookupDict.at(url), shown[2]);
+  Log::Redirect({});
 }
 
 }  // namespace
