@@ -79,6 +79,23 @@ TEST(Invitation, TwoPlayersOnOneServerAreBothRewardedAndSeeEachOther) {
   EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Ada & Co 900"));
 }
 
+TEST(Invitation, AnInvitedPlayerIsPaidForTheFirstFriendWhomTheyInviteLater) {
+  Game game;
+  game.ReachLoginPage();
+  const LoginRequest login{.AndroidDeviceId = "device of Ada", .CreateAccount = true};
+  const std::string ada =
+      FromJson<LoginAnswer>(*game.driver.backend->Handle({"LoginWithAndroidDeviceID", ToJson(login)}))->data.PlayFabId;
+  game.Play("link https://orbitra.example.com/referral?referralCode=" + ada + "&refName=Ada");
+  game.Play("tap Guest\nuntil page EarnProp_Page\ntap BtnClaim\nto menu\nexpect owned 4");
+
+  const std::string redeem = fmt::format(
+      R"({{"FunctionName":"RedeemReferral","FunctionParameter":{{"referralCode":"{}"}}}})", Game::Fsm().myPlayfabID);
+  ASSERT_TRUE(game.driver.backend->Handle({"ExecuteCloudScript", redeem, LogInAnotherPlayer(game, "Bob")}));
+  const int coins = Game::Store().GetTotalCoin();
+  game.Play("restart\nuntil page EarnCoin_Page\ntap BtnClaim\nwait 1");
+  EXPECT_EQ(Game::Store().GetTotalCoin(), coins + Game::Fsm().m_ServerConfigData.generalSettings.ReferEarn_CoinReward);
+}
+
 TEST(Invitation, TheSignInPageGivesWayOnlyToItsOwnSignIn) {
   Game game;
   game.Play("account level=2\nto menu\ntap BtnRefer\nexpect pages UIMenu,UIReferAndEarnFB");
