@@ -7,6 +7,7 @@
 #include "backend/social/ProfileImage.h"
 
 #include "core/data/SaveJsonFile.h"
+#include "platform/base/Log.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
 #include "platform/storage/Assets.h"
@@ -203,8 +204,12 @@ TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
 
   CallbackOwner owner;
   std::vector<std::string> entries;
+  PlayersLBList keptPage;
+  const LeaderboardData* record = nullptr;
   APILeaderboardDataHandler::OnLeaderboardDataLoaded.Add(&owner, [&](const LeaderboardData& data, bool isSelf, int) {
-    for (const PlayersLBData& entry : isSelf ? data.selfLBData : data.playersLBData) {
+    record = &data;
+    if (!isSelf && !keptPage) keptPage = data.playersLBData;
+    for (const PlayersLBData& entry : *(isSelf ? data.selfLBData : data.playersLBData)) {
       entries.push_back(fmt::format("{} {} {} {} {} {}", isSelf, entry.playerName, entry.rank, entry.progression,
                                     entry.propID, entry.picID));
     }
@@ -212,6 +217,15 @@ TEST_F(Sync, AScoreSentOnlineOpensTheBoard) {
   PlayfabHandler::Instance->GetLBData(false, LeaderboardType::GLOBALLY, "L1", 0, 25);
   driver.Wait(0.1f);
   EXPECT_THAT(entries, testing::ElementsAre("true Sam 0 900 2 3", "false Sam 0 900 2 3"));
+
+  // A board where the player has no entry empties the record's lists, but not those handed out before.
+  PlayfabHandler::Instance->GetLBData(false, LeaderboardType::GLOBALLY, "L2", 0, 25);
+  driver.Wait(0.1f);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->selfLBData->empty());
+  EXPECT_TRUE(record->playersLBData->empty());
+  ASSERT_NE(keptPage, nullptr);
+  EXPECT_THAT(*keptPage, testing::SizeIs(1));
 }
 
 TEST_F(Sync, AStatisticsReplyThatLeftBeforeAnUploadTakesNoBestScoreBack) {
@@ -446,9 +460,12 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   ProfileImage& avatar = row.Add<ProfileImage>();
 
   for (const int id : {-1, 1000}) {
-    avatar.SetUserProfile("http://plain.example/?https://", id);
+    avatar.SetUserProfile("", id);
     EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/0"));
   }
+  avatar.SetUserProfile("", 2);
+  avatar.SetUserProfile("http://plain.example/?https://", 4);
+  EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/2"));
   EXPECT_TRUE(http->held.empty());
 
   const std::string url = "https://pictures.example/%2E%2E%2Fa%3F/picture?width=128";
@@ -456,16 +473,59 @@ TEST_F(Sync, AvatarsComeOnlyFromSecureAddressesAndNeverLandOnTheWrongPlayer) {
   avatar.SetUserProfile("", 3);
   http->Answer(url, Assets::Read("art/cannons/0.png"));
   EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3"));
-  avatar.SetUserProfile(url, 3);
+  avatar.SetUserProfile(url, 5);
+  EXPECT_EQ(image.GetSprite(), Sprite::Named("avatars/3")) << "the avatar keeps its picture until the download comes";
   http->Answer(url, Assets::Read("art/cannons/0.png"));
   const Sprite first = image.GetSprite();
   EXPECT_NE(first, Sprite::Named("avatars/3"));
+  EXPECT_NE(first, Sprite::Named("avatars/5"));
+  avatar.SetUserProfile(url, 5);
+  http->Answer(url, "not a picture");
+  EXPECT_EQ(image.GetSprite(), first) << "a failed download leaves the picture as it was";
 
   // A picture changed at the same address shows the next time it is asked for.
   avatar.SetUserProfile(url, 3);
   http->Answer(url, Assets::Read("art/cannons/1.png"));
   EXPECT_NE(image.GetSprite(), first);
   EXPECT_NE(image.GetSprite(), Sprite::Named("avatars/3"));
+}
+
+TEST_F(Sync, TheCachedAvatarsKeepACornerOfWhatCameFromASecureAddress) {
+  const auto http = std::make_shared<HeldHttp>();
+  driver.services.http = http;
+  driver.options.settings.backend.pictureUrl = "https://pictures.example/";
+  // The developer log is written in a debug build only.
+  driver.options.settings.debug = true;
+  driver.Start();
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
+  FacebookManager& social = *FacebookManager::m_Instance;
+  CallbackOwner owner;
+  std::vector<Sprite> shown;
+  const Callback<const Sprite&> show{&owner, [&](const Sprite& picture) { shown.push_back(picture); }};
+
+  social.FetchProfileImage("ada", show);
+  http->Answer("https://pictures.example/ada/picture", Assets::Read("art/cannons/0.png"));
+  ASSERT_THAT(shown, testing::SizeIs(1));
+  EXPECT_EQ(shown[0].Size(), Vec2(50, 50));
+  EXPECT_EQ(shown[0].Rasterize(50, 50).width, 50);
+  social.FetchProfileImage("ada", show);
+  EXPECT_TRUE(http->held.empty()) << "the second time it comes from the cache";
+  EXPECT_THAT(shown, testing::ElementsAre(shown[0], shown[0]));
+
+  social.ProfileImgaeResponse("http://pictures.example/b.png", show);
+  EXPECT_TRUE(http->held.empty());
+  const std::string url = "https://pictures.example/b.png";
+  social.ProfileImgaeResponse(url, show);
+  http->Answer(url, Assets::Read("art/cannons/1.png"));
+  ASSERT_THAT(shown, testing::SizeIs(3));
+  EXPECT_EQ(social.dpLookupDict.at(url), shown[2]);
+  EXPECT_THAT(log, testing::HasSubstr(" IMAE DOWNLOAD DONE"));
+  social.ProfileImgaeResponse(url, show);
+  http->Answer(url, "not a picture");
+  EXPECT_THAT(shown, testing::SizeIs(3));
+  EXPECT_EQ(social.dpLookupDict.at(url), shown[2]);
+  Log::Redirect({});
 }
 
 }  // namespace

@@ -314,9 +314,12 @@ TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnc
     });
   };
   CUIManager::Instance().ShowPage(EUIPageId::ReferProp_Page);
-  for (const auto& [button, count] : {std::pair{"BtnWhatsappShare", 2}, {"BtnFBShare", 1}, {"BtnNormalShare", 2}}) {
+  // The social network's invitation goes nowhere, as the game carries no social network.
+  for (const auto& [button, count, toast] : {std::tuple{"BtnWhatsappShare", 2, "Copied to the clipboard!"},
+                                             {"BtnFBShare", 1, ""},
+                                             {"BtnNormalShare", 2, "Copied to the clipboard!"}}) {
     const auto before = invitesSent();
-    game.Play(fmt::format("tap {}\nwait 0.5\nexpect toast Copied to the clipboard!", button));
+    game.Play(fmt::format("wait 2\ntap {}\nwait 0.5\nexpect toast {}", button, toast));
     EXPECT_EQ(invitesSent() - before, count) << button;
   }
 }

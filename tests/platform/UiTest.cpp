@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Interface.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/PngFile.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Widgets.h"
@@ -296,6 +297,27 @@ TEST(Pictures, AreMeasuredBeforeTheyAreUnpacked) {
   jpeg.replace(jpeg.find("\xFF\xC0") + 7, 2, "\xEA\x60");
   for (const std::string& bytes : {png, jpeg}) EXPECT_EQ(Sprite::Decode(bytes).Error(), "the picture is too large");
   EXPECT_FALSE(Sprite::Decode(jpeg.substr(0, jpeg.find("\xFF\xC0")))) << "cut short before its size";
+}
+
+TEST(Pictures, ACornerIsCutFromThePhotographStretchedOverItsTexture) {
+  constexpr Rgba kRed{255, 0, 0, 255};
+  constexpr Rgba kBlue{0, 0, 255, 255};
+  Bitmap quarters(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) quarters.At(x, y) = x < 32 && y >= 32 ? kRed : kBlue;
+  }
+  const TemporaryFolder folder;
+  ASSERT_TRUE(WritePng(folder.path() / "quarters.png", quarters));
+  const Result<Sprite> photo = Sprite::Decode(*ReadFile(folder.path() / "quarters.png"));
+  ASSERT_TRUE(photo);
+
+  const Sprite corner = photo->Corner({128, 128}, {50, 50});
+  EXPECT_EQ(corner.Size(), Vec2(50, 50));
+  EXPECT_NE(corner, *photo);
+  const Bitmap piece = corner.Rasterize(50, 50);
+  ASSERT_EQ(piece.width, 50);
+  for (const Rgba& pixel : piece.pixels) EXPECT_EQ(pixel.r, 255) << "only the red bottom left quarter is in it";
+  EXPECT_EQ(Sprite::Named("icons/coin").Corner({128, 128}, {50, 50}), Sprite::Named("icons/coin"));
 }
 
 TEST(Pictures, ADrawingThatTheBuildRasterisedLooksAsTheGameWouldDrawIt) {

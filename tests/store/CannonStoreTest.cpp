@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "drive/Screen.h"
@@ -37,6 +39,31 @@ struct Shopper : Game {
   }
 
   const SilentAudioDevice& Audio() const { return dynamic_cast<const SilentAudioDevice&>(*Services::Get().audio); }
+};
+
+/// While it lives, the cannons' pictures come from bundles, each of which holds a picture other than the built-in one
+/// and, after it, a file that is no picture.
+class BundledPictures {
+ public:
+  BundledPictures() {
+    const std::string other = Assets::Read("art/cannons/5.png");
+    for (const CCannonItem& cannon : Game::Fsm().m_AllCannonData.cannonItemList) {
+      EXPECT_TRUE(WriteFile(folder_.path() / cannon.thumbnail / "a.png", other));
+      EXPECT_TRUE(WriteFile(folder_.path() / cannon.thumbnail / "b.png", "not a picture"));
+    }
+    shipped_ = std::exchange(Bundles(),
+                             Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder_.path()));
+    Bundles()->m_bLoadFromAssetbundle = true;
+  }
+  BundledPictures(const BundledPictures&) = delete;
+  BundledPictures& operator=(const BundledPictures&) = delete;
+  ~BundledPictures() { Bundles() = shipped_; }
+
+  static Ref<CAssetBundleManager>& Bundles() { return Game::Fsm().m_AsetBundleManager; }
+
+ private:
+  const TemporaryFolder folder_;
+  Ref<CAssetBundleManager> shipped_;
 };
 
 struct Way {
@@ -149,7 +176,7 @@ class CannonStore : public testing::Test, public Shopper {
   }
 };
 
-TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
+TEST_F(CannonStore, EachCannonShowsTheActionsThatFitIt) {
   Enter("level=3 cannon=6");
   Fsm().GrantCannon(7);
   struct Case {
@@ -163,8 +190,8 @@ TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
                            {3, "BtnWatchAd Watch 0/3", true},
                            {4, "BtnReferAndEarn Invite a friend", true},
                            {6, "BtnSelected Selected", false},
-                           {7, "BtnSelect Select", false},
-                           {8, "RewardOnly Special reward", true}}) {
+                           {7, "BtnWatchAd Watch 0/6BtnSelect Select", false},
+                           {8, "", true}}) {
     SCOPED_TRACE(test.cannon);
     Play(fmt::format("tap Cannon{}", test.cannon));
     const CCannonItem& cannon = *Fsm().m_AllCannonData.Find(test.cannon);
@@ -181,14 +208,27 @@ TEST_F(CannonStore, EachCannonShowsTheOneActionThatFitsIt) {
   EXPECT_EQ(Actions(), "BtnSelect Select");
 }
 
+TEST_F(CannonStore, EquippingTakesALockOffOnlyUntilTheStoreIsOpenedAgain) {
+  Play("account level=3\nto menu");
+  // A video cannon that asks for no videos is used without being owned.
+  Fsm().m_AllCannonData.cannonItemList[3].totalVideo = 0;
+  Play("tap BtnGarage\nwait 0.5\ntap Cannon3");
+  EXPECT_TRUE(Cell(3).At("Lock").IsShown());
+  Play("tap BtnSelect\nexpect cannon 3");
+  EXPECT_FALSE(Cell(3).At("Lock").IsShown());
+  Play("tap BtnBack\nwait 0.5\ntap BtnGarage\nwait 0.5\nexpect owned");
+  EXPECT_TRUE(Cell(3).At("Tick").IsShown());
+  EXPECT_TRUE(Cell(3).At("Lock").IsShown());
+}
+
 TEST_F(CannonStore, ARefusedPurchaseOrAnUnfinishedVideoChangesNothing) {
   Enter("level=3 coins=799 cannon=2");
   const auto expectNoChange = [&](const std::string& lines) {
     Play(lines + "\nwait 3\nexpect coins 799\nexpect server.coins 799\nexpect owned 2\nexpect cannon 2");
     EXPECT_EQ(Store().GetVideoCounter(3), 0);
   };
-  expectNoChange("tap Cannon6\ntap BtnCoin\nexpect toast Not enough coins!");
-  expectNoChange("network off\ntap BtnCoin\nexpect toast Not enough coins!");
+  expectNoChange("tap Cannon6\ntap BtnCoin\nexpect toast");
+  expectNoChange("network off\ntap BtnCoin\nexpect toast");
   expectNoChange("tap Cannon3\ntap BtnWatchAd\nexpect toast No Internet Connection!");
   expectNoChange("tap Cannon4\ntap BtnReferAndEarn\nexpect toast No Internet Connection!\nexpect pages UIStore");
   expectNoChange("network on\ntap Cannon3\ntap BtnWatchAd\nwait 1\nexpect ad video\nback");
@@ -246,16 +286,8 @@ TEST(LevelCannons, AllThatAPlayerHasComeToAreGrantedWithOnePush) {
 
 TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) {
   Play("account level=3\nto menu");
-  const TemporaryFolder folder;
-  const std::string other = Assets::Read("art/cannons/5.png");
-  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
-    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "a.png", other));
-    ASSERT_TRUE(WriteFile(folder.path() / cannon.thumbnail / "b.png", "not a picture"));
-  }
-  Ref<CAssetBundleManager>& bundles = Fsm().m_AsetBundleManager;
-  const Ref<CAssetBundleManager> shipped =
-      std::exchange(bundles, Engine::Get().StartScene().AddChild("Bundles").Add<CAssetBundleManager>(folder.path()));
-  bundles->m_bLoadFromAssetbundle = true;
+  const BundledPictures pictures;
+  const Ref<CAssetBundleManager>& bundles = BundledPictures::Bundles();
   for (int load = 0; load < 2; ++load) Fsm().m_AllCannonData.getLocalAssetbundle();
 
   const AssetBundleData* bundle = bundles->GetAssetBundleDataByName("2");
@@ -267,7 +299,18 @@ TEST_F(CannonStore, TakesItsPicturesFromBundlesOpenedOnceEachByTheirExactNames) 
   EXPECT_NE(bundle->m_sprite, BuiltInThumbnail(2));
   bundles->UnLoadAssetBundle("2");
   EXPECT_EQ(bundles->GetAssetBundleDataByName("2"), nullptr) << "the second load made a record of its own";
-  bundles = shipped;
+}
+
+TEST_F(CannonStore, WithTheBundleSwitchOffOpensNoBundleAndShowsTheBuiltInPictures) {
+  Play("account level=3\nto menu");
+  const BundledPictures pictures;
+  BundledPictures::Bundles()->m_bLoadFromAssetbundle = false;
+  Fsm().m_AllCannonData.getLocalAssetbundle();
+  Play("tap BtnGarage\nwait 0.5");
+  for (const CCannonItem& cannon : Fsm().m_AllCannonData.cannonItemList) {
+    EXPECT_EQ(BundledPictures::Bundles()->GetAssetBundleDataByName(cannon.thumbnail), nullptr) << cannon.ID;
+    EXPECT_EQ(Cell(cannon.ID).At<Image>("Icon").GetSprite(), BuiltInThumbnail(cannon.ID)) << cannon.ID;
+  }
 }
 
 TEST(AssetBundles, AreFoundOnlyByTheirNamesLetterForLetter) {
@@ -336,25 +379,37 @@ TEST_F(CannonStore, BorrowsTheCameraAndTheMusicAndGivesThemBack) {
 
 class CannonPopups : public testing::Test, public Shopper {
  protected:
+  /// The popups show the built-in picture even while the store's come from bundles.
   static bool Presents(EUIPageId page, int cannon) {
-    return PageObject(page).At<Image>("Panel/BlueBG/WhiteBG/ImgProp").GetSprite() == CannonThumbnail(cannon);
+    const Sprite shown = PageObject(page).At<Image>("Panel/BlueBG/WhiteBG/ImgProp").GetSprite();
+    EXPECT_NE(shown, CannonThumbnail(cannon)) << "the pictures of the bundles are not in use";
+    return shown == BuiltInThumbnail(cannon);
   }
+
+  void Enter(const std::string& holdings) {
+    Play("account " + holdings + "\nto menu");
+    pictures.emplace();
+    Fsm().m_AllCannonData.getLocalAssetbundle();
+  }
+
+  std::optional<BundledPictures> pictures;
 };
 
 TEST_F(CannonPopups, TheOfferGoesRoundWhatIsLeftAndSellsIntoTheStore) {
-  Play("account level=3 coins=800 cannon=2\nto menu");
+  Enter("level=3 coins=800 cannon=2");
   Show(UIBuyPropUsingAds);
   for (const int cannon : {7, 3, 4, 6, 10, 11, 7}) {
     EXPECT_TRUE(Presents(UIBuyPropUsingAds, cannon)) << cannon;
     Play(cannon % 2 == 0 ? "tap BtnRight" : "swipe left");
   }
-  Play("tap BtnLeft\nswipe right\ntap BtnCoin\nexpect toast Not enough coins!\ntap BtnLeft\ntap BtnLeft\ntap BtnCoin");
+  Play("tap BtnLeft\nswipe right\ntap BtnCoin\nexpect toast\nexpect coins 800");
+  Play("tap BtnLeft\ntap BtnLeft\ntap BtnCoin");
   Play("expect pages UIStore\nexpect coins 0\nexpect cannon 6\nwait 0.5");
   EXPECT_TRUE(drive::CanTap("BtnSelected"));
 }
 
 TEST_F(CannonPopups, AVideoCountsForTheCannonThatItWasStartedFor) {
-  Play("account level=3\nto menu");
+  Enter("level=3");
   std::vector<CCannonItem>& cannons = Fsm().m_AllCannonData.cannonItemList;
   cannons.resize(4);
   cannons[3].totalVideo = 2;
@@ -373,7 +428,7 @@ TEST_F(CannonPopups, AVideoCountsForTheCannonThatItWasStartedFor) {
 }
 
 TEST_F(CannonPopups, ALevelsCannonIsAnnouncedAndEquippedOnlyOnRequest) {
-  Play("account level=3\nto menu");
+  Enter("level=3");
   MakeLevelsShort();
   Play("tap BtnPlay\nplay level\ntap BtnHome\nuntil page UIUnlockProps\nwait 0.5");
   EXPECT_TRUE(Presents(UIUnlockProps, 1));

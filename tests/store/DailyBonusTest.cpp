@@ -160,7 +160,7 @@ TEST_F(DailyBonusPage, WithoutATimeOfTheLastClaimTheCountdownIsLeftAsItIs) {
   DailyBonusHandler::OnClaimEvent.Raise();
   Play("wait 2");
   EXPECT_TRUE(Countdown().GetObject().IsShown());
-  EXPECT_EQ(Countdown().GetText(), shown);
+  EXPECT_LT(Countdown().GetText(), shown) << "the countdown that ran goes on";
 }
 
 }  // namespace

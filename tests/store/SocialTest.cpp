@@ -1,5 +1,6 @@
 #include "core/data/CGameDataManager.h"
 #include "core/data/PlayerData.h"
+#include "core/services/GameUIHandler.h"
 #include "drive/Screen.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/services/Services.h"
@@ -78,6 +79,23 @@ TEST(Invitation, TwoPlayersOnOneServerAreBothRewardedAndSeeEachOther) {
   EXPECT_THAT(BoardRows(), ElementsAre("1 Bob 1200", "2 Ada & Co 900"));
 }
 
+TEST(Invitation, AnInvitedPlayerIsPaidForTheFirstFriendWhomTheyInviteLater) {
+  Game game;
+  game.ReachLoginPage();
+  const LoginRequest login{.AndroidDeviceId = "device of Ada", .CreateAccount = true};
+  const std::string ada =
+      FromJson<LoginAnswer>(*game.driver.backend->Handle({"LoginWithAndroidDeviceID", ToJson(login)}))->data.PlayFabId;
+  game.Play("link https://orbitra.example.com/referral?referralCode=" + ada + "&refName=Ada");
+  game.Play("tap Guest\nuntil page EarnProp_Page\ntap BtnClaim\nto menu\nexpect owned 4");
+
+  const std::string redeem = fmt::format(
+      R"({{"FunctionName":"RedeemReferral","FunctionParameter":{{"referralCode":"{}"}}}})", Game::Fsm().myPlayfabID);
+  ASSERT_TRUE(game.driver.backend->Handle({"ExecuteCloudScript", redeem, LogInAnotherPlayer(game, "Bob")}));
+  const int coins = Game::Store().GetTotalCoin();
+  game.Play("restart\nuntil page EarnCoin_Page\ntap BtnClaim\nwait 1");
+  EXPECT_EQ(Game::Store().GetTotalCoin(), coins + Game::Fsm().m_ServerConfigData.generalSettings.ReferEarn_CoinReward);
+}
+
 TEST(Invitation, TheSignInPageGivesWayOnlyToItsOwnSignIn) {
   Game game;
   game.Play("account level=2\nto menu\ntap BtnRefer\nexpect pages UIMenu,UIReferAndEarnFB");
@@ -134,14 +152,20 @@ TEST(Invitation, ANewPlayerWhoClosesTheRewardPageGetsTheCannonAndTheFirstLevel) 
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
-TEST(Invitation, TheInvitedFriendsCannonKeepsWhileTheBackendIsAway) {
+TEST(Invitation, TheInvitedFriendsCannonKeepsOfflineAndTheBackendIsStillAskedForTheReward) {
   Game game;
   game.Play("account level=3\nto menu");
+  // The page gives a reward only with a connection; offline play sends it the offline way all the same.
+  Game::Fsm().m_PlayGameOffline = true;
   GameConstants::isShowEarnRewardPageForReceiver = true;
   Game::Fsm().ChangeToReferAndEarnState(EarnProp_Page);
-  game.Play("backend failing\ntap BtnClaim\nwait 1\nexpect owned 4");
+  game.Play("tap BtnClose\nwait 1\nexpect owned 4");
+  EXPECT_TRUE(Game::Store().offLineData.m_PurchaseData.m_propData.at(GameConstants::referPropId).isBuy);
   EXPECT_FALSE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
-  game.Play("backend ok\nrestart\nto menu\nexpect owned 4");
+  EXPECT_EQ(game.OnServer().m_RECount, 1) << "the receiver's claim went out";
+
+  Game::Fsm().m_PlayGameOffline = false;
+  game.Play("restart\nto menu\nexpect owned 4");
   EXPECT_TRUE(game.OnServer().CheckPropBuy(GameConstants::referPropId));
 }
 
@@ -208,6 +232,48 @@ TEST(Leaderboard, TheMenuSaysAtOnceWhenThereIsNoBoardToShow) {
   game.Play("backend failing\ntap BtnLeaderboard\nwait 0.1\nexpect toast Data is not available!\ntap BtnSetting\nback");
   game.Play("backend delay 0.5\ntap BtnLeaderboard\nwait 0.1\nexpect pages UIMenu\nuntil page UILeaderboard\nwait 1");
   EXPECT_THAT(BoardRows(), ElementsAre(testing::EndsWith(" 20")));
+}
+
+TEST(Leaderboard, AScoreUploadEndsOnlyTheBoardsOwnWait) {
+  Game game;
+  game.Play("account level=2\nto menu");
+  for (const std::string backend : {"failing", "ok"}) {
+    SCOPED_TRACE(backend);
+    Game::Store().SetOffLineScore({.levelNo = 1, .score = 20, .totalTime = 30, .scoreDisk = 20});
+    game.Play("backend " + backend);
+    // The daily bonus's wait for the server's time.
+    GameUIHandler::instance->ShowSimpleLoading(true, "Data is not Loaded!");
+    Game::Store().CheckOfflineScoreData();
+    game.Play("wait 1\nexpect toast\nexpect pages UIMenu");
+    EXPECT_TRUE(GameUIHandler::instance->IsShowingLoaderwithCloseBtn());
+    game.Play("wait 5\nexpect toast Data is not Loaded!");
+  }
+}
+
+TEST(Leaderboard, EachBoardStartsFromItsOwnBestScoreAndFromNoPlayersAvatar) {
+  Game game;
+  game.Play("account level=3\nto menu");
+  Game::Fsm().SavePlayerData(3, "Sam");
+  PostScore(game, 1, 111);
+  PostScore(game, 2, 222);
+  const auto openBoard = [&](int level) {
+    GameConstants::currLevel = level;
+    Game::Fsm().ChangeToLeaderboardState();
+    game.Play("wait 0.5");
+  };
+  const auto avatarOfFirstRow = [] {
+    const Object& rows = PageObject(UILeaderboard).At("LeaderboardPanel/ScrollView/Viewport/Content");
+    return rows.Children().front()->At<Image>("Profile/Mask/ImgUser").GetSprite();
+  };
+
+  openBoard(2);
+  EXPECT_EQ(TextOn(UILeaderboard, "LevelPanel/BG/BlueBG/Left/TxtBestScoreAmount"), "222");
+  EXPECT_EQ(avatarOfFirstRow(), Sprite::Named("avatars/3"));
+  // Until the board's own answer comes, it shows the best score of this level, and no row keeps a player's avatar.
+  game.Play("back\nbackend delay 3");
+  openBoard(1);
+  EXPECT_EQ(TextOn(UILeaderboard, "LevelPanel/BG/BlueBG/Left/TxtBestScoreAmount"), "111");
+  EXPECT_EQ(avatarOfFirstRow(), Sprite::Named("avatars/0"));
 }
 
 TEST(Leaderboard, ABoardOf120ScrollsTo100) {
@@ -358,6 +424,7 @@ TEST(Profile, SigningInAndOutKeepsTheProgress) {
       "reached 3");
   game.Play("tap BtnSetting");
   EXPECT_TRUE(drive::CanTap("BtnFbLogin"));
+  EXPECT_TRUE(drive::CanTap("BtnFbLogout")) << "both show, whichever way the player is signed in";
 }
 
 TEST(BestScore, CountsUpToTheExactTotalWithinASecond) {
@@ -368,6 +435,7 @@ TEST(BestScore, CountsUpToTheExactTotalWithinASecond) {
   game.Play("wait 0.5");
   EXPECT_NEAR(std::stoi(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore")), 750, 60);
   game.Play("wait 0.55\nnetwork off\ntap FBShare\nexpect toast No Internet Connection!");
+  game.Play("network on\nwait 2\ntap FBShare\nwait 0.5\nexpect toast\nexpect clipboard\nexpect opened");
   EXPECT_EQ(TextOn(HIGHEST_SCORE_PAGE, "BG/HighestScore"), "1501");
 }
 

@@ -63,18 +63,18 @@ void APILeaderboardDataHandler::GetSelfFBLeaderboard(LeaderboardType type, const
 }
 
 void APILeaderboardDataHandler::SetLBData(const std::vector<PlayerLeaderboardEntry>& entries, bool isSelf) {
-  leaderboardData.playersLBData.clear();
-  std::vector<PlayersLBData>& list = isSelf ? leaderboardData.selfLBData : leaderboardData.playersLBData;
-  list.clear();
+  auto list = std::make_shared<std::vector<PlayersLBData>>();
   for (const PlayerLeaderboardEntry& entry : entries) {
-    list.push_back({.playfabID = isSelf ? "" : entry.PlayFabId,
-                    .playerName = entry.DisplayName,
-                    .avatarURL = entry.Profile.AvatarUrl,
-                    .rank = entry.Position,
-                    .progression = entry.StatValue,
-                    .propID = ProfileValue(entry.Profile, GameConstants::s_PropIDKey),
-                    .picID = ProfileValue(entry.Profile, GameConstants::s_PlayerPicIDKey)});
+    list->push_back({.playfabID = isSelf ? "" : entry.PlayFabId,
+                     .playerName = entry.DisplayName,
+                     .avatarURL = entry.Profile.AvatarUrl,
+                     .rank = entry.Position,
+                     .progression = entry.StatValue,
+                     .propID = ProfileValue(entry.Profile, GameConstants::s_PropIDKey),
+                     .picID = ProfileValue(entry.Profile, GameConstants::s_PlayerPicIDKey)});
   }
+  leaderboardData.playersLBData = std::make_shared<const std::vector<PlayersLBData>>();
+  (isSelf ? leaderboardData.selfLBData : leaderboardData.playersLBData) = std::move(list);
 }
 
 void APILeaderboardDataHandler::OnPlayFabError(const BackendError& error) {

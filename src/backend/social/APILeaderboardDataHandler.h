@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,15 @@ struct PlayersLBData {
   int picID = 0;
 };
 
-/// What the boards have brought. Each result refills these lists in place, so a listener that keeps a list keeps a copy
-/// of it.
+/// A list of entries as one result brought it. It never changes, so a listener may keep it.
+using PlayersLBList = std::shared_ptr<const std::vector<PlayersLBData>>;
+
+/// What the boards have brought. Each result puts new lists in, and leaves alone those that it handed out before.
 struct LeaderboardData {
   /// The page that has just arrived; empty after an own entry.
-  std::vector<PlayersLBData> playersLBData;
+  PlayersLBList playersLBData = std::make_shared<const std::vector<PlayersLBData>>();
   /// The last own entry; empty when the player is not on that board.
-  std::vector<PlayersLBData> selfLBData;
+  PlayersLBList selfLBData = std::make_shared<const std::vector<PlayersLBData>>();
 };
 
 /// Fetches boards. Without a login nothing is sent; then, as after a failure, no event follows.

@@ -12,8 +12,8 @@ Sprite ProfileImage::BuiltInAvatar(int pictureId) {
 }
 
 void ProfileImage::SetUserProfile(const std::string& avatarUrl, int pictureId) {
+  if (!avatarUrl.empty()) return DownloadProfile(avatarUrl);
   ShowLatest()(BuiltInAvatar(pictureId));
-  if (!avatarUrl.empty()) DownloadProfile(avatarUrl);
 }
 
 void ProfileImage::SetUserProfile() {

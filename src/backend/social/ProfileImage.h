@@ -16,8 +16,8 @@ class ProfileImage final : public Component {
   /// An id outside the list gives the first.
   static Sprite BuiltInAvatar(int pictureId);
 
-  /// Any player's: the built-in one, replaced by the downloaded one when there is an address. Only a secure address is
-  /// fetched.
+  /// Any player's: the downloaded one when there is an address, else the built-in one. The avatar keeps what it shows
+  /// until the download has come, and when it fails. Only a secure address is fetched.
   void SetUserProfile(const std::string& avatarUrl, int pictureId);
   /// The player's own, by the kind of login.
   void SetUserProfile();

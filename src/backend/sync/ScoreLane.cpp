@@ -17,6 +17,11 @@ namespace {
 /// Frames the details of a score upload that failed in the log.
 constexpr std::string_view kScoreFailureRule = "==================================================";
 
+/// The menu's leaderboard button shows its overlay, which tells this when it gives up, while the scores go up.
+bool IsLeaderboardWaiting() {
+  return GameUIHandler::instance->IsShowingLoaderwithCloseBtn(GameConstants::DataIsNotAvailable);
+}
+
 }  // namespace
 
 void PlayerSync::UploadScores() {
@@ -46,8 +51,9 @@ void PlayerSync::UpdateScoreFailed(const BackendError& error) {
   Log::Info("{}", error.errorMessage);
   Log::Info("{}", error.errorCode);
   Log::Info("{}", kScoreFailureRule);
-  // The menu's leaderboard button would wait behind its overlay for an answer that has come.
-  if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
+  // The menu's leaderboard button would wait behind its overlay for an answer that has come. Any other wait, such as
+  // the daily bonus's for the server's time, goes on.
+  if (!IsLeaderboardWaiting()) return;
   GameUIHandler::instance->HideSimpleLoading();
   ShowToast(GameConstants::DataIsNotAvailable);
 }
@@ -58,8 +64,9 @@ void PlayerSync::OnScoreUploaded(const LevelDetails& result) {
   SettleScore(result);
   if (!Store().offlineScoreData.m_ScoreData.levelDetailsList.empty()) return UploadScores();
 
-  // The menu's leaderboard button waits behind this overlay for the last score.
-  if (!GameUIHandler::instance->IsShowingLoaderwithCloseBtn()) return;
+  // The menu's leaderboard button waits behind this overlay for the last score. Another wait is not closed, and does
+  // not open the board that nobody asked for.
+  if (!IsLeaderboardWaiting()) return;
   GameUIHandler::instance->HideSimpleLoading();
   if (auto* menu = CUIManager::Instance().GetPage<UIMenu>(EUIPageId::UIMenu)) menu->OnClickBtnLeaderboard();
 }

@@ -104,7 +104,10 @@ void LoadingUIHandler::ShowSimpleLoader(bool a_bCloseBtn, std::string str) {
   bg->SetColor(COLOR_LIGHT);
   ToggleLoadingPanel(true);
   ShowForm(a_bCloseBtn ? Form::SimpleWithClose : Form::Simple);
-  if (a_bCloseBtn && !hideTimer_.IsRunning()) hideTimer_ = StartRoutine(GiveUpLater(std::move(str)));
+  if (a_bCloseBtn && !hideTimer_.IsRunning()) {
+    giveUpMessage_ = str;
+    hideTimer_ = StartRoutine(GiveUpLater(std::move(str)));
+  }
 }
 
 Routine LoadingUIHandler::GiveUpLater(std::string message) {

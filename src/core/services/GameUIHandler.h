@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
@@ -28,6 +29,10 @@ class LoadingUIHandler final : public Component {
 
   bool IsShowingLoader() const { return loadingPanel->IsShown(); }
   bool IsShowingLoaderwithClosedBtn() const { return IsShowingLoader() && m_bCloseBtnEnable; }
+  /// Whether the loader with a close button that shows is the one that tells `message` when it gives up.
+  bool IsShowingLoaderwithClosedBtn(std::string_view message) const {
+    return IsShowingLoaderwithClosedBtn() && giveUpMessage_ == message;
+  }
   bool IsRetryOn() const;
 
   /// The panel's colour in the full loader and in the simple one. Both start as the layout's own.
@@ -60,6 +65,8 @@ class LoadingUIHandler final : public Component {
   Ref<Text> textCenter;
   RoutineHandle percentageRoutine;
   RoutineHandle hideTimer_;
+  /// What the running `hideTimer_` will tell.
+  std::string giveUpMessage_;
   bool m_bCloseBtnEnable = false;
 };
 
@@ -77,6 +84,10 @@ class GameUIHandler final : public Component {
 
   bool IsShowingLoader() const { return loadingUI->IsShowingLoader(); }
   bool IsShowingLoaderwithCloseBtn() const { return loadingUI->IsShowingLoaderwithClosedBtn(); }
+  /// Tells the waits apart by what each says when it is given up.
+  bool IsShowingLoaderwithCloseBtn(std::string_view message) const {
+    return loadingUI->IsShowingLoaderwithClosedBtn(message);
+  }
   bool IsRetryOn() const { return loadingUI->IsRetryOn(); }
 
   Ref<LoadingUIHandler> loadingUI;

@@ -11,6 +11,7 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/storage/Assets.h"
@@ -18,12 +19,19 @@
 namespace orbitra {
 
 struct Sprite::Source {
+  /// A piece of a photograph, as `Corner` cuts it.
+  struct Cut {
+    glm::ivec2 textureSize;
+    glm::ivec2 size;
+  };
+
   std::string id;
   Vec2 size;
   std::string svg;
   /// A photograph stays packed, as its file has it: it is unpacked only to be rasterised, which the atlas keeps.
   std::string photo;
   bool isPng = false;
+  std::optional<Cut> cut;
   std::function<unsigned()> texture;
 };
 
@@ -116,6 +124,16 @@ Surface RasterizeSvg(const std::string& svg, int width, int height) {
   return {IMG_LoadSizedSVG_RW(Open(svg).get(), width, height), SDL_FreeSurface};
 }
 
+/// The rows of a bitmap run from the top, so the bottom left piece takes the last rows.
+Bitmap BottomLeftPiece(const Bitmap& photo, glm::ivec2 textureSize, glm::ivec2 size) {
+  const Bitmap stretched = Shrunk(photo, textureSize.x, textureSize.y);
+  Bitmap piece(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) piece.At(x, y) = stretched.At(x, textureSize.y - size.y + y);
+  }
+  return piece;
+}
+
 std::string NewId() {
   static std::atomic<long> count;
   return fmt::format("#{}", ++count);
@@ -162,6 +180,16 @@ Sprite Sprite::Live(std::function<unsigned()> texture, Vec2 size) {
   return Sprite(std::make_shared<Source>(Source{.id = NewId(), .size = size, .texture = std::move(texture)}));
 }
 
+Sprite Sprite::Corner(glm::ivec2 textureSize, glm::ivec2 size) const {
+  const bool fits = size.x > 0 && size.y > 0 && size.x <= textureSize.x && size.y <= textureSize.y;
+  if (!source_ || source_->photo.empty() || source_->cut || !fits) return *this;
+  Source piece = *source_;
+  piece.id = NewId();
+  piece.size = size;
+  piece.cut = Source::Cut{textureSize, size};
+  return Sprite(std::make_shared<Source>(std::move(piece)));
+}
+
 Vec2 Sprite::Size() const { return source_ ? source_->size : Vec2(); }
 
 const std::string& Sprite::Id() const { return source_->id; }
@@ -175,6 +203,7 @@ Bitmap Sprite::Rasterize(int width, int height, const std::function<void()>& mea
     const Surface surface = Unpack(Open(source_->photo).get(), source_->isPng);
     if (!surface) throw std::runtime_error(fmt::format("a picture can no longer be unpacked: {}", IMG_GetError()));
     Bitmap photo = ToBitmap(*surface);
+    if (source_->cut) photo = BottomLeftPiece(photo, source_->cut->textureSize, source_->cut->size);
     return width < photo.width ? Shrunk(photo, width, height) : photo;
   }
   // What the build has rasterised at this size is only unpacked.

@@ -26,6 +26,10 @@ class Sprite {
   /// What a camera draws. `texture` gives the GL texture when a frame is painted, or 0 while there is none.
   static Sprite Live(std::function<unsigned()> texture, Vec2 size);
 
+  /// Of a photograph: the picture stretched over a texture of `textureSize` pixels, and of that the piece of `size`
+  /// pixels at its bottom left. Of any other picture, the picture itself.
+  Sprite Corner(glm::ivec2 textureSize, glm::ivec2 size) const;
+
   explicit operator bool() const { return source_ != nullptr; }
   bool operator==(const Sprite&) const = default;
 

@@ -13,13 +13,8 @@ namespace {
 
 const UserDataHnadler& UserData() { return *AppController::Instance().userDataHnadler; }
 
-/// None when nothing stands in the way.
-const char* ReasonNotToSell(const CCannonItem& cannon) {
-  // Without a connection no data is on its way, and the coins on the device are the ones that count.
-  if (!CGameFSM::Instance().m_bAllDataLoaded && Utility::IsInternetAvailable(false))
-    return GameConstants::DataIsNotLoaded;
-  return UserData().GetTotalCoin() < cannon.RquiredCurrency ? "Not enough coins!" : nullptr;
-}
+/// Without a connection no data is on its way, and the coins on the device are the ones that count.
+bool IsWaitingForData() { return !CGameFSM::Instance().m_bAllDataLoaded && Utility::IsInternetAvailable(false); }
 
 }  // namespace
 
@@ -52,10 +47,11 @@ bool BuyWithCoins(const CCannonItem& cannon) {
   CGameFSM& fsm = CGameFSM::Instance();
   // The account's data may have brought the cannon while it was on offer.
   if (!IsOwned(cannon)) {
-    if (const char* reason = ReasonNotToSell(cannon)) {
-      ShowToast(reason);
+    if (IsWaitingForData()) {
+      ShowToast(GameConstants::DataIsNotLoaded);
       return false;
     }
+    if (UserData().GetTotalCoin() < cannon.RquiredCurrency) return false;
     fsm.UpdateCurrency(cannon.RquiredCurrency, CurrencyType::Coins, GameConstants::s_SubVCKey);
     fsm.GrantCannon(cannon.ID);
     FirebaseManager::instance->LogEventSpendCurrency(CurrencyType::Coins, cannon.RquiredCurrency,

@@ -22,7 +22,7 @@
 namespace orbitra {
 namespace {
 
-// The actions, children of "Action", of which one shows at a time.
+// The actions, children of "Action", of which one or two show at a time.
 constexpr std::string_view PropBuyWithAdButton = "BtnWatchAd";
 constexpr std::string_view PropBuyWithCoinsButton = "BtnCoin";
 constexpr std::string_view PropBuyWithSelectButton = "BtnSelect";
@@ -30,8 +30,6 @@ constexpr std::string_view PropBuyWithSelectedButton = "BtnSelected";
 constexpr std::string_view PropBuyWithReferAndEarnButton = "BtnReferAndEarn";
 /// Tells the level that grants the cannon; tapping it does nothing.
 constexpr std::string_view PropBuyWithLevel = "BtnLevel";
-/// Says that only a reward brings the cannon.
-constexpr std::string_view kGrantOnlyNotice = "RewardOnly";
 
 std::string Action(std::string_view button) { return fmt::format("Action/{}", button); }
 
@@ -42,24 +40,46 @@ void SetMusicVolume(float volume) {
   audio.SetMusicVolume(volume, audio.CurrentMusicType());
 }
 
-/// The child of "Action" that fits a cannon; empty for one that cannot be had.
-std::string_view ActionFor(const CCannonItem& cannon) {
-  if (IsEquipped(cannon)) return PropBuyWithSelectedButton;
-  if (IsUsable(cannon)) return PropBuyWithSelectButton;
+/// The children of "Action" that fit a cannon: none for one that cannot be had, two for an owned video cannon that
+/// still has videos to watch, which may be selected and watched on.
+std::vector<std::string_view> ActionsFor(const CCannonItem& cannon) {
+  std::vector<std::string_view> actions;
+  const bool isOwned = IsOwned(cannon);
+  const auto selectWhenOwned = [&](std::string_view otherwise) {
+    actions.push_back(isOwned ? PropBuyWithSelectButton : otherwise);
+  };
   switch (cannon.buyType) {
-    case CurrencyType::Coins:
-      return PropBuyWithCoinsButton;
     case CurrencyType::Ads:
-      return PropBuyWithAdButton;
-    case CurrencyType::ReferAndEarn:
-      return PropBuyWithReferAndEarnButton;
+      if (isOwned) actions.push_back(PropBuyWithSelectButton);
+      if (VideosWatched(cannon) < cannon.totalVideo) {
+        actions.push_back(PropBuyWithAdButton);
+      } else if (!isOwned) {
+        actions.push_back(PropBuyWithSelectButton);
+      }
+      break;
     case CurrencyType::level:
-      return PropBuyWithLevel;
+      selectWhenOwned(PropBuyWithLevel);
+      break;
+    case CurrencyType::Coins:
+      selectWhenOwned(PropBuyWithCoinsButton);
+      break;
+    case CurrencyType::Free:
+      actions.push_back(PropBuyWithSelectButton);
+      break;
     case CurrencyType::GrantOnly:
-      return kGrantOnlyNotice;
+      if (isOwned) actions.push_back(PropBuyWithSelectButton);
+      break;
+    case CurrencyType::ReferAndEarn:
+      actions.push_back(IsUsable(cannon) ? PropBuyWithSelectButton : PropBuyWithReferAndEarnButton);
+      break;
     default:
-      return {};
+      break;
   }
+  if (IsEquipped(cannon)) {
+    std::erase(actions, PropBuyWithSelectButton);
+    actions.push_back(PropBuyWithSelectedButton);
+  }
+  return actions;
 }
 
 }  // namespace
@@ -73,13 +93,17 @@ void CPropItem::SetCannon(const CCannonItem& cannon) {
 }
 
 void CPropItem::Refresh(bool isFramed) const {
-  const bool isEquipped = IsEquipped(m_cannonItem);
-  // The cannon in use never shows a lock, as equipping takes it off: a referral cannon, or one whose videos are all
-  // watched, is used without being marked as owned.
-  const bool isLocked = !isEquipped && !IsOwned(m_cannonItem) && m_cannonItem.buyType != CurrencyType::Free;
+  // Whatever is not owned is locked, Free cannons aside; a referral cannon is used without being owned, so equipping
+  // it takes its lock off only until the store is opened again.
+  const bool isLocked = !isLockTakenOff_ && !IsOwned(m_cannonItem) && m_cannonItem.buyType != CurrencyType::Free;
   isLocked ? EnableLockImage() : DisableLockImage();
   GetObject().At("Frame").SetActive(isFramed);
-  SetSelectImageColor(isEquipped ? 0 : 1);
+  SetSelectImageColor(IsEquipped(m_cannonItem) ? 0 : 1);
+}
+
+void CPropItem::TakeOffLock() {
+  isLockTakenOff_ = true;
+  DisableLockImage();
 }
 
 void CPropItem::EnableLockImage() const { GetObject().At("Lock").SetActive(true); }
@@ -90,7 +114,7 @@ void CPropItem::SetSelectImageColor(int index) const {
   GetObject().At<Image>("Frame").SetColor(ThemeUtility::GetSelectPropColor(index));
 }
 
-SoundType CPropItem::GetPropSoundType() const { return CannonsStore::GetPropSoundType(m_cannonItem.ID); }
+SoundType CPropItem::GetPropSoundType() { return soundType = orbitra::GetPropSoundType(m_cannonItem.ID, soundType); }
 
 void CPropItem::OnSelected() {
   PlaySound(SoundType::Prop);
@@ -99,7 +123,7 @@ void CPropItem::OnSelected() {
   voice_ = StartRoutine(SpeakNextFrame());
 }
 
-Routine CPropItem::SpeakNextFrame() const {
+Routine CPropItem::SpeakNextFrame() {
   co_await Seconds{0};
   PlaySound(GetPropSoundType());
 }
@@ -150,7 +174,7 @@ void UIStore::OnEnablePage() {
   OnGameUpdate(0);
   if (m_listOfCanonItemObj.empty()) return;
   int& equipped = m_GameFSM().m_playerData.m_propID;
-  const CPropItem* cell = CellOf(selectedPropId);
+  CPropItem* cell = CellOf(selectedPropId);
   if (cell == nullptr) cell = CellOf(equipped);
   if (cell != nullptr) {
     PlaySound(cell->GetPropSoundType());
@@ -159,6 +183,7 @@ void UIStore::OnEnablePage() {
   // Neither is in the catalogue: the first cannon stands in for the equipped one, in memory only, and is not framed.
   cell = m_listOfCanonItemObj.front().Get();
   equipped = cell->m_cannonItem.ID;
+  cell->TakeOffLock();
   PutOnShow(*cell, false);
 }
 
@@ -172,7 +197,7 @@ void UIStore::DeInit() {
   MenuManager::instance->cannonsStore->ResetAllCannons();
 }
 
-void UIStore::PutOnShow(const CPropItem& cell, bool isFramed) {
+void UIStore::PutOnShow(CPropItem& cell, bool isFramed) {
   m_currentSelectedCannon = cell.m_cannonItem;
   framedId_ = isFramed ? std::optional(cell.m_cannonItem.ID) : std::nullopt;
   if (isFramed) StartPropSoundTimer(cell.GetPropSoundType());
@@ -205,8 +230,7 @@ void UIStore::ShowAction() const {
   SetProgressionBar(cannon.totalVideo, VideosWatched(cannon));
   actions.At<Text>(fmt::format("{}/Text", PropBuyWithLevel))
       .SetText(fmt::format("Unlock at\nlevel {}", cannon.UnlockByLevel));
-  const std::string_view fitting = ActionFor(cannon);
-  if (!fitting.empty()) actions.At(fitting).SetActive(true);
+  for (const std::string_view fitting : ActionsFor(cannon)) actions.At(fitting).SetActive(true);
 }
 
 void UIStore::SetProgressionBar(int totalVideo, int watchVideo) const {
@@ -227,7 +251,7 @@ void UIStore::OnPropSelected(CPropItem& cell) {
 }
 
 void UIStore::OnPurchasePropsUsingCoins() {
-  if (BuyWithCoins(m_currentSelectedCannon)) ActiveObjectWithRespectToCannonData();
+  if (BuyWithCoins(m_currentSelectedCannon)) Equipped(m_currentSelectedCannon);
 }
 
 void UIStore::OnVideoCounted(const CCannonItem& cannon, bool isGranted) {
@@ -237,11 +261,16 @@ void UIStore::OnVideoCounted(const CCannonItem& cannon, bool isGranted) {
 
 void UIStore::OnAllVideoCompleted(const CCannonItem& cannon) {
   m_GameFSM().setPlayerProps(cannon);
-  ActiveObjectWithRespectToCannonData();
+  Equipped(cannon);
 }
 
 void UIStore::OnSelectClick() {
   m_GameFSM().setPlayerProps(m_currentSelectedCannon);
+  Equipped(m_currentSelectedCannon);
+}
+
+void UIStore::Equipped(const CCannonItem& cannon) {
+  if (CPropItem* cell = CellOf(cannon.ID)) cell->TakeOffLock();
   ActiveObjectWithRespectToCannonData();
 }
 

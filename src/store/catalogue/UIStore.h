@@ -15,21 +15,26 @@ class CPropItem final : public Component {
   void SetCannon(const CCannonItem& cannon);
   /// Sets the lock and the frame's colour from what the player holds now.
   void Refresh(bool isFramed) const;
+  /// For as long as the cell lives: the player has just equipped its cannon.
+  void TakeOffLock();
   void EnableLockImage() const;
   void DisableLockImage() const;
   /// 0 for the equipped cannon, 1 for any other.
   void SetSelectImageColor(int index) const;
-  SoundType GetPropSoundType() const;
+  /// A cannon without a voice of its own repeats the last one that the cell looked up.
+  SoundType GetPropSoundType();
 
   CCannonItem m_cannonItem;
+  SoundType soundType = SoundType::Btn_Click;
   Event<CPropItem&> onSelected;
 
  private:
   void OnCreate() override;
   void OnSelected();
-  Routine SpeakNextFrame() const;
+  Routine SpeakNextFrame();
 
   RoutineHandle voice_;
+  bool isLockTakenOff_ = false;
 };
 
 /// The cannon store: a cell for each cannon of the catalogue, and one of them on show with the one action that fits it.
@@ -57,7 +62,7 @@ class UIStore final : public CannonPage {
   void BuildCells();
   CPropItem* CellOf(int cannonId) const;
   /// `isFramed` says whether the cell's frame shows that it is on show.
-  void PutOnShow(const CPropItem& cell, bool isFramed);
+  void PutOnShow(CPropItem& cell, bool isFramed);
   void ActiveObjectWithRespectToCannonData();
   /// Puts the tick on the cell of that cannon, and on no other.
   void SetSelectedPropGreenImage(int id) const;
@@ -73,6 +78,8 @@ class UIStore final : public CannonPage {
   void OnVideoCounted(const CCannonItem& cannon, bool isGranted) override;
   void OnAllVideoCompleted(const CCannonItem& cannon);
   void OnSelectClick();
+  /// Shows that the player now uses the cannon, whose cell loses its lock.
+  void Equipped(const CCannonItem& cannon);
   void OnBackClick();
 
   std::vector<Ref<CPropItem>> m_listOfCanonItemObj;

@@ -31,6 +31,8 @@ int CoinsPerFriend() { return CGameFSM::Instance().m_ServerConfigData.generalSet
 void UpdateReceiverReferralReward() {
   CGameFSM& fsm = CGameFSM::Instance();
   GameConstants::isShowEarnRewardPageForReceiver = false;
+  // The backend counts the redemption among the receiver's own referrals as well, so the count of friends rewarded
+  // keeps step with it, and the first friend whom this player invites later is still paid for.
   ++fsm.m_playerData.m_RECount;
   fsm.GrantCannon(GameConstants::referPropId);
   PlayfabHandler::Instance->RedeemReferralRewardForReceiver();
@@ -104,6 +106,7 @@ bool CEarnPage::UpdateSenderReferralReward() const {
   } else {
     fsm.GrantCannon(GameConstants::referPropId);
   }
+  // Never lowered: a count of joined friends that has fallen behind would pay the same friends a second time.
   rewarded = std::max(rewarded, joined);
   fsm.UpdateRECount();
   return paysCoins;

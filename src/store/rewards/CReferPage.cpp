@@ -31,12 +31,6 @@ void Invite(void (*send)()) {
                                       FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
 }
 
-/// The social network's invitation is counted once. Here it goes out as a link share, which does the counting. It is
-/// the page's `OnClickBtnPrivacyPolicy`, named for what it does.
-void InviteThroughTheSocialNetwork() {
-  if (CanInvite()) CReferralManager::InviteFBFriend();
-}
-
 }  // namespace
 
 void CReferPage::Init() {
@@ -44,7 +38,7 @@ void CReferPage::Init() {
   Bind(OnCard("Btns/BtnWhatsappShare"), &CReferPage::OnClickBtnWhatsApp);
   Bind(OnCard("Btns/BtnInstaShare"), &CReferPage::OnClickBtnInsta);
   Bind(OnCard("Btns/BtnNormalShare"), &CReferPage::OnClickBtnNormalShare);
-  Bind(OnCard("Btns/BtnFBShare"), InviteThroughTheSocialNetwork);
+  Bind(OnCard("Btns/BtnFBShare"), &CReferPage::OnClickBtnPrivacyPolicy);
   if (m_pageID != EUIPageId::ReferCoin_Page) return;
 
   const int coins = m_GameFSM().m_ServerConfigData.generalSettings.ReferEarn_CoinReward;
@@ -58,6 +52,15 @@ void CReferPage::OnClickBtnWhatsApp() { Invite(CReferralManager::InviteWhatsUpFr
 void CReferPage::OnClickBtnInsta() { Invite(CReferralManager::InviteInstagramFriend); }
 
 void CReferPage::OnClickBtnNormalShare() { Invite(CReferralManager::InviteNormalFriend); }
+
+// The social network's invitation makes no link of its own, so it needs no login; it is counted once, here.
+void CReferPage::OnClickBtnPrivacyPolicy() {
+  if (!Utility::CheckInternet(true)) return;
+  if (!CReferralManager::m_Instance) return Log::Info("No referral manager: the invitation is not sent");
+  CReferralManager::InviteFBFriend();
+  FirebaseManager::instance->LogEvent(FirebaseEvents::CHALLENGE_FRIENDS_EVENT, FirebaseEvents::FRIEND_PARAMETER,
+                                      FirebaseEvents::CHALLENGE_FRIENDS_INVITE);
+}
 
 void UIReferAndEarnWithFB::Init() {
   Bind("Panel/BG/BtnClose", [this] {

@@ -11,6 +11,8 @@ class CReferPage final : public SocialPage {
   void OnClickBtnWhatsApp();
   void OnClickBtnInsta();
   void OnClickBtnNormalShare();
+  /// The invitation through the social network.
+  void OnClickBtnPrivacyPolicy();
   void OnClickBtnClose() { Hide(); }
 };
 

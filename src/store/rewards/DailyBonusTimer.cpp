@@ -22,11 +22,12 @@ void DailyBonusTimer::OnEnable() {
 }
 
 void DailyBonusTimer::CheckDailyReward() {
-  StopAllRoutines();
-  StartRoutine(CountDown());
+  check_.Stop();
+  check_ = StartRoutine(Check());
 }
 
-Routine DailyBonusTimer::CountDown() {
+// A countdown that runs goes on unless a new one takes its place.
+Routine DailyBonusTimer::Check() {
   // By the device's own clock, setting it forward would bring the next day at every start.
   co_await Until([] { return GameConstants::isGetServerTime; });
   const bool isTodayClaimed = DailyBonusHandler::instance->CheckClaimStatus(DailyBonusHandler::TodayIndex());
@@ -38,7 +39,11 @@ Routine DailyBonusTimer::CountDown() {
   if (!lastClaim) co_return label_->SetActive(false);
 
   label_->SetActive(true);
-  double secondsLeft = *lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime();
+  countdown_.Stop();
+  countdown_ = StartRoutine(CountDown(*lastClaim + kSecondsPerDay - TimeManagement::Instance().GetCurrentTime()));
+}
+
+Routine DailyBonusTimer::CountDown(double secondsLeft) {
   for (; secondsLeft > 0; --secondsLeft) {
     // A whole day would read as 00:00:00.
     txtTimer->SetText(FormatTime(std::min(secondsLeft, kSecondsPerDay - 1), "%H:%M:%S"));

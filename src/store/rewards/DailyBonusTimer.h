@@ -18,10 +18,13 @@ class DailyBonusTimer final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { StopListening(); }
-  Routine CountDown();
+  Routine Check();
+  Routine CountDown(double secondsLeft);
 
   Ref<Object> label_;
   Ref<Text> txtTimer;
+  RoutineHandle check_;
+  RoutineHandle countdown_;
 };
 
 }  // namespace orbitra

@@ -164,9 +164,9 @@ void UIDailyBonus::OnSelect(int index) {
   for (const Ref<DailyBonus>& cell : allDailyBonusObjects) cell->ResetSelectedDay(index);
 
   const bool canClaim = selected == nullptr || !selected->IsClaimed();
-  Show("Panel/Footer/BtnClaim", canClaim);
+  // The page closes up round the days when there is nothing to claim.
+  Show("Panel/Footer", canClaim);
   Show("Panel/Footer/BtnClaim/Icon", selected != nullptr && selected->needsVideo);
-  Show("Panel/Footer/TxtComeBack", !canClaim);
 }
 
 void UIDailyBonus::OnClaim() {

@@ -258,14 +258,14 @@ void UILeaderboard::OnLeaderboardDataLoaded(const LeaderboardData& data, bool is
 }
 
 void UILeaderboard::GetPlayersData(const LeaderboardData& data) {
-  tempAllPlayersData.insert(tempAllPlayersData.end(), data.playersLBData.begin(), data.playersLBData.end());
+  tempAllPlayersData.insert(tempAllPlayersData.end(), data.playersLBData->begin(), data.playersLBData->end());
 }
 
 void UILeaderboard::SetSelfData(const LeaderboardData& data) {
   const auto& ownRow = GetObject().At<PlayerDetails>(kOwnRow);
-  if (data.selfLBData.empty()) return ownRow.ShowNoEntry();
-  tempBestScore = data.selfLBData.front().progression;
-  ownRow.SetData(data.selfLBData.front(), true);
+  if (data.selfLBData->empty()) return ownRow.ShowNoEntry();
+  tempBestScore = data.selfLBData->front().progression;
+  ownRow.SetData(data.selfLBData->front(), true);
 }
 
 void UILeaderboard::LoadPage(float progress) {

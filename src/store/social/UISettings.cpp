@@ -63,9 +63,6 @@ void UISettings::OnClickDeleteAccount() { m_UIManager().ShowPage(EUIPageId::UIDe
 void UISettings::ShowAccount() {
   GetObject().At<ProfileImage>(OnCard("Profile/Avatar")).SetUserProfile();
   SetText(OnCard("Profile/TxtUserProfile"), Profile().name);
-  SetText(OnCard("GrayBG (1)/Caption"), IsSignedIn() ? "You are signed in" : "Play with friends");
-  Show(OnCard("GrayBG (1)/BtnFbLogin"), !IsSignedIn());
-  Show(OnCard("GrayBG (1)/BtnFbLogout"), IsSignedIn());
 }
 
 void UISettings::OnClickMusic() {
