@@ -23,7 +23,8 @@ struct Measure {
 /// In the order in which they run and print.
 const std::vector<Measure> kMeasures = {{"levels", MeasureLevels}, {"start", MeasureStart},
                                         {"frames", MeasureFrames}, {"install", MeasureInstall},
-                                        {"boards", MeasureBoards}, {"peers", MeasurePeers, true}};
+                                        {"boards", MeasureBoards}, {"backend", MeasureBackend},
+                                        {"peers", MeasurePeers, true}};
 
 }  // namespace
 
