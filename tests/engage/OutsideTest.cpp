@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "backend/GameFixture.h"
+#include "core/services/AppController.h"
+#include "core/services/ToastManager.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
@@ -23,6 +25,7 @@ namespace orbitra {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -145,9 +148,14 @@ TEST(Mail, ALinkThatNothingCanOpenIsToldOnScreen) {
   game.StartAs();
   game.Play("to menu\ntap BtnSetting");
   game.driver.shell->canOpen = false;
+  // Each names its address, to be opened another way; a mail's without the text made ready for it.
   for (const char* link : {"Terms of services", "PrivacyPolicy", "BtnComposeMail"}) {
     SCOPED_TRACE(link);
-    game.Play(fmt::format("tap {}\nexpect toast Could not open the link\nwait 2.5\nexpect toast", link));
+    game.Play(fmt::format("tap {}", link));
+    const std::string toast = AppController::Instance().toastManager->Message();
+    EXPECT_THAT(toast, AnyOf(StartsWith("Could not open the link:\nhttps://"),
+                             "Could not open the link:\n" + NetworkConstant::emailID));
+    game.Play("wait 2.5\nexpect toast");
   }
   game.driver.shell->canOpen = true;
   game.Play("tap PrivacyPolicy\nexpect toast");
