@@ -239,7 +239,8 @@ TEST(RealWindow, ASizeTooLargeForTheScreenShrinksToFitFrameAndAllKeepingItsShape
   EXPECT_LE(placed.corner.y + placed.size.y + frame.bottom, screenSize.y);
   EXPECT_GE(placed.size.y, screenSize.y * 0.9f);
   EXPECT_NEAR(placed.size.x / placed.size.y, 540.0f / 960, 0.005f);
-  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("A window of 540x960 does not fit on the screen's 1366x768")));
+  EXPECT_THAT(log.lines,
+              testing::Contains(testing::HasSubstr("A window of 540x960 does not fit on the screen's 1366x768")));
 }
 
 TEST(RealWindow, TheSizeOnTheCommandLineWinsOverTheScreen) {

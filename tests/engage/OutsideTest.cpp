@@ -3,12 +3,12 @@
 #include <regex>
 
 #include "backend/GameFixture.h"
-#include "core/services/AppController.h"
-#include "core/services/ToastManager.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
+#include "core/services/AppController.h"
 #include "core/services/GameUIHandler.h"
+#include "core/services/ToastManager.h"
 #include "engage/analytics/AppsFlyerManager.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "engage/analytics/SessionLog.h"

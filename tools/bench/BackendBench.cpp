@@ -37,9 +37,8 @@ class ServedBackend {
  public:
   explicit ServedBackend(const Path& folder) {
     const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "orbitra-backend";
-    const std::string command =
-        fmt::format("echo $$; ORBITRA_CONTENT_KEY={} exec '{}' --port 0 --data-dir '{}'",
-                    RandomToken(TextCipher::kKeySize), program.string(), folder.string());
+    const std::string command = fmt::format("echo $$; ORBITRA_CONTENT_KEY={} exec '{}' --port 0 --data-dir '{}'",
+                                            RandomToken(TextCipher::kKeySize), program.string(), folder.string());
     output_.reset(popen(command.c_str(), "r"));
     char line[256] = "";
     if (!output_ || std::fgets(line, sizeof line, output_.get()) == nullptr) return;
@@ -102,7 +101,8 @@ Result<Load> PutLoad(int port, int idleClients) {
 
   std::atomic<bool> isStopped = false;
   std::vector<std::thread> idle;
-  for (int client = 0; client < idleClients; ++client) idle.emplace_back(HoldIdleConnections, port, std::ref(isStopped));
+  for (int client = 0; client < idleClients; ++client)
+    idle.emplace_back(HoldIdleConnections, port, std::ref(isStopped));
 
   std::vector<std::vector<double>> times(kClients);
   std::atomic<int> failures = 0;

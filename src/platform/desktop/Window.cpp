@@ -115,10 +115,11 @@ std::optional<DesktopArea> UsableArea(Vec2 size) {
 }
 
 void LogShrunk(Vec2 wanted, const DesktopArea& usable) {
-  Log::Warning("A window of {}x{} does not fit on the screen's {}x{}, title bar and all: it is shrunk to fit, keeping "
-               "its shape",
-               static_cast<int>(wanted.x), static_cast<int>(wanted.y), static_cast<int>(usable.size.x),
-               static_cast<int>(usable.size.y));
+  Log::Warning(
+      "A window of {}x{} does not fit on the screen's {}x{}, title bar and all: it is shrunk to fit, keeping "
+      "its shape",
+      static_cast<int>(wanted.x), static_cast<int>(wanted.y), static_cast<int>(usable.size.x),
+      static_cast<int>(usable.size.y));
 }
 
 /// On X the window is moved and sized in one request, and the wait lasts only until the window manager has done it:
