@@ -66,6 +66,9 @@ int Serve(const Options& options) {
   server.set_write_timeout(kReadWriteTimeout);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
   server.set_keep_alive_max_count(kRequestsPerConnection);
+  // An answer goes out in more than one write, and the system would hold back the second until the first is
+  // acknowledged.
+  server.set_tcp_nodelay(true);
   server.set_payload_max_length(LocalBackend::kMaxRequestSize);
   server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     // The size limit sees only a declared length, and only before unpacking.
