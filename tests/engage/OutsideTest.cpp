@@ -19,6 +19,7 @@
 #include "platform/base/Log.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/services/DynamicLinks.h"
+#include "platform/services/Http.h"
 #include "platform/ui/Sprite.h"
 
 namespace orbitra {
@@ -313,6 +314,40 @@ TEST(Analytics, EventsBeforeTheStartOrAfterAFailedCheckAreLostButAttributionGoes
   }
 }
 
+TEST(Analytics, ThePermissionForPushMessagesIsLoggedAsItEnded) {
+  using Outcome = Analytics::PermissionOutcome;
+  struct Case {
+    Outcome outcome;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{}, {"RequestPermissionAsync completed"}},
+      {{.kind = Outcome::Kind::Canceled}, {"RequestPermissionAsync canceled."}},
+      {{.kind = Outcome::Kind::Faulted, .errors = {{"PermissionDenied", "the user said no"}, {"", "no service"}}},
+       {"RequestPermissionAsync encounted an error.", "Error.PermissionDenied: the user said no", "no service"}},
+  };
+  for (const auto& [outcome, lines] : cases) {
+    SCOPED_TRACE(lines.front());
+    drive::DriverOptions options;
+    options.settings.debug = true;
+    Game game(options);
+    const auto journal = std::make_shared<EventJournal>(game.driver.options.dataFolder, game.driver.clock);
+    journal->permissionOutcome = outcome;
+    game.driver.services.analytics = journal;
+    std::vector<std::string> log;
+    Log::Redirect([&](Log::Level, std::string_view line) {
+      if (line.find("RequestPermissionAsync") != std::string_view::npos || line.starts_with("Error.") ||
+          line == "no service") {
+        log.emplace_back(line);
+      }
+    });
+    game.driver.Start();
+    game.driver.Wait(0.1f);
+    Log::Redirect({});
+    EXPECT_EQ(log, lines);
+  }
+}
+
 TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnce) {
   Game game;
   game.Play("account level=3\nto menu");
@@ -355,10 +390,29 @@ TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
   EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
 }
 
+/// Keeps what was asked of the web, and answers each request with a failure of its own.
+class RecordingHttp final : public Http {
+ public:
+  void Send(HttpRequest request, Callback<const Result<HttpResponse>&> onAnswer) override {
+    requests.push_back(request);
+    waiting_.push_back(std::move(onAnswer));
+  }
+  void Poll() override {
+    for (const auto& onAnswer : std::exchange(waiting_, {})) onAnswer(Failure{"refused by the test"});
+  }
+
+  std::vector<HttpRequest> requests;
+
+ private:
+  std::vector<Callback<const Result<HttpResponse>&>> waiting_;
+};
+
 TEST(SessionLog, APostThatCannotGoOutIsLogged) {
   drive::DriverOptions options;
   options.settings.debug = true;
   Game game(options);
+  const auto http = std::make_shared<RecordingHttp>();
+  game.driver.services.http = http;
   game.driver.Start();
   std::string errors;
   Log::Redirect([&](Log::Level level, std::string_view line) {
@@ -366,10 +420,18 @@ TEST(SessionLog, APostThatCannotGoOutIsLogged) {
   });
   auto& recorder = FirebaseManager::instance->GetObject().Require<LogRecorderInternalServer>();
   recorder.serverUrl.clear();
-  recorder.PostTheLogToTheServer("{}");
+  recorder.PostTheLogToTheServer(R"({"sid":"s"})");
   game.driver.Wait(0.5f);
   Log::Redirect({});
-  EXPECT_FALSE(errors.empty());
+  // The empty address is posted to as it stands, and its failure is the web's own.
+  const auto post =
+      std::ranges::find_if(http->requests, [](const HttpRequest& request) { return request.body.has_value(); });
+  ASSERT_NE(post, http->requests.end()) << "nothing was posted";
+  EXPECT_EQ(post->url, "");
+  EXPECT_EQ(post->body, R"({"sid":"s"})");
+  EXPECT_THAT(post->headers, ElementsAre("Content-Type: application/json"));
+  EXPECT_EQ(post->timeoutSeconds, 300);
+  EXPECT_THAT(errors, HasSubstr("refused by the test"));
 }
 
 TEST(SessionLog, WithoutTheAnalyticsServiceRecordsNothing) {
