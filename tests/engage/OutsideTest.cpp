@@ -58,23 +58,44 @@ TEST(InvitationLink, CarriesABlankAsAPlus) {
   EXPECT_THAT(game.driver.shell->clipboard, EndsWith("&refName=Blue+Fox"));
 }
 
-/// A shortening service that is never there.
-class NoShortLinks final : public DynamicLinks {
+/// A shortening service that breaks down in the middle of a request.
+class BrokenShortLinks final : public DynamicLinks {
  public:
-  void Shorten(const Components& /*components*/, Callback<const Result<ShortLink>&> onAnswer) override {
-    onAnswer(Failure{"no service"});
+  void Shorten(const Components& /*components*/, Callback<const ShortLinkAnswer&> /*onAnswer*/) override {
+    throw std::runtime_error("the service broke down");
   }
   void ForgetReceivedLink() override {}
   void Poll() override {}
 };
 
 TEST(InvitationLink, WithoutAShortLinkNothingIsSharedAndThePlayerIsTold) {
-  Game game;
-  game.driver.services.links = std::make_shared<NoShortLinks>();
-  game.StartAs();
-  CReferralManager::InviteNormalFriend();
-  game.Play("expect toast Something went wrong!\nexpect clipboard");
-  EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
+  using enum DynamicLinks::ShortLinkAnswer::Kind;
+  const std::pair<std::optional<DynamicLinks::ShortLinkAnswer::Kind>, std::string> cases[] = {
+      {Canceled, "GetShortLinkAsync was canceled."},
+      {Faulted, "GetShortLinkAsync encountered an error: there is no shortening service"},
+      {std::nullopt, "GetShortLinkAsync exception: the service broke down"},
+  };
+  for (const auto& [kind, line] : cases) {
+    SCOPED_TRACE(line);
+    drive::DriverOptions options;
+    options.settings.debug = true;
+    Game game(options);
+    if (kind) {
+      game.driver.links->answerKind = *kind;
+    } else {
+      game.driver.services.links = std::make_shared<BrokenShortLinks>();
+    }
+    game.StartAs();
+    std::vector<std::string> errors;
+    Log::Redirect([&](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    CReferralManager::InviteNormalFriend();
+    Log::Redirect({});
+    game.Play("expect toast Something went wrong!\nexpect clipboard");
+    EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
+    EXPECT_THAT(errors, ElementsAre(line));
+  }
 }
 
 TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
