@@ -364,14 +364,22 @@ TEST(Banner, AWaitForOnePageGivesWayToTheWaitForTheNext) {
 TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {
   for (const bool hasStandardSize : {true, false}) {
     drive::DriverOptions options;
-    options.settings.ads.admob.adaptiveBanner = "";
-    if (!hasStandardSize) options.settings.ads.admob.banner = "";
+    AdmobIds& ids = options.settings.ads.admob;
+    ids.adaptiveBanner = "";
+    if (!hasStandardSize) ids.banner = "";
     Game game(options);
     game.StartAs();
     game.Play("wait 2");
+    std::size_t seen = 0;
+    AdEventsSince(game, seen);
     EXPECT_TRUE(Ads().IsAdAvailable(AdType::BANNER));
     Ads().ShowBanner(AdType::BANNER);
     EXPECT_EQ(HouseAds::OnScreen(), hasStandardSize ? "banner" : "");
+    game.Play("wait 1.1");
+    // The impression is priced as the unit that was shown: the standard one, not the adaptive one first asked for.
+    if (hasStandardSize) {
+      EXPECT_THAT(AdEventsSince(game, seen), testing::Contains(fmt::format("paid {} by house", ids.banner)));
+    }
     Ads().HideBanner(AdType::BANNER);
     EXPECT_EQ(HouseAds::OnScreen(), "");
   }
