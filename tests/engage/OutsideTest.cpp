@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "backend/GameFixture.h"
+#include "backend/social/FacebookManager.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
@@ -96,6 +97,18 @@ TEST(InvitationLink, WithoutAShortLinkNothingIsSharedAndThePlayerIsTold) {
     EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
     EXPECT_THAT(errors, ElementsAre(line));
   }
+}
+
+TEST(InvitationLink, GoesThroughTheSocialNetworkOnlyWhereThereIsOne) {
+  Game game;
+  game.StartAs();
+  const Ref<FacebookManager> social = std::exchange(FacebookManager::m_Instance, nullptr);
+  CReferralManager::InviteFBFriend();
+  game.Play("wait 0.5\nexpect clipboard");
+  FacebookManager::m_Instance = social;
+  CReferralManager::InviteFBFriend();
+  game.Play("wait 0.5");
+  EXPECT_THAT(game.driver.shell->clipboard, HasSubstr("referralCode="));
 }
 
 TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {

@@ -2,6 +2,7 @@
 
 #include "backend/social/FacebookManager.h"
 #include "engage/links/CDeepLinkManager.h"
+#include "platform/base/Log.h"
 
 namespace orbitra {
 
@@ -11,6 +12,9 @@ void CReferralManager::InviteInstagramFriend() { CDeepLinkManager::Instance->Sha
 
 void CReferralManager::InviteNormalFriend() { CDeepLinkManager::Instance->ShareGameInviteLink(""); }
 
-void CReferralManager::InviteFBFriend() { FacebookManager::SendInviteFromReferShare(); }
+void CReferralManager::InviteFBFriend() {
+  if (!FacebookManager::m_Instance) return Log::Info("There is no social network to invite a friend through");
+  FacebookManager::SendInviteFromReferShare();
+}
 
 }  // namespace orbitra
