@@ -4,6 +4,7 @@
 #include "core/services/GameUIHandler.h"
 #include "engage/ads/AdController.h"
 #include "engage/ads/AdMasterSettings.h"
+#include "engage/ads/AdmobFormats.h"
 #include "engage/ads/SecondNetworkAdHandler.h"
 #include "engage/ads/ShowRewardedVideo.h"
 #include "platform/audio/AudioDevice.h"
@@ -310,6 +311,19 @@ TEST(Interstitial, EachResultButtonHasItsOwnRuleAndNamesItselfToAnalytics) {
     EXPECT_EQ(Logged(game, "interstitial_shown", "interstital_ad_shown", test.tag), 1);
     rules.*test.onOff = 0;
   }
+}
+
+TEST(Interstitial, OfTheFirstNetworkStartsAfreshWhenItsFormatIsSetUpAgain) {
+  Game game;
+  game.StartAs();
+  game.Play("wait 2");
+  auto& format = Ads().GetObject().At("Admob").At("InterstitialHandler").Require<AdmobInterstitialHandler>();
+  ASSERT_TRUE(format.placementRTB->IsLoaded());
+  format.Init();
+  EXPECT_FALSE(format.placementRTB->IsLoaded());
+  AdMasterSettings::instance->RequestAllAds();
+  game.Play("wait 1");
+  EXPECT_TRUE(format.placementRTB->IsLoaded());
 }
 
 TEST(Interstitial, AFailedLoadDoesNotBlockTheNextRequest) {

@@ -129,14 +129,14 @@ void AdmobRVPlacement::OnShow() const {
 }
 
 void AdmobNewRVHandler::RequestVideoAd(const VideoStatusEvent& callback) {
-  placementRTB.CreateAndLoadAd(callback);
-  placementWF.CreateAndLoadAd(callback);
+  placementRTB->CreateAndLoadAd(callback);
+  placementWF->CreateAndLoadAd(callback);
 }
 
 void AdmobNewRVHandler::ShowAd(const VideoStatusEvent& callback) {
-  AdmobRVPlacement* placement = placementRTB.IsLoaded()  ? &placementRTB
-                                : placementWF.IsLoaded() ? &placementWF
-                                                         : nullptr;
+  AdmobRVPlacement* placement = placementRTB->IsLoaded()  ? placementRTB.get()
+                                : placementWF->IsLoaded() ? placementWF.get()
+                                                          : nullptr;
   if (placement == nullptr) return;
   placement->Show(callback);
   // The search for a video is over once one shows, however the show was asked for.
@@ -144,8 +144,8 @@ void AdmobNewRVHandler::ShowAd(const VideoStatusEvent& callback) {
 }
 
 void AdmobNewRVHandler::UnRegisterCallBack(const VideoStatusEvent& callback) {
-  placementRTB.UnRegisterCallBack(callback);
-  placementWF.UnRegisterCallBack(callback);
+  placementRTB->UnRegisterCallBack(callback);
+  placementWF->UnRegisterCallBack(callback);
 }
 
 void AdmobRIHandler::RequestRewardedInterstitialAd() const {
