@@ -224,6 +224,25 @@ TEST(RealWindow, AScreenThatReadsTooSmallGetsAWindowThatFitsAnyScreenAndSaysSo) 
               testing::Contains(testing::AllOf(testing::HasSubstr("120x120"), testing::HasSubstr("360x640"))));
 }
 
+TEST(RealWindow, ASizeTooLargeForTheScreenShrinksToFitFrameAndAllKeepingItsShapeAndSaysSo) {
+  const Vec2 screenSize(1366, 768);
+  const LogLines log;
+  const Screen screen(screenSize, Screen::Frames::Yes);
+  ASSERT_TRUE(screen.IsFramed()) << "the window manager did not start";
+  Result<Window> window = Window::Open("Orbitra", {540, 960});
+  ASSERT_TRUE(window) << window.Error();
+  Engine engine;
+  const Placement placed = SettledPlacementOf(*window);
+  const WindowBorders& frame = placed.borders;
+  ASSERT_GT(frame.top, 0) << "the window has no title bar";
+  EXPECT_GE(placed.corner.y - frame.top, 0) << "the title bar is out of reach";
+  EXPECT_LE(placed.corner.y + placed.size.y + frame.bottom, screenSize.y);
+  EXPECT_GE(placed.size.y, screenSize.y * 0.9f);
+  EXPECT_NEAR(placed.size.x / placed.size.y, 540.0f / 960, 0.005f);
+  EXPECT_THAT(log.lines,
+              testing::Contains(testing::HasSubstr("A window of 540x960 does not fit on the screen's 1366x768")));
+}
+
 TEST(RealWindow, TheSizeOnTheCommandLineWinsOverTheScreen) {
   const Screen screen({1280, 720});
   const TemporaryFolder folder;
@@ -231,7 +250,7 @@ TEST(RealWindow, TheSizeOnTheCommandLineWinsOverTheScreen) {
     std::vector<std::string> flags;
     std::string size;
   };
-  for (const auto& [flags, size] : {Case{{}, "405x720"}, Case{{"--size", "540x960"}, "540x960"}}) {
+  for (const auto& [flags, size] : {Case{{}, "405x720"}, Case{{"--size", "360x640"}, "360x640"}}) {
     std::vector<std::string> command = {"SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + folder.path().string(),
                                         BuiltProgram("orbitra"), "--data-dir", folder.path()};
     command.insert(command.end(), flags.begin(), flags.end());

@@ -4,8 +4,11 @@
 #include "core/services/GameUIHandler.h"
 #include "engage/ads/AdController.h"
 #include "engage/ads/AdMasterSettings.h"
+#include "engage/ads/AdmobFormats.h"
+#include "engage/ads/SecondNetworkAdHandler.h"
 #include "engage/ads/ShowRewardedVideo.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/base/Log.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/desktop/HouseAdSdks.h"
 #include "platform/desktop/HouseAds.h"
@@ -74,6 +77,40 @@ TEST(RewardedVideo, WithNoVideoTheOverlayFailsAndRetryWorksOnceThereIsAConnectio
   EXPECT_THAT(offer.outcomes, IsEmpty());
   game.Play("network on\ntap LoadingPanel/BtnRetry\nwait 4.1\nexpect ad video\nwait 6");
   EXPECT_THAT(offer.outcomes, ElementsAre(true));
+}
+
+/// A listener of video outcomes that counts what it hears.
+struct VideoListener : Trackable {
+  void Hear(AdStatus status) { heard.push_back(status); }
+  VideoStatusEvent Event() { return {this, &VideoListener::Hear}; }
+
+  std::vector<AdStatus> heard;
+};
+
+TEST(RewardedVideo, OfTheSecondNetworkReachesOnlyTheListenersLeftAfterItsWait) {
+  for (const bool isRemovedDuringTheWait : {false, true}) {
+    SCOPED_TRACE(isRemovedDuringTheWait);
+    drive::DriverOptions options = FirstNetworkEmpty();
+    options.settings.debug = true;
+    Game game(options);
+    game.StartAs();
+    game.Play("wait 2");
+    auto& network = Ads().GetObject().At("SecondNetwork").Require<SecondNetworkAdHandler>();
+    ASSERT_TRUE(network.IsAdAvailable(AdType::VIDEO));
+    bool isTold = false;
+    Log::Redirect([&](Log::Level, std::string_view line) {
+      isTold = isTold || line.starts_with("SecondNetwork tells the video's outcome");
+    });
+    VideoListener listener;
+    network.ShowRewardedVideo(listener.Event());
+    game.driver.WaitUntil([&] { return isTold; }, "the video's end", 30);
+    Log::Redirect({});
+    EXPECT_THAT(listener.heard, IsEmpty()) << "heard before the wait is over";
+    if (isRemovedDuringTheWait) network.UnRegisterCallBack(listener.Event());
+    game.Play("wait 1");
+    EXPECT_EQ(listener.heard,
+              isRemovedDuringTheWait ? std::vector<AdStatus>{} : std::vector<AdStatus>{AdStatus::REWARDED});
+  }
 }
 
 TEST(RewardedVideo, AVideoDoesNotRunOnInTheBackground) {
@@ -276,6 +313,19 @@ TEST(Interstitial, EachResultButtonHasItsOwnRuleAndNamesItselfToAnalytics) {
   }
 }
 
+TEST(Interstitial, OfTheFirstNetworkStartsAfreshWhenItsFormatIsSetUpAgain) {
+  Game game;
+  game.StartAs();
+  game.Play("wait 2");
+  auto& format = Ads().GetObject().At("Admob").At("InterstitialHandler").Require<AdmobInterstitialHandler>();
+  ASSERT_TRUE(format.placementRTB->IsLoaded());
+  format.Init();
+  EXPECT_FALSE(format.placementRTB->IsLoaded());
+  AdMasterSettings::instance->RequestAllAds();
+  game.Play("wait 1");
+  EXPECT_TRUE(format.placementRTB->IsLoaded());
+}
+
 TEST(Interstitial, AFailedLoadDoesNotBlockTheNextRequest) {
   drive::DriverOptions options;
   options.settings.ads.secondNetwork.gameId = "";
@@ -364,14 +414,22 @@ TEST(Banner, AWaitForOnePageGivesWayToTheWaitForTheNext) {
 TEST(Banner, FallsBackToTheStandardSizeButNeverToTheSecondNetwork) {
   for (const bool hasStandardSize : {true, false}) {
     drive::DriverOptions options;
-    options.settings.ads.admob.adaptiveBanner = "";
-    if (!hasStandardSize) options.settings.ads.admob.banner = "";
+    AdmobIds& ids = options.settings.ads.admob;
+    ids.adaptiveBanner = "";
+    if (!hasStandardSize) ids.banner = "";
     Game game(options);
     game.StartAs();
     game.Play("wait 2");
+    std::size_t seen = 0;
+    AdEventsSince(game, seen);
     EXPECT_TRUE(Ads().IsAdAvailable(AdType::BANNER));
     Ads().ShowBanner(AdType::BANNER);
     EXPECT_EQ(HouseAds::OnScreen(), hasStandardSize ? "banner" : "");
+    game.Play("wait 1.1");
+    // The impression is priced as the unit that was shown: the standard one, not the adaptive one first asked for.
+    if (hasStandardSize) {
+      EXPECT_THAT(AdEventsSince(game, seen), testing::Contains(fmt::format("paid {} by house", ids.banner)));
+    }
     Ads().HideBanner(AdType::BANNER);
     EXPECT_EQ(HouseAds::OnScreen(), "");
   }

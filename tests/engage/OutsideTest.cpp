@@ -3,10 +3,13 @@
 #include <regex>
 
 #include "backend/GameFixture.h"
+#include "backend/social/FacebookManager.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
 #include "core/data/SaveJsonFile.h"
+#include "core/services/AppController.h"
 #include "core/services/GameUIHandler.h"
+#include "core/services/ToastManager.h"
 #include "engage/analytics/AppsFlyerManager.h"
 #include "engage/analytics/FirebaseManager.h"
 #include "engage/analytics/SessionLog.h"
@@ -17,12 +20,14 @@
 #include "platform/base/Log.h"
 #include "platform/desktop/EventJournal.h"
 #include "platform/services/DynamicLinks.h"
+#include "platform/services/Http.h"
 #include "platform/ui/Sprite.h"
 
 namespace orbitra {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -54,23 +59,56 @@ TEST(InvitationLink, CarriesABlankAsAPlus) {
   EXPECT_THAT(game.driver.shell->clipboard, EndsWith("&refName=Blue+Fox"));
 }
 
-/// A shortening service that is never there.
-class NoShortLinks final : public DynamicLinks {
+/// A shortening service that breaks down in the middle of a request.
+class BrokenShortLinks final : public DynamicLinks {
  public:
-  void Shorten(const Components& /*components*/, Callback<const Result<ShortLink>&> onAnswer) override {
-    onAnswer(Failure{"no service"});
+  void Shorten(const Components& /*components*/, Callback<const ShortLinkAnswer&> /*onAnswer*/) override {
+    throw std::runtime_error("the service broke down");
   }
   void ForgetReceivedLink() override {}
   void Poll() override {}
 };
 
 TEST(InvitationLink, WithoutAShortLinkNothingIsSharedAndThePlayerIsTold) {
+  using enum DynamicLinks::ShortLinkAnswer::Kind;
+  const std::pair<std::optional<DynamicLinks::ShortLinkAnswer::Kind>, std::string> cases[] = {
+      {Canceled, "GetShortLinkAsync was canceled."},
+      {Faulted, "GetShortLinkAsync encountered an error: there is no shortening service"},
+      {std::nullopt, "GetShortLinkAsync exception: the service broke down"},
+  };
+  for (const auto& [kind, line] : cases) {
+    SCOPED_TRACE(line);
+    drive::DriverOptions options;
+    options.settings.debug = true;
+    Game game(options);
+    if (kind) {
+      game.driver.links->answerKind = *kind;
+    } else {
+      game.driver.services.links = std::make_shared<BrokenShortLinks>();
+    }
+    game.StartAs();
+    std::vector<std::string> errors;
+    Log::Redirect([&](Log::Level level, std::string_view text) {
+      if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    CReferralManager::InviteNormalFriend();
+    Log::Redirect({});
+    game.Play("expect toast Something went wrong!\nexpect clipboard");
+    EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
+    EXPECT_THAT(errors, ElementsAre(line));
+  }
+}
+
+TEST(InvitationLink, GoesThroughTheSocialNetworkOnlyWhereThereIsOne) {
   Game game;
-  game.driver.services.links = std::make_shared<NoShortLinks>();
   game.StartAs();
-  CReferralManager::InviteNormalFriend();
-  game.Play("expect toast Something went wrong!\nexpect clipboard");
-  EXPECT_FALSE(GameUIHandler::instance->IsShowingLoader());
+  const Ref<FacebookManager> social = std::exchange(FacebookManager::m_Instance, nullptr);
+  CReferralManager::InviteFBFriend();
+  game.Play("wait 0.5\nexpect clipboard");
+  FacebookManager::m_Instance = social;
+  CReferralManager::InviteFBFriend();
+  game.Play("wait 0.5");
+  EXPECT_THAT(game.driver.shell->clipboard, HasSubstr("referralCode="));
 }
 
 TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {
@@ -145,9 +183,14 @@ TEST(Mail, ALinkThatNothingCanOpenIsToldOnScreen) {
   game.StartAs();
   game.Play("to menu\ntap BtnSetting");
   game.driver.shell->canOpen = false;
+  // Each names its address, to be opened another way; a mail's without the text made ready for it.
   for (const char* link : {"Terms of services", "PrivacyPolicy", "BtnComposeMail"}) {
     SCOPED_TRACE(link);
-    game.Play(fmt::format("tap {}\nexpect toast Could not open the link\nwait 2.5\nexpect toast", link));
+    game.Play(fmt::format("tap {}", link));
+    const std::string toast = AppController::Instance().toastManager->Message();
+    EXPECT_THAT(toast, AnyOf(StartsWith("Could not open the link:\nhttps://"),
+                             "Could not open the link:\n" + NetworkConstant::emailID));
+    game.Play("wait 2.5\nexpect toast");
   }
   game.driver.shell->canOpen = true;
   game.Play("tap PrivacyPolicy\nexpect toast");
@@ -305,6 +348,40 @@ TEST(Analytics, EventsBeforeTheStartOrAfterAFailedCheckAreLostButAttributionGoes
   }
 }
 
+TEST(Analytics, ThePermissionForPushMessagesIsLoggedAsItEnded) {
+  using Outcome = Analytics::PermissionOutcome;
+  struct Case {
+    Outcome outcome;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {{}, {"RequestPermissionAsync completed"}},
+      {{.kind = Outcome::Kind::Canceled}, {"RequestPermissionAsync canceled."}},
+      {{.kind = Outcome::Kind::Faulted, .errors = {{"PermissionDenied", "the user said no"}, {"", "no service"}}},
+       {"RequestPermissionAsync encounted an error.", "Error.PermissionDenied: the user said no", "no service"}},
+  };
+  for (const auto& [outcome, lines] : cases) {
+    SCOPED_TRACE(lines.front());
+    drive::DriverOptions options;
+    options.settings.debug = true;
+    Game game(options);
+    const auto journal = std::make_shared<EventJournal>(game.driver.options.dataFolder, game.driver.clock);
+    journal->permissionOutcome = outcome;
+    game.driver.services.analytics = journal;
+    std::vector<std::string> log;
+    Log::Redirect([&](Log::Level, std::string_view line) {
+      if (line.find("RequestPermissionAsync") != std::string_view::npos || line.starts_with("Error.") ||
+          line == "no service") {
+        log.emplace_back(line);
+      }
+    });
+    game.driver.Start();
+    game.driver.Wait(0.1f);
+    Log::Redirect({});
+    EXPECT_EQ(log, lines);
+  }
+}
+
 TEST(Analytics, AShareButtonCountsItsInvitationTwiceAndTheSocialNetworkButtonOnce) {
   Game game;
   game.Play("account level=3\nto menu");
@@ -350,10 +427,29 @@ TEST(SessionLog, StoresTheGameStartedBatchAndNeverTheDeviceId) {
   EXPECT_THAT(log + stored, Not(HasSubstr(Services::Get().device->Info().id)));
 }
 
+/// Keeps what was asked of the web, and answers each request with a failure of its own.
+class RecordingHttp final : public Http {
+ public:
+  void Send(HttpRequest request, Callback<const Result<HttpResponse>&> onAnswer) override {
+    requests.push_back(request);
+    waiting_.push_back(std::move(onAnswer));
+  }
+  void Poll() override {
+    for (const auto& onAnswer : std::exchange(waiting_, {})) onAnswer(Failure{"refused by the test"});
+  }
+
+  std::vector<HttpRequest> requests;
+
+ private:
+  std::vector<Callback<const Result<HttpResponse>&>> waiting_;
+};
+
 TEST(SessionLog, APostThatCannotGoOutIsLogged) {
   drive::DriverOptions options;
   options.settings.debug = true;
   Game game(options);
+  const auto http = std::make_shared<RecordingHttp>();
+  game.driver.services.http = http;
   game.driver.Start();
   std::string errors;
   Log::Redirect([&](Log::Level level, std::string_view line) {
@@ -361,10 +457,18 @@ TEST(SessionLog, APostThatCannotGoOutIsLogged) {
   });
   auto& recorder = FirebaseManager::instance->GetObject().Require<LogRecorderInternalServer>();
   recorder.serverUrl.clear();
-  recorder.PostTheLogToTheServer("{}");
+  recorder.PostTheLogToTheServer(R"({"sid":"s"})");
   game.driver.Wait(0.5f);
   Log::Redirect({});
-  EXPECT_FALSE(errors.empty());
+  // The empty address is posted to as it stands, and its failure is the web's own.
+  const auto post =
+      std::ranges::find_if(http->requests, [](const HttpRequest& request) { return request.body.has_value(); });
+  ASSERT_NE(post, http->requests.end()) << "nothing was posted";
+  EXPECT_EQ(post->url, "");
+  EXPECT_EQ(post->body, R"({"sid":"s"})");
+  EXPECT_THAT(post->headers, ElementsAre("Content-Type: application/json"));
+  EXPECT_EQ(post->timeoutSeconds, 300);
+  EXPECT_THAT(errors, HasSubstr("refused by the test"));
 }
 
 TEST(SessionLog, WithoutTheAnalyticsServiceRecordsNothing) {

@@ -99,6 +99,8 @@ TEST(FrameTest, TheFirstWindowIsTheLargestOfTheGamesShapeWhoseFrameFitsTheUsable
     DesktopArea usable;
     WindowBorders borders;
     DesktopArea window;
+    /// Keeps its shape, and its size where that is in room.
+    std::optional<Vec2> wanted;
   };
   const Case cases[] = {
       {"bare", {{0, 0}, {1280, 720}}, {}, {{437, 0}, {405, 720}}},
@@ -108,9 +110,12 @@ TEST(FrameTest, TheFirstWindowIsTheLargestOfTheGamesShapeWhoseFrameFitsTheUsable
       {"tall", {{0, 0}, {1080, 1920}}, titled, {{7, 20}, {1065, 1895}}},
       {"narrow", {{0, 0}, {720, 1600}}, {}, {{0, 160}, {720, 1280}}},
       {"too small", {{0, 0}, {160, 200}}, titled, {{1, 20}, {180, 320}}},
+      {"asked for, and in room", {{0, 0}, {1366, 768}}, titled, {{503, 71}, {360, 640}}, Vec2(360, 640)},
+      {"asked for, too tall", {{0, 0}, {1366, 768}}, titled, {{474, 20}, {417, 743}}, Vec2(540, 960)},
+      {"asked for, too wide", {{0, 0}, {1366, 768}}, titled, {{2, 99}, {1362, 584}}, Vec2(2800, 1200)},
   };
-  for (const auto& [screen, usable, borders, window] : cases) {
-    const DesktopArea fitted = FitWindow(usable, borders);
+  for (const auto& [screen, usable, borders, window, wanted] : cases) {
+    const DesktopArea fitted = FitWindow(usable, borders, wanted);
     EXPECT_EQ(fitted.corner, window.corner) << screen;
     EXPECT_EQ(fitted.size, window.size) << screen;
   }

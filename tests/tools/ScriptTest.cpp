@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <sstream>
+#include <thread>
 
+#include "drive/BackendLink.h"
+#include "drive/Driver.h"
 #include "drive/Script.h"
 
 namespace orbitra::drive {
@@ -27,6 +31,34 @@ TEST(Script, ALineThatDoesNotHoldIsNamedWithItsReasonAndTheStatus) {
                                                 testing::HasSubstr("\"state\":")));
     EXPECT_EQ(output.str(), "");
   }
+}
+
+TEST(BackendLink, ALoginAnsweredWithoutTheAccountsDataIsSaidSo) {
+  httplib::Server server;
+  server.Post(R"(/Client/\w+)", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"code":200,"data":{"PlayFabId":"A1","SessionTicket":"t","NewlyCreated":false}})",
+                         "application/json");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread serving([&] { server.listen_after_bind(); });
+  DriverOptions options;
+  options.settings.backend.url = "http://127.0.0.1:" + std::to_string(port);
+  Driver driver(options);
+  driver.Start();
+  BackendLink& link = *driver.backend;
+  EXPECT_THROW(
+      {
+        try {
+          link.ReadAccount();
+        } catch (const ScriptFailure& failure) {
+          EXPECT_STREQ(failure.what(), "the backend answered the login without the account's data");
+          throw;
+        }
+      },
+      ScriptFailure);
+  server.stop();
+  serving.join();
 }
 
 }  // namespace

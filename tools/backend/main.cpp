@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,6 +26,18 @@ struct Options {
   std::string appVersion = ORBITRA_TITLE_VERSION;
 };
 
+// Each connection holds a worker from its first byte to its last, so a client that is slow to send, or idle between
+// requests, holds one too. These keep such a client from costing the others anything: it is let go soon, and while it
+// is held there are workers enough for everyone else.
+constexpr int kWorkers = 256;
+/// The longest silence within a request, or while an answer is taken.
+constexpr std::chrono::seconds kReadWriteTimeout{2};
+/// How long a connection may wait, idle, for its next request; the game sends its requests seconds apart.
+constexpr time_t kKeepAliveSeconds = 2;
+constexpr std::size_t kRequestsPerConnection = 100;
+/// Connections that the system holds for the server while every worker is busy.
+constexpr int kBacklog = 1024;
+
 int Fail(std::string_view reason) {
   fmt::print(stderr, "orbitra-backend: {}\n", reason);
   return EXIT_FAILURE;
@@ -39,11 +54,21 @@ int Serve(const Options& options) {
   LocalBackend backend(options.dataFolder / "backend.sqlite", {options.contentFolder, *key, options.appVersion}, clock);
 
   httplib::Server server;
+  socket_t listening = INVALID_SOCKET;
   // The library's own choice would let a second server take the same port, and with it half of the requests.
-  server.set_socket_options([](socket_t socket) {
+  server.set_socket_options([&](socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = socket;
   });
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server.set_read_timeout(kReadWriteTimeout);
+  server.set_write_timeout(kReadWriteTimeout);
+  server.set_keep_alive_timeout(kKeepAliveSeconds);
+  server.set_keep_alive_max_count(kRequestsPerConnection);
+  // An answer goes out in more than one write, and the system would hold back the second until the first is
+  // acknowledged.
+  server.set_tcp_nodelay(true);
   server.set_payload_max_length(LocalBackend::kMaxRequestSize);
   server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     // The size limit sees only a declared length, and only before unpacking.
@@ -67,6 +92,9 @@ int Serve(const Options& options) {
     port = -1;
   }
   if (port < 0) return Fail(fmt::format("cannot listen on {}:{}", options.host, options.port));
+  // The library listens with a backlog of a few connections, and the system refuses the rest; listening again on the
+  // same socket only lengthens it.
+  if (listen(listening, kBacklog) != 0) return Fail(fmt::format("cannot listen on {}:{}", options.host, port));
   fmt::print("http://{}:{}\n", options.host, port);
   std::fflush(stdout);
   return server.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -26,6 +26,8 @@ Status MeasureStart(const BenchOptions& options);
 Status MeasureFrames(const BenchOptions& options);
 Status MeasureInstall(const BenchOptions& options);
 Status MeasureBoards(const BenchOptions& options);
+/// `orbitra-backend` under many players, and under as many beside clients that leave their requests half-sent.
+Status MeasureBackend(const BenchOptions& options);
 /// Orbitra beside two other desktop games of Debian's, which must be installed.
 Status MeasurePeers(const BenchOptions& options);
 

@@ -21,9 +21,9 @@ struct Measure {
 };
 
 /// In the order in which they run and print.
-const std::vector<Measure> kMeasures = {{"levels", MeasureLevels}, {"start", MeasureStart},
-                                        {"frames", MeasureFrames}, {"install", MeasureInstall},
-                                        {"boards", MeasureBoards}, {"peers", MeasurePeers, true}};
+const std::vector<Measure> kMeasures = {
+    {"levels", MeasureLevels}, {"start", MeasureStart},     {"frames", MeasureFrames},    {"install", MeasureInstall},
+    {"boards", MeasureBoards}, {"backend", MeasureBackend}, {"peers", MeasurePeers, true}};
 
 }  // namespace
 

@@ -21,6 +21,13 @@ struct LoginAnswer {
   ORBITRA_RECORD(data)
 };
 
+/// The answer holds the account's data only when the backend brought along what the login asked for, which a backend
+/// need not do.
+LoginInfoPayload& PayloadOf(LoginResult& login) {
+  if (!login.InfoResultPayload) throw ScriptFailure("the backend answered the login without the account's data");
+  return *login.InfoResultPayload;
+}
+
 }  // namespace
 
 BackendLink::BackendLink(const Settings& settings) : settings_(settings) {}
@@ -57,7 +64,7 @@ std::optional<ServerAccount> BackendLink::ReadAccount() {
   const std::optional<LoginResult> login = Login(false);
   if (!login) return std::nullopt;
   ServerAccount account{*login};
-  LoginInfoPayload& payload = account.login.InfoResultPayload.value();
+  LoginInfoPayload& payload = PayloadOf(account.login);
 
   UserDataMap& values = payload.UserData;
   using enum CPlayerData::DataType;
@@ -76,7 +83,7 @@ std::optional<ServerAccount> BackendLink::ReadAccount() {
 std::string BackendLink::WriteAccount(const CPlayerData& player) {
   std::optional<LoginResult> login = Login(true);
   if (!login) throw ScriptFailure("the backend refused the login");
-  const int difference = player.m_Coins - login->InfoResultPayload.value().UserVirtualCurrency["CO"];
+  const int difference = player.m_Coins - PayloadOf(*login).UserVirtualCurrency["CO"];
   const std::string digits = CGameDataManager::GetEncryptedCurrencyData(
       "CO", std::abs(difference), difference >= 0 ? GameConstants::s_AddVCKey : GameConstants::s_SubVCKey);
 

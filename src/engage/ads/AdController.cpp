@@ -114,19 +114,22 @@ void AdController::ShowInterstitial(const InterstitialStatusEvent& callback, con
   AppsFlyerManager::RevenueEvents(AdType::INTERSTITIAL);
 }
 
-void AdController::ShowInterstitial(const InterstitialStatusEvent& callback, AdNetworks adNetwork) const {
+void AdController::ShowInterstitial(const InterstitialStatusEvent& callback, AdNetworks adNetwork,
+                                    const std::string& /*evtParam*/) const {
   ShowInterstitialOf(adNetwork, callback, "PreAd");
 }
 
-void AdController::ShowInterstitialGameExit(const InterstitialStatusEvent& callback, AdNetworks adNetwork) const {
+void AdController::ShowInterstitialGameExit(const InterstitialStatusEvent& callback, AdNetworks adNetwork,
+                                            const std::string& /*evtParam*/) const {
   ShowInterstitialOf(adNetwork, callback, "ExitAd");
 }
 
 void AdController::ShowInterstitialOf(AdNetworks adNetwork, const InterstitialStatusEvent& callback,
                                       std::string_view label) const {
-  const auto index = std::ranges::find(adNetwroks, adNetwork) - adNetwroks.begin();
+  const auto index = static_cast<std::size_t>(adNetwork);
   SetLogText(fmt::format("{} : {}, index : {}", label, EnumName(adNetwork), index));
-  AdHandler* handler = index < std::ssize(adHandlers) ? adHandlers[index].Get() : nullptr;
+  const bool isEveryNetworkBuilt = adHandlers.size() >= adNetwroks.size() && index < adHandlers.size();
+  AdHandler* handler = isEveryNetworkBuilt ? adHandlers[index].Get() : nullptr;
   if (handler != nullptr && handler->IsAdAvailable(AdType::INTERSTITIAL)) {
     ShowAd(*handler, AdType::INTERSTITIAL, callback);
   }

@@ -36,9 +36,12 @@ class AdController final : public Component {
 
   /// With none loaded nothing is shown and the callback hears nothing. `evtParam` tells analytics what led to the ad.
   void ShowInterstitial(const InterstitialStatusEvent& callback, const std::string& evtParam) const;
-  /// From that network alone.
-  void ShowInterstitial(const InterstitialStatusEvent& callback, AdNetworks adNetwork) const;
-  void ShowInterstitialGameExit(const InterstitialStatusEvent& callback, AdNetworks adNetwork) const;
+  /// From that network alone, while every network has its adapter. `evtParam` is taken as by the other, but these
+  /// tell analytics nothing.
+  void ShowInterstitial(const InterstitialStatusEvent& callback, AdNetworks adNetwork,
+                        const std::string& evtParam) const;
+  void ShowInterstitialGameExit(const InterstitialStatusEvent& callback, AdNetworks adNetwork,
+                                const std::string& evtParam) const;
 
   /// Looks for a video every `checkRate` seconds, until one shows or `adLoadingTimeOut` has passed. It replaces a
   /// search that is under way.

@@ -71,4 +71,9 @@ AdHandler* GetAdHandler(int priority, AdType adType, const AdHandlers& adHandler
   return nullptr;
 }
 
+AdHandler* CheckAdHandlerPriority(int priority, AdType adType, const AdHandlers& adHandlers) {
+  if (static_cast<std::size_t>(adType) >= kAdTypeCount) return nullptr;
+  return GetAdHandler(priority, adType, adHandlers);
+}
+
 }  // namespace orbitra::AdPriorities

@@ -24,9 +24,10 @@ int GetPrioFromJson(AdType adType);
 
 /// The first adapter that has such an ad loaded, or none.
 AdHandler* GetAdHandler(AdType adType, const AdHandlers& adHandlers);
-/// The same in the order of that priority. An order for more networks than there are finds none. It is also
-/// `CheckAdHandlerPriority`, whose refusal of a kind beyond the last cannot arise with an `AdType`.
+/// The same in the order of that priority. An order for more networks than there are finds none.
 AdHandler* GetAdHandler(int priority, AdType adType, const AdHandlers& adHandlers);
+/// The same, and none for a value beyond the last kind.
+AdHandler* CheckAdHandlerPriority(int priority, AdType adType, const AdHandlers& adHandlers);
 
 }  // namespace AdPriorities
 }  // namespace orbitra

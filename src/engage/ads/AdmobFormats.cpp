@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/services/AppController.h"
 #include "core/services/Utility.h"
 #include "engage/ads/AdController.h"
 #include "engage/analytics/FirebaseManager.h"
@@ -128,17 +129,23 @@ void AdmobRVPlacement::OnShow() const {
 }
 
 void AdmobNewRVHandler::RequestVideoAd(const VideoStatusEvent& callback) {
-  placementRTB.CreateAndLoadAd(callback);
-  placementWF.CreateAndLoadAd(callback);
+  placementRTB->CreateAndLoadAd(callback);
+  placementWF->CreateAndLoadAd(callback);
 }
 
 void AdmobNewRVHandler::ShowAd(const VideoStatusEvent& callback) {
-  (placementRTB.IsLoaded() ? placementRTB : placementWF).Show(callback);
+  AdmobRVPlacement* placement = placementRTB->IsLoaded()  ? placementRTB.get()
+                                : placementWF->IsLoaded() ? placementWF.get()
+                                                          : nullptr;
+  if (placement == nullptr) return;
+  placement->Show(callback);
+  // The search for a video is over once one shows, however the show was asked for.
+  if (AdController* controller = AppController::Instance().adController.Get()) controller->StopCheckAndShowAd();
 }
 
 void AdmobNewRVHandler::UnRegisterCallBack(const VideoStatusEvent& callback) {
-  placementRTB.UnRegisterCallBack(callback);
-  placementWF.UnRegisterCallBack(callback);
+  placementRTB->UnRegisterCallBack(callback);
+  placementWF->UnRegisterCallBack(callback);
 }
 
 void AdmobRIHandler::RequestRewardedInterstitialAd() const {

@@ -45,25 +45,40 @@ class AdmobViewHandler : public Component {
   bool isLoaded = false;
 };
 
-/// The banner: adaptive if that loads, else of the fixed size. Its units are all it needs to begin with
-/// (`IntitalizeBannerAds`).
+/// The banner: adaptive if that loads, else of the fixed size. Its units are all it needs to begin with.
 class AdmobBannerHander final : public AdmobViewHandler {
  public:
   explicit AdmobBannerHander(const AdmobIds& ids)
       : AdmobViewHandler(
-            "Banner", {{AdUnitSdk::Size::AdaptiveBanner, ids.adaptiveBanner}, {AdUnitSdk::Size::Banner, ids.banner}}) {}
+            "Banner", {{AdUnitSdk::Size::AdaptiveBanner, ids.adaptiveBanner}, {AdUnitSdk::Size::Banner, ids.banner}}) {
+    Init();
+  }
+
+  /// Runs `IntitalizeBannerAds` again, which has nothing to prepare beyond the units.
+  void Init() { IntitalizeBannerAds(); }
+
+ private:
+  void IntitalizeBannerAds() {}
 };
 
-/// The medium rectangle, of one size only. Its unit is all it needs to begin with (`IntitalizeBannerAds`).
+/// The medium rectangle, of one size only. Its unit is all it needs to begin with.
 class AdmobRectBannerHandler final : public AdmobViewHandler {
  public:
   explicit AdmobRectBannerHandler(const AdmobIds& ids)
-      : AdmobViewHandler("RectBanner", {{AdUnitSdk::Size::MediumRectangle, ids.rectangle}}) {}
+      : AdmobViewHandler("RectBanner", {{AdUnitSdk::Size::MediumRectangle, ids.rectangle}}) {
+    Init();
+  }
+
+  /// Runs `IntitalizeBannerAds` again, which has nothing to prepare beyond the unit.
+  void Init() { IntitalizeBannerAds(); }
 
   void RequestRectBanner() { RequestBanner(); }
   void ShowRectBanner() { ShowBanner(); }
   void HideRectBanner() { HideBanner(); }
   void DestroyRectBanner() { DestroyBanner(); }
+
+ private:
+  void IntitalizeBannerAds() {}
 };
 
 /// One full-screen ad unit with its one listener. It loads one ad at a time, and only with a connection.
@@ -124,37 +139,63 @@ class AdmobRVPlacement final : public AdmobPlacement {
 /// The interstitial format.
 class AdmobInterstitialHandler final : public Component {
  public:
-  /// Takes the unit and makes its placement (`InitializeInterstitialAds`).
-  explicit AdmobInterstitialHandler(const AdmobIds& ids) : placementRTB(ids.interstitial) {}
+  explicit AdmobInterstitialHandler(const AdmobIds& ids) : ids_(ids) { Init(); }
 
+  /// Runs `InitializeInterstitialAds` again: what the placement held is dropped.
+  void Init() { InitializeInterstitialAds(); }
+
+  std::string adUnitIdRTB;
   /// There is no second unit.
-  AdmobInterstitialPlacement placementRTB;
+  std::unique_ptr<AdmobInterstitialPlacement> placementRTB;
+
+ private:
+  /// Takes the unit and makes a new placement for it.
+  void InitializeInterstitialAds() {
+    adUnitIdRTB = ids_.interstitial;
+    placementRTB = std::make_unique<AdmobInterstitialPlacement>(adUnitIdRTB);
+  }
+
+  AdmobIds ids_;
 };
 
 /// The rewarded video, on two units that load side by side. A show takes the first unit when it has an ad.
 class AdmobNewRVHandler final : public Component {
  public:
-  /// Takes the two units and makes a placement for each (`InitializeRVAds`).
-  explicit AdmobNewRVHandler(const AdmobIds& ids) : placementRTB(ids.rewardedRTB), placementWF(ids.rewardedWF) {}
+  explicit AdmobNewRVHandler(const AdmobIds& ids) : ids_(ids) { Init(); }
 
-  bool IsLoaded() const { return placementRTB.IsLoaded() || placementWF.IsLoaded(); }
+  /// Runs `InitializeRVAds` again: what the placements held is dropped.
+  void Init() { InitializeRVAds(); }
+  bool IsLoaded() const { return placementRTB->IsLoaded() || placementWF->IsLoaded(); }
   void RequestVideoAd(const VideoStatusEvent& callback);
   void ShowAd(const VideoStatusEvent& callback);
   void UnRegisterCallBack(const VideoStatusEvent& callback);
 
  private:
-  AdmobRVPlacement placementRTB;
-  AdmobRVPlacement placementWF;
+  /// Takes the two units and makes a new placement for each.
+  void InitializeRVAds() {
+    placementRTB = std::make_unique<AdmobRVPlacement>(ids_.rewardedRTB);
+    placementWF = std::make_unique<AdmobRVPlacement>(ids_.rewardedWF);
+  }
+
+  AdmobIds ids_;
+  std::unique_ptr<AdmobRVPlacement> placementRTB;
+  std::unique_ptr<AdmobRVPlacement> placementWF;
 };
 
 /// The rewarded interstitial has its unit but is never requested.
 class AdmobRIHandler final : public Component {
  public:
-  /// Takes its unit (`InitializeInterstitialAds`).
-  explicit AdmobRIHandler(const AdmobIds& ids) : adUnitId1(ids.rewardedInterstitial) {}
+  explicit AdmobRIHandler(const AdmobIds& ids) : ids_(ids) { Init(); }
+
+  /// Runs `InitializeInterstitialAds` again.
+  void Init() { InitializeInterstitialAds(); }
   void RequestRewardedInterstitialAd() const;
 
  private:
+  /// Takes its unit; it has no placement to make, since it is never served.
+  void InitializeInterstitialAds() { adUnitId1 = ids_.rewardedInterstitial; }
+
+  AdmobIds ids_;
   std::string adUnitId1;
 };
 

@@ -60,7 +60,7 @@ bool AdmobHandler::IsAdAvailable(AdType adType) const {
     case AdType::RECTANGLE:
       return rectBannerHandler && rectBannerHandler->IsLoaded();
     case AdType::INTERSTITIAL:
-      return interstitialScript && interstitialScript->placementRTB.IsLoaded();
+      return interstitialScript && interstitialScript->placementRTB->IsLoaded();
     case AdType::VIDEO:
       return videoScript && videoScript->IsLoaded();
     default:
@@ -102,15 +102,15 @@ void AdmobHandler::DestoryRectBanner() {
 
 void AdmobHandler::LoadInterstitial(const InterstitialStatusEvent& callback, AdPlacement adPlacement) {
   if (interstitialScript && adPlacement == AdPlacement::RTB)
-    interstitialScript->placementRTB.RequestInterstitial(callback);
+    interstitialScript->placementRTB->RequestInterstitial(callback);
 }
 
 void AdmobHandler::ShowInterstitial(const InterstitialStatusEvent& callback) {
-  if (interstitialScript) interstitialScript->placementRTB.Show(callback);
+  if (interstitialScript) interstitialScript->placementRTB->Show(callback);
 }
 
 void AdmobHandler::DestoryInterstitial(AdPlacement adPlacement) {
-  if (interstitialScript && adPlacement == AdPlacement::RTB) interstitialScript->placementRTB.DestroyInterstitial();
+  if (interstitialScript && adPlacement == AdPlacement::RTB) interstitialScript->placementRTB->DestroyInterstitial();
 }
 
 void AdmobHandler::LoadRewardedVideo(const VideoStatusEvent& callback) {

@@ -39,18 +39,24 @@ void FirebaseManager::StartMessaging() {
     Log::Info("Received a registration token");
   };
   const auto onMessage = [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); };
-  // The platform tells only whether the request went through, with a text: a request that was cancelled counts as
-  // failed, and there are no error codes to list.
-  const auto onPermission = [](const Status& outcome) {
-    if (outcome) return Log::Info("RequestPermissionAsync completed");
-    Log::Info("RequestPermissionAsync encounted an error.");
-    Log::Info("{}", outcome.Error());
+  const auto onPermission = [](const Analytics::PermissionOutcome& outcome) {
+    LogPermissionResult(outcome, "RequestPermissionAsync");
   };
 
   Log::Info("InitFCM Token");
   const Status started =
       Services::Get().analytics->StartMessaging({{this, onToken}, {this, onMessage}, {this, onPermission}});
   started ? Log::Info("Firebase Messaging Initialized") : Log::Info("err : {}", started.Error());
+}
+
+void FirebaseManager::LogPermissionResult(const Analytics::PermissionOutcome& outcome, std::string_view operation) {
+  using enum Analytics::PermissionOutcome::Kind;
+  if (outcome.kind == Canceled) return Log::Info("{} canceled.", operation);
+  if (outcome.kind == Completed) return Log::Info("{} completed", operation);
+  Log::Info("{} encounted an error.", operation);
+  for (const Analytics::PermissionOutcome::Error& error : outcome.errors) {
+    error.code.empty() ? Log::Info("{}", error.text) : Log::Info("Error.{}: {}", error.code, error.text);
+  }
 }
 
 std::string FirebaseManager::FcmToken() { return kToken.Get(); }

@@ -45,6 +45,8 @@ class FirebaseManager final : public Component {
   void OnFirstFrame() override;
   void OnDependenciesChecked(Analytics::DependencyStatus status);
   void StartMessaging();
+  /// Under the name of the operation whose result it is.
+  static void LogPermissionResult(const Analytics::PermissionOutcome& outcome, std::string_view operation);
 
   bool firebaseInitialized = false;
 };

@@ -1,5 +1,7 @@
 #include "engage/links/CDeepLinkManager.h"
 
+#include <exception>
+
 #include <algorithm>
 
 #include "backend/sync/UserDataHnadler.h"
@@ -63,26 +65,43 @@ void CDeepLinkManager::GenerateDeepLink(const std::string& longLink, const std::
   genDeepLink.clear();
   GameUIHandler::instance->ShowSimpleLoading(false, "");
 
-  const auto onAnswer = [this, appPackageId, isInvite](const Result<DynamicLinks::ShortLink>& link) {
+  // Whatever else goes wrong on the way, from the request to the share, ends as a failure does: the overlay goes and
+  // the player is told. What a language exception carries is its text; the throw's own stack is gone by the catch.
+  const auto onError = [isInvite](const std::exception& error) {
     GameUIHandler::instance->HideSimpleLoading();
-    // The service answers with a link or an error, nothing else: a request that was cancelled is an error too.
-    if (!link) {
-      Log::Error("GetShortLinkAsync encountered an error: {}", link.Error());
-      if (isInvite) ShowToast(GameConstants::somethingWentWrong);
-      return;
-    }
-    Log::Info("Generated short link {}", link->url);
-    for (const std::string& warning : link->warnings) Log::Info("ShortDynamicLink generation warning: {}", warning);
-    genDeepLink = link->url;
-    if (isInvite) ShareLink(appPackageId);
+    Log::Error("GetShortLinkAsync exception: {}", error.what());
+    if (isInvite) ShowToast(GameConstants::somethingWentWrong);
   };
-  Services::Get().links->Shorten({.link = longLink,
-                                  .domainPrefix = domainPrefix,
-                                  .packageName = NetworkConstant::CurrPackageName,
-                                  .appStoreId = NetworkConstant::GetAppleID(),
-                                  .previewTitle = GAME_NAME,
-                                  .previewImageUrl = logoUrl},
-                                 {this, onAnswer});
+  const auto onAnswer = [this, appPackageId, isInvite, onError](const DynamicLinks::ShortLinkAnswer& answer) {
+    try {
+      GameUIHandler::instance->HideSimpleLoading();
+      using enum DynamicLinks::ShortLinkAnswer::Kind;
+      if (answer.kind != Completed) {
+        answer.kind == Canceled ? Log::Error("GetShortLinkAsync was canceled.")
+                                : Log::Error("GetShortLinkAsync encountered an error: {}", answer.error);
+        if (isInvite) ShowToast(GameConstants::somethingWentWrong);
+        return;
+      }
+      const DynamicLinks::ShortLink& link = answer.link;
+      Log::Info("Generated short link {}", link.url);
+      for (const std::string& warning : link.warnings) Log::Info("ShortDynamicLink generation warning: {}", warning);
+      genDeepLink = link.url;
+      if (isInvite) ShareLink(appPackageId);
+    } catch (const std::exception& error) {
+      onError(error);
+    }
+  };
+  try {
+    Services::Get().links->Shorten({.link = longLink,
+                                    .domainPrefix = domainPrefix,
+                                    .packageName = NetworkConstant::CurrPackageName,
+                                    .appStoreId = NetworkConstant::GetAppleID(),
+                                    .previewTitle = GAME_NAME,
+                                    .previewImageUrl = logoUrl},
+                                   {this, onAnswer});
+  } catch (const std::exception& error) {
+    onError(error);
+  }
 }
 
 void CDeepLinkManager::ShareLink(const std::string& appPackageId) const {

@@ -13,7 +13,7 @@ void CReferralManager::InviteInstagramFriend() { CDeepLinkManager::Instance->Sha
 void CReferralManager::InviteNormalFriend() { CDeepLinkManager::Instance->ShareGameInviteLink(""); }
 
 void CReferralManager::InviteFBFriend() {
-  if (!FacebookManager::m_Instance) return Log::Info("No social network: the invitation is not sent");
+  if (!FacebookManager::m_Instance) return Log::Info("There is no social network to invite a friend through");
   FacebookManager::SendInviteFromReferShare();
 }
 

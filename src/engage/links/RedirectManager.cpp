@@ -1,5 +1,7 @@
 #include "engage/links/RedirectManager.h"
 
+#include <algorithm>
+
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/PlayerData.h"
@@ -31,14 +33,28 @@ void MailSupport(const std::string& topic) {
   ShareHandler::SendEmail(Subject(topic), Body(NetworkConstant::feedbackDescription), NetworkConstant::emailID);
 }
 
+/// What the player can open another way: a mail's address without its prefilled subject and text, or the whole web
+/// address. None for one that is not shown, such as one with a space or a control character.
+std::string ShownAddress(std::string_view url) {
+  constexpr std::string_view kMail = "mailto:";
+  constexpr unsigned char kSpace = ' ';
+  constexpr unsigned char kDelete = 0x7F;
+  if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= kSpace || letter == kDelete; })) return {};
+  if (url.starts_with(kMail)) return std::string(url.substr(kMail.size(), url.find('?') - kMail.size()));
+  return std::string(url);
+}
+
 }  // namespace
 
 void Open(const std::string& url) {
   ToastManager& toasts = *AppController::Instance().toastManager;
-  Services::Get().shell->OpenUrl(url, {&toasts, [&toasts](const std::string& reason) {
-                                         Log::Error("A link could not be opened: {}", reason);
-                                         toasts.ShowToastMessage(GameConstants::linkNotOpened);
-                                       }});
+  std::string address = ShownAddress(url);
+  Services::Get().shell->OpenUrl(
+      url, {&toasts, [&toasts, address = std::move(address)](const std::string& reason) {
+              Log::Error("A link could not be opened: {}", reason);
+              const std::string_view notice = GameConstants::linkNotOpened;
+              toasts.ShowToastMessage(address.empty() ? std::string(notice) : fmt::format("{}:\n{}", notice, address));
+            }});
 }
 
 void GotoStore() { Open(GameConstants::ANDROID_LINK_PREFIX + Services::Get().device->App().identifier); }

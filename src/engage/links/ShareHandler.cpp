@@ -3,6 +3,7 @@
 #include "core/data/GameConstants.h"
 #include "core/services/ToastManager.h"
 #include "engage/links/RedirectManager.h"
+#include "platform/base/EnumName.h"
 #include "platform/base/Log.h"
 #include "platform/services/Http.h"
 #include "platform/services/Services.h"
@@ -73,7 +74,7 @@ Routine ShareHandler::CaptureAndShare(ShareSheet::Request request, Callback<> on
 void ShareHandler::Share(const ShareSheet::Request& request, Callback<> onComplete) {
   const auto onResult = [onComplete = std::move(onComplete)](const Result<ShareSheet::Outcome>& outcome) {
     if (outcome) {
-      Log::Info("Share result: Shared, selected app: {}", outcome->selectedApp);
+      Log::Info("Share result: {}, selected app: {}", EnumName(outcome->result), outcome->selectedApp);
       if (!outcome->notice.empty()) ShowToast(outcome->notice);
     } else {
       TellFailure(outcome.Error());

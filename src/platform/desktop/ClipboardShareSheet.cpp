@@ -13,6 +13,7 @@ void ClipboardShareSheet::Share(const Request& request, Callback<const Result<Ou
   if (!request.file.empty()) {
     outcome.notice += (outcome.notice.empty() ? "Picture saved as " : "\nPicture saved as ") + request.file.string();
   }
+  outcome.result = outcome.notice.empty() ? ShareResult::NotShared : ShareResult::Shared;
   onResult(outcome);
 }
 

@@ -12,7 +12,7 @@ void EventJournal::LogEvent(std::string_view name, const std::vector<AnalyticsPa
 }
 
 Status EventJournal::StartMessaging(Messaging listeners) {
-  listeners.onPermission(kOk);
+  listeners.onPermission(permissionOutcome);
   return kOk;
 }
 

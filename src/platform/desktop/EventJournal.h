@@ -25,10 +25,14 @@ class EventJournal final : public Analytics, public Attribution {
   void SetCrashKey(const std::string& key, const std::string& value) override {
     Append("crash", key, {{"value", value}});
   }
-  /// No push service stands behind this, so no token or message ever arrives.
+  /// No push service stands behind this, so no token or message ever arrives. The permission is answered with
+  /// `permissionOutcome`.
   Status StartMessaging(Messaging listeners) override;
 
   void SendEvent(std::string_view name, const std::map<std::string, std::string>& values) override;
+
+  /// A desktop grants the permission; a cancelled or refused request can stand in for a phone's.
+  PermissionOutcome permissionOutcome;
 
  private:
   void Append(std::string_view service, std::string_view name, const std::vector<AnalyticsParameter>& parameters);

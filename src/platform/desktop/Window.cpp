@@ -104,14 +104,22 @@ std::optional<DesktopArea> ReadDisplayArea(int (*read)(int, SDL_Rect*), std::str
   return DesktopArea{Vec2(rect.x, rect.y), Vec2(rect.w, rect.h)};
 }
 
-/// Where windows may go on the display, taskbars and panels left out; none when the display cannot tell.
-std::optional<DesktopArea> UsableArea() {
+/// Where windows may go on the display, taskbars and panels left out; none when the display cannot tell, and the
+/// window then opens at `size`.
+std::optional<DesktopArea> UsableArea(Vec2 size) {
   if (auto usable = ReadDisplayArea(SDL_GetDisplayUsableBounds, "usable area", "the whole display is used instead")) {
     return usable;
   }
   return ReadDisplayArea(SDL_GetDisplayBounds, "size",
-                         fmt::format("the window opens at {}x{}", static_cast<int>(kFallbackWindow.x),
-                                     static_cast<int>(kFallbackWindow.y)));
+                         fmt::format("the window opens at {}x{}", static_cast<int>(size.x), static_cast<int>(size.y)));
+}
+
+void LogShrunk(Vec2 wanted, const DesktopArea& usable) {
+  Log::Warning(
+      "A window of {}x{} does not fit on the screen's {}x{}, title bar and all: it is shrunk to fit, keeping "
+      "its shape",
+      static_cast<int>(wanted.x), static_cast<int>(wanted.y), static_cast<int>(usable.size.x),
+      static_cast<int>(usable.size.y));
 }
 
 /// On X the window is moved and sized in one request, and the wait lasts only until the window manager has done it:
@@ -212,11 +220,13 @@ std::optional<Vec2> ParseWindowSize(std::string_view text) {
   return Vec2(*width, *height);
 }
 
-DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders) {
+DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders, std::optional<Vec2> wanted) {
   const Vec2 nearFrame(borders.left, borders.top);
   const Vec2 room = usable.size - nearFrame - Vec2(borders.right, borders.bottom);
-  const float height = std::floor(std::min(room.y, room.x / kShape));
-  const Vec2 size = glm::max(Vec2(std::floor(height * kShape), height), kSmallestWindow);
+  const float shape = wanted ? wanted->x / wanted->y : kShape;
+  const float height = std::floor(std::min(room.y, room.x / shape));
+  const bool isWantedInRoom = wanted && wanted->x <= room.x && wanted->y <= room.y;
+  const Vec2 size = isWantedInRoom ? *wanted : glm::max(Vec2(std::floor(height * shape), height), kSmallestWindow);
   const Vec2 firstCorner = usable.corner + nearFrame;
   return {glm::max(glm::floor(firstCorner + (room - size) / 2.0f), firstCorner), size};
 }
@@ -238,6 +248,9 @@ struct Window::Parts {
   /// awaited.
   std::optional<DesktopArea> areaToFit;
   Uint64 fitDeadlineMs = 0;
+  /// The size that the player asked for, which the window keeps wherever it fits.
+  std::optional<Vec2> wantedSize;
+  bool isShrinkLogged = false;
 
   /// Checked as the events come, so that the game starts without waiting for the desktop.
   void FitToFrame() {
@@ -247,7 +260,12 @@ struct Window::Parts {
     if (top + left + bottom + right > 0) {
       const WindowBorders borders{static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
                                   static_cast<float>(right)};
-      Place(window.get(), FitWindow(*areaToFit, borders), borders);
+      const DesktopArea fitted = FitWindow(*areaToFit, borders, wantedSize);
+      int width = 0, height = 0;
+      SDL_GetWindowSize(window.get(), &width, &height);
+      const bool isToBeMoved = !wantedSize || fitted.size != Vec2(width, height);
+      if (wantedSize && isToBeMoved && !isShrinkLogged) LogShrunk(*wantedSize, *areaToFit);
+      if (isToBeMoved) Place(window.get(), fitted, borders);
       areaToFit.reset();
     } else if (SDL_GetTicks64() >= fitDeadlineMs) {
       areaToFit.reset();
@@ -299,6 +317,7 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
   std::unique_ptr<Parts> parts;
   std::optional<DesktopArea> usable;
   bool isContextThroughEgl = false;
+  bool isShrinkLogged = false;
   for (const bool isThroughEgl : {true, false}) {
     if (!isThroughEgl && isOffscreen) break;
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, isThroughEgl ? "1" : "0");
@@ -314,11 +333,16 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    // Until the desktop has framed it, the window takes the whole usable area.
-    usable = size ? std::nullopt : UsableArea();
-    const DesktopArea first = usable ? FitWindow(*usable, {}) : DesktopArea{{}, size.value_or(kFallbackWindow)};
-    const int x = usable ? static_cast<int>(first.corner.x) : SDL_WINDOWPOS_CENTERED;
-    const int y = usable ? static_cast<int>(first.corner.y) : SDL_WINDOWPOS_CENTERED;
+    // Until the desktop has framed it, the window takes the whole usable area. A size asked for is kept where it fits,
+    // and shrunk to its shape where it would leave the title bar out of reach.
+    usable = isOffscreen ? std::nullopt : UsableArea(size.value_or(kFallbackWindow));
+    const bool isShrunk = size && usable && FitWindow(*usable, {}, size).size != *size;
+    const bool isFitted = usable && (!size || isShrunk);
+    const DesktopArea first = isFitted ? FitWindow(*usable, {}, size) : DesktopArea{{}, size.value_or(kFallbackWindow)};
+    if (isShrunk && !isShrinkLogged) LogShrunk(*size, *usable);
+    isShrinkLogged = isShrinkLogged || isShrunk;
+    const int x = isFitted ? static_cast<int>(first.corner.x) : SDL_WINDOWPOS_CENTERED;
+    const int y = isFitted ? static_cast<int>(first.corner.y) : SDL_WINDOWPOS_CENTERED;
     parts->window.reset(SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(first.size.x),
                                          static_cast<int>(first.size.y),
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -331,6 +355,8 @@ Result<Window> Window::Create(const std::string& title, std::optional<Vec2> size
     parts->presenter = std::make_unique<SharedMemoryPresenter>(parts->window.get());
   }
   parts->areaToFit = usable;
+  parts->wantedSize = size;
+  parts->isShrinkLogged = isShrinkLogged;
   parts->fitDeadlineMs = SDL_GetTicks64() + kFrameWaitMs;
 
   if (!isOffscreen) {

@@ -29,8 +29,9 @@ struct WindowBorders {
 };
 
 /// Where the game draws in the largest window of its shape whose frame lies within `usable`, centred there. An area
-/// too small for the smallest window still gets that one, with its title bar in reach.
-DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders);
+/// too small for the smallest window still gets that one, with its title bar in reach. A `wanted` size gives the shape
+/// and is the largest the window may be.
+DesktopArea FitWindow(const DesktopArea& usable, const WindowBorders& borders, std::optional<Vec2> wanted = {});
 
 /// The desktop window with its GL context. It works on whichever engine is running, so it may outlive one and serve
 /// the next. One exists at a time.

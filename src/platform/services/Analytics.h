@@ -41,11 +41,25 @@ class Analytics {
   static constexpr const char* kCharacter = "character";
   static constexpr const char* kScore = "score";
 
+  /// How the request for the permission to show push messages ended.
+  struct PermissionOutcome {
+    enum class Kind { Completed, Canceled, Faulted };
+    /// One of the errors under a fault.
+    struct Error {
+      /// The messaging service's name for it; empty when it carries none.
+      std::string code;
+      std::string text;
+    };
+
+    Kind kind = Kind::Completed;
+    std::vector<Error> errors;
+  };
+
   struct Messaging {
     Callback<const std::string&> onToken;
     /// With the sender.
     Callback<const std::string&> onMessage;
-    Callback<const Status&> onPermission;
+    Callback<const PermissionOutcome&> onPermission;
   };
 
   virtual ~Analytics() = default;

@@ -26,10 +26,21 @@ class DynamicLinks {
     std::vector<std::string> warnings;
   };
 
+  /// How a request to shorten a link ended.
+  struct ShortLinkAnswer {
+    enum class Kind { Completed, Canceled, Faulted };
+
+    Kind kind = Kind::Completed;
+    /// When completed.
+    ShortLink link;
+    /// The service's error, when faulted.
+    std::string error;
+  };
+
   virtual ~DynamicLinks() = default;
 
   /// The short link's path cannot be guessed.
-  virtual void Shorten(const Components& components, Callback<const Result<ShortLink>&> onAnswer) = 0;
+  virtual void Shorten(const Components& components, Callback<const ShortLinkAnswer&> onAnswer) = 0;
   /// Until this is called, the next start is handed the same link again.
   virtual void ForgetReceivedLink() = 0;
   /// Called once a frame.

@@ -20,7 +20,11 @@ class ShareSheet {
     std::string target;
   };
 
+  /// What the sheet says became of the share.
+  enum class ShareResult { Unknown, Shared, NotShared };
+
   struct Outcome {
+    ShareResult result = ShareResult::Unknown;
     std::string selectedApp;
     /// What to tell the player, where the sheet has shown nothing itself.
     std::string notice;

@@ -160,15 +160,23 @@ void UIGameOver::OnClickBtnRetryGame() {
   GameConstants::currSubLevel = 0;
   GameConstants::isRetryGame = true;
   PlayClickSound();
-  AdMasterSettings::instance->CheckTryAgainRetryBtn();
-  InGameHandler::Get().GoToMainMenu();
+  const InterstatialAd& rules = m_GameFSM().m_ServerConfigData.interstatialAd;
+  AdMasterSettings::CheckNoAdsPopup(rules.TryAgain_RetryBtn_On_Off, rules.TryAgain_RetryBtn_LevelNo,
+                                    rules.Interstitial_Timer, {this, [] {
+                                                                 AdMasterSettings::instance->CheckTryAgainRetryBtn();
+                                                                 InGameHandler::Get().GoToMainMenu();
+                                                               }});
 }
 
 void UIGameOver::OnClickBtnHome() {
   GameConstants::currSubLevel = 0;
   PlayClickSound();
-  AdMasterSettings::instance->CheckTryAgainHomeBtn();
-  InGameHandler::Get().GoToMainMenu();
+  const InterstatialAd& rules = m_GameFSM().m_ServerConfigData.interstatialAd;
+  AdMasterSettings::CheckNoAdsPopup(rules.TryAgain_HomeBtn_On_Off, rules.TryAgain_HomeBtn_LevelNo,
+                                    rules.Interstitial_Timer, {this, [] {
+                                                                 AdMasterSettings::instance->CheckTryAgainHomeBtn();
+                                                                 InGameHandler::Get().GoToMainMenu();
+                                                               }});
 }
 
 void UIGameOver::StartTimer() {

@@ -31,14 +31,24 @@ void OnClickBtnHome() {
   GameConstants::isForceFullyMainMenu = true;
   GameConstants::currSubLevel = 0;
   PlayClickSound();
-  AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
-  InGameHandler::Get().GoToMainMenu();
+  const InterstatialAd& rules = CGameFSM::Instance().m_ServerConfigData.interstatialAd;
+  AdMasterSettings::CheckNoAdsPopup(rules.LevelComplete_HomeBtn_On_Off, rules.LevelComplete_HomeBtn_LevelNo,
+                                    rules.Interstitial_Timer,
+                                    {AdMasterSettings::instance.Get(), [] {
+                                       AdMasterSettings::instance->CheckLevelCompleteHomeBtn();
+                                       InGameHandler::Get().GoToMainMenu();
+                                     }});
 }
 
 void OnClickNextLevel() {
   GameConstants::currSubLevel = 0;
-  AdMasterSettings::instance->CheckLevelCompleteNextBtn();
-  InGameHandler::Get().GoToMainMenu();
+  const InterstatialAd& rules = CGameFSM::Instance().m_ServerConfigData.interstatialAd;
+  AdMasterSettings::CheckNoAdsPopup(rules.LevelComplete_NextBtn_On_Off, rules.LevelComplete_NextBtn_LevelNo,
+                                    rules.Interstitial_Timer,
+                                    {AdMasterSettings::instance.Get(), [] {
+                                       AdMasterSettings::instance->CheckLevelCompleteNextBtn();
+                                       InGameHandler::Get().GoToMainMenu();
+                                     }});
 }
 
 void OnClickBtnFBShare() {
