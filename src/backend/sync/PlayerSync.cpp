@@ -40,6 +40,11 @@ void PlayerSync::OpenAccount(Account account) {
   auto fresh = std::make_unique<Lanes>();
   if (account != Account::Unknown) fresh->unwritten = lanes_->unwritten;
   lanes_ = std::move(fresh);
+  // Only a wipe of all the player's files closes an account.
+  if (account == Account::Unknown) {
+    inFlight_.reset();
+    isInFlightRead_ = true;
+  }
 }
 
 bool PlayerSync::CanSend() const {
@@ -69,6 +74,7 @@ void PlayerSync::Replay() {
   // each start and at the end of each level, so a level still being played is never sent.
   const std::set<DataType> unwritten = lanes_->unwritten;
   UploadScores();
+  if (InFlight()) ClaimBalanceLane();
   SendBacklog();
   UpdateOffRVData();
   UpdateOfflinePurchaseData();
