@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -12,6 +14,7 @@
 
 #include "platform/base/Random.h"
 #include "platform/base/Text.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/TextCipher.h"
 #include "support/ChildProcess.h"
@@ -119,14 +122,18 @@ int NumberFromEnvironment(const char* name, int fallback) {
   return given != nullptr ? ParseInt(given).value_or(fallback) : fallback;
 }
 
-std::vector<std::string> Drive(const Path& folder, std::uint64_t seed, const Path& script) {
-  return {fmt::format("ORBITRA_CONTENT_KEY={}", kKey),
-          BuiltProgram("orbitra-drive").string(),
-          "--data-dir",
-          folder.string(),
-          "--seed",
-          std::to_string(seed),
-          script.string()};
+/// The scripted player on `folder`, with the built-in backend or the one at `backendUrl`.
+std::vector<std::string> Drive(const Path& folder, std::uint64_t seed, const Path& script,
+                               const std::string& backendUrl = "") {
+  std::vector<std::string> command = {fmt::format("ORBITRA_CONTENT_KEY={}", kKey),
+                                      BuiltProgram("orbitra-drive").string(),
+                                      "--data-dir",
+                                      folder.string(),
+                                      "--seed",
+                                      std::to_string(seed)};
+  if (!backendUrl.empty()) command.insert(command.end(), {"--backend", backendUrl});
+  command.push_back(script.string());
+  return command;
 }
 
 /// The game is killed with SIGKILL at random moments of play and sync, on one data folder, and each time started
@@ -196,6 +203,116 @@ TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
       "{} kills; a gain counted twice after {} of them, {} of those with a level's gains in play; {} kills left a "
       "level's gains both queued and in play\n",
       killed, countedTwice + countedTwiceInPlay, countedTwiceInPlay, knownWindow);
+}
+
+/// `orbitra-backend` on one database for the whole test, on one port however often it is killed and started again.
+class StandAloneBackend {
+ public:
+  explicit StandAloneBackend(Path folder) : folder_(std::move(folder)) { Start(0); }
+
+  const std::string& Url() const { return url_; }
+  void Stall() {
+    process_->Pause();
+    isStalled_ = true;
+  }
+  void Kill() { process_.reset(); }
+  /// Running and answering, as it was or started again.
+  void Recover() {
+    if (!process_) return Start(port_);
+    if (std::exchange(isStalled_, false)) process_->Resume();
+  }
+
+ private:
+  void Start(int port) {
+    process_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+        fmt::format("ORBITRA_CONTENT_KEY={}", kKey), BuiltProgram("orbitra-backend").string(), "--port",
+        std::to_string(port), "--data-dir", folder_.string(), "--content-dir", (Assets::Root() / "content").string()});
+    isStalled_ = false;
+    url_ = process_->ReadLine();
+    if (url_.empty()) throw std::runtime_error("orbitra-backend did not start");
+    port_ = ParseInt(url_.substr(url_.rfind(':') + 1)).value_or(0);
+  }
+
+  Path folder_;
+  std::unique_ptr<ChildProcess> process_;
+  bool isStalled_ = false;
+  std::string url_;
+  int port_ = 0;
+};
+
+/// The same kills, against `orbitra-backend` over HTTP, which is stalled or killed at a random moment of the game's
+/// life as well: a change may reach it and its answer never come back, or the game may die while it waits for one.
+/// Each time, after the next start has synchronised, the game shows what its files held, and the backend holds the
+/// same: nothing is lost, and nothing counts twice.
+TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  const Path play = folder.path() / "play.drive";
+  const Path back = folder.path() / "return.drive";
+  ASSERT_TRUE(WriteFile(play, kPlay));
+  ASSERT_TRUE(WriteFile(back, kReturn));
+  StandAloneBackend backend(folder.path() / "backend");
+
+  const int seed = NumberFromEnvironment("ORBITRA_KILL_SEED", static_cast<int>(std::random_device()() >> 1));
+  SCOPED_TRACE(fmt::format("ORBITRA_KILL_SEED={}", seed));
+  Random random(seed);
+  const int kills = NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills);
+  enum Trouble { kNone, kStalled, kKilled, kTroubles };
+  std::map<Trouble, int> troubles;
+  int killed = 0;
+  int countedTwice = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const int lifeMilliseconds = random.Range(0, kLongestLifeMilliseconds);
+    const int troubleMilliseconds = random.Range(0, lifeMilliseconds + 1);
+    const auto trouble = static_cast<Trouble>(random.Range(0, kTroubles));
+    SCOPED_TRACE(fmt::format("kill {} after {} ms, the backend {} after {} ms", kill, lifeMilliseconds,
+                             std::array{"left alone", "stalled", "killed"}[trouble], troubleMilliseconds));
+    ++troubles[trouble];
+    {
+      ChildProcess game(Drive(data, random.Range(1, 1 << 30), play, backend.Url()), ChildProcess::Stream::Errors);
+      std::this_thread::sleep_for(std::chrono::milliseconds(troubleMilliseconds));
+      if (trouble == kStalled) backend.Stall();
+      if (trouble == kKilled) backend.Kill();
+      std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds - troubleMilliseconds));
+      if (game.KillNow()) {
+        ++killed;
+      } else {
+        ADD_FAILURE() << "the game ended before it was killed: " << game.ReadLine();
+      }
+    }
+    const std::optional<Saved> saved = ReadSaved(data / "Production");
+    backend.Recover();
+
+    ChildProcess returned(Drive(data, kill, back, backend.Url()));
+    const std::string statusLine = returned.ReadLine();
+    ASSERT_EQ(returned.Wait(), 0) << "the game did not start again";
+    const Result<Json> status = ParseJson(statusLine);
+    ASSERT_TRUE(status) << statusLine;
+    if (!saved) continue;
+
+    const std::pair<const char*, int> totals[] = {
+        {"coins", saved->coins}, {"kaboom", saved->kaboom}, {"slowtime", saved->slowtime}};
+    bool isMore = false;
+    for (const auto& [name, savedTotal] : totals) {
+      const int shown = (*status)[name].get<int>();
+      EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
+      EXPECT_EQ(shown, (*status)["server"][name].get<int>())
+          << "the backend holds other " << name << ": " << statusLine;
+      isMore |= shown > std::max(0, savedTotal);
+      if (shown > std::max(0, savedTotal))
+        fmt::print("kill {}: {} {} where the files held {}\n", kill, shown, name, savedTotal);
+    }
+    EXPECT_GE((*status)["reached"].get<int>(), saved->level) << "the level was lost: " << statusLine;
+    const std::vector<int> owned = (*status)["owned"].get<std::vector<int>>();
+    for (const int cannon : saved->owned) {
+      EXPECT_THAT(owned, testing::Contains(cannon)) << "the cannon " << cannon << " was lost";
+    }
+    countedTwice += isMore ? 1 : 0;
+  }
+  RecordProperty("kills", killed);
+  fmt::print("{} kills over HTTP, the backend stalled at {} and killed at {} of them; a gain counted twice after {}\n",
+             killed, troubles[kStalled], troubles[kKilled], countedTwice);
+  EXPECT_EQ(countedTwice, 0);
 }
 
 /// The game itself, in a window: a kill leaves no lock or half-written file that keeps the next start from playing.
