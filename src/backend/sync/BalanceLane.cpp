@@ -207,6 +207,7 @@ void PlayerSync::KeepSettledHoldings() {
   Player().m_Coins = CGameFSM::Instance().m_UserInventoryData.m_Coins = settled->m_Coins;
   Player().m_Kaboom = settled->m_Kaboom;
   Player().m_SlowTime = settled->m_SlowTime;
+  Player().m_SessionCounter = settled->m_SessionCounter;
 }
 
 void PlayerSync::SendInFlight(const ChangeInFlight& change, std::function<void(const CUserInventoryResponse&)> onReply,
