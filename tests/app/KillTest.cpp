@@ -26,10 +26,13 @@ constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
 /// ORBITRA_KILLS asks for a longer run than the one that every test run makes.
 constexpr int kShortRunKills = 10;
 constexpr int kLongestLifeMilliseconds = 2500;
+constexpr int kLongestTroubleGapMilliseconds = 400;
 
 /// Plays anything at all, with the network, the backend and the clock changing under it, so that a kill finds it in
 /// play, in a sync, or between the two.
 constexpr const char* kPlay = "to menu\nmonkey 1000000\n";
+/// A stage first, whose gains go to the backend as the play goes on.
+constexpr const char* kPlayAStageFirst = "to menu\ntap BtnPlay\nplay stage\nto menu\nmonkey 1000000\n";
 constexpr const char* kReturn = "to menu\nwait 3\nstatus\n";
 
 /// The totals as the game's files had them when it was killed, composed as its next start composes them.
@@ -211,9 +214,11 @@ class StandAloneBackend {
   explicit StandAloneBackend(Path folder) : folder_(std::move(folder)) { Start(0); }
 
   const std::string& Url() const { return url_; }
-  void Stall() {
+  /// False when it is stalled or down already.
+  bool Stall() {
+    if (!process_ || isStalled_) return false;
     process_->Pause();
-    isStalled_ = true;
+    return isStalled_ = true;
   }
   void Kill() { process_.reset(); }
   /// Running and answering, as it was or started again.
@@ -249,7 +254,7 @@ TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
   const Path data = folder.path() / "data";
   const Path play = folder.path() / "play.drive";
   const Path back = folder.path() / "return.drive";
-  ASSERT_TRUE(WriteFile(play, kPlay));
+  ASSERT_TRUE(WriteFile(play, kPlayAStageFirst));
   ASSERT_TRUE(WriteFile(back, kReturn));
   StandAloneBackend backend(folder.path() / "backend");
 
@@ -257,23 +262,36 @@ TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
   SCOPED_TRACE(fmt::format("ORBITRA_KILL_SEED={}", seed));
   Random random(seed);
   const int kills = NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills);
-  enum Trouble { kNone, kStalled, kKilled, kTroubles };
-  std::map<Trouble, int> troubles;
+  int stalls = 0;
+  int backendKills = 0;
   int killed = 0;
   int countedTwice = 0;
   for (int kill = 0; kill < kills; ++kill) {
     const int lifeMilliseconds = random.Range(0, kLongestLifeMilliseconds);
-    const int troubleMilliseconds = random.Range(0, lifeMilliseconds + 1);
-    const auto trouble = static_cast<Trouble>(random.Range(0, kTroubles));
-    SCOPED_TRACE(fmt::format("kill {} after {} ms, the backend {} after {} ms", kill, lifeMilliseconds,
-                             std::array{"left alone", "stalled", "killed"}[trouble], troubleMilliseconds));
-    ++troubles[trouble];
+    SCOPED_TRACE(fmt::format("kill {} after {} ms", kill, lifeMilliseconds));
     {
       ChildProcess game(Drive(data, random.Range(1, 1 << 30), play, backend.Url()), ChildProcess::Stream::Errors);
-      std::this_thread::sleep_for(std::chrono::milliseconds(troubleMilliseconds));
-      if (trouble == kStalled) backend.Stall();
-      if (trouble == kKilled) backend.Kill();
-      std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds - troubleMilliseconds));
+      // Now and then the backend stalls, carries on, or is killed and started again, so that the kill of the game
+      // finds it in any of these states, and a request on its way may be applied after its sender has died.
+      for (int left = lifeMilliseconds; left > 0;) {
+        const int pause = std::min(left, random.Range(0, kLongestTroubleGapMilliseconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        left -= pause;
+        switch (random.Range(0, 4)) {
+          case 0:
+            stalls += backend.Stall() ? 1 : 0;
+            break;
+          case 1:
+            ++backendKills;
+            backend.Kill();
+            [[fallthrough]];
+          case 2:
+            backend.Recover();
+            break;
+          default:
+            break;
+        }
+      }
       if (game.KillNow()) {
         ++killed;
       } else {
@@ -310,8 +328,9 @@ TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
     countedTwice += isMore ? 1 : 0;
   }
   RecordProperty("kills", killed);
-  fmt::print("{} kills over HTTP, the backend stalled at {} and killed at {} of them; a gain counted twice after {}\n",
-             killed, troubles[kStalled], troubles[kKilled], countedTwice);
+  fmt::print(
+      "{} kills over HTTP, with the backend stalled {} times and killed {} times; a gain counted twice after {}\n",
+      killed, stalls, backendKills, countedTwice);
   EXPECT_EQ(countedTwice, 0);
 }
 
