@@ -44,8 +44,7 @@ struct Saved {
   std::set<int> owned;
   /// A level's gains were left in play when the game was killed.
   bool hasGainsInPlay = false;
-  /// And its progress was already in the queue: the gains were likely queued, and the kill came before the record of
-  /// the level was dropped. They are then counted twice, in the files as at the next start.
+  /// And they were queued already: the kill came before the record of the level was dropped.
   bool looksQueuedAlready = false;
 };
 
@@ -102,19 +101,15 @@ std::optional<Saved> ReadSaved(const Path& folder) {
   }
   if (const std::optional<Json> inPlay = ReadProtected(folder / "InGameData")) {
     const int gains[] = {inPlay->value("m_Coins", 0), inPlay->value("m_Kaboom", 0), inPlay->value("m_SlowTime", 0)};
-    saved.coins += gains[0];
-    saved.kaboom += gains[1];
-    saved.slowtime += gains[2];
     saved.hasGainsInPlay = gains[0] != 0 || gains[1] != 0 || gains[2] != 0;
-    const Json& played = (*inPlay)["m_LevelData"];
+    // As the next start does: a record of a level whose run the queue has taken in already is only deleted.
     const std::optional<Json> queued = ReadProtected(folder / "OfflineData");
-    if (saved.hasGainsInPlay && queued && !played.value("m_Sublevel", Json::array()).empty()) {
-      const Json& queuedLevel = (*queued)["m_LevelData"];
-      const std::vector<int> done = queuedLevel.value("m_Sublevel", std::vector<int>());
-      saved.looksQueuedAlready = queuedLevel.value("m_Level", 0) == played.value("m_Level", -1) &&
-                                 std::ranges::all_of(played["m_Sublevel"].get<std::vector<int>>(), [&](int sublevel) {
-                                   return std::ranges::find(done, sublevel) != done.end();
-                                 });
+    const int run = inPlay->value("m_Run", 0);
+    saved.looksQueuedAlready = saved.hasGainsInPlay && queued && run != 0 && run <= queued->value("m_QueuedRun", 0);
+    if (!saved.looksQueuedAlready) {
+      saved.coins += gains[0];
+      saved.kaboom += gains[1];
+      saved.slowtime += gains[2];
     }
   }
   return saved;
@@ -140,7 +135,7 @@ std::vector<std::string> Drive(const Path& folder, std::uint64_t seed, const Pat
 }
 
 /// The game is killed with SIGKILL at random moments of play and sync, on one data folder, and each time started
-/// again: it must start, and show at least what its files held. More than that means a gain was counted twice.
+/// again: it must start, and show what its files held. Less means a gain was lost, more that it was counted twice.
 TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
   const TemporaryFolder folder;
   const Path data = folder.path() / "data";
@@ -199,13 +194,12 @@ TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
     if (isMore) ++(saved->hasGainsInPlay ? countedTwiceInPlay : countedTwice);
     knownWindow += saved->looksQueuedAlready ? 1 : 0;
   }
-  // Both are known, and told rather than failed: a sync whose answer the kill cut off is sent again, and a level's
-  // gains queued just before the kill may be queued again from what was left in play.
   RecordProperty("kills", killed);
   fmt::print(
       "{} kills; a gain counted twice after {} of them, {} of those with a level's gains in play; {} kills left a "
       "level's gains both queued and in play\n",
       killed, countedTwice + countedTwiceInPlay, countedTwiceInPlay, knownWindow);
+  EXPECT_EQ(countedTwice + countedTwiceInPlay, 0);
 }
 
 /// `orbitra-backend` on one database for the whole test, on one port however often it is killed and started again.
