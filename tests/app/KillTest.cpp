@@ -115,6 +115,32 @@ std::optional<Saved> ReadSaved(const Path& folder) {
   return saved;
 }
 
+/// Expects what the next start shows to hold all that the files held and, with `isBackendAsked`, the backend to hold
+/// the same. Returns whether a total is more than the files held: a gain counted twice.
+bool ExpectAllThatWasSaved(int kill, const Saved& saved, const Json& status, bool isBackendAsked) {
+  const std::string statusLine = status.dump();
+  const std::pair<const char*, int> totals[] = {
+      {"coins", saved.coins}, {"kaboom", saved.kaboom}, {"slowtime", saved.slowtime}};
+  bool isMore = false;
+  for (const auto& [name, savedTotal] : totals) {
+    const int shown = status[name].get<int>();
+    EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
+    if (isBackendAsked) {
+      EXPECT_EQ(shown, status["server"][name].get<int>()) << "the backend holds other " << name << ": " << statusLine;
+    }
+    if (shown <= std::max(0, savedTotal)) continue;
+    isMore = true;
+    fmt::print("kill {}: {} {} where the files held {}{}\n", kill, shown, name, savedTotal,
+               saved.hasGainsInPlay ? ", with a level's gains in play" : "");
+  }
+  EXPECT_GE(status["reached"].get<int>(), saved.level) << "the level was lost: " << statusLine;
+  const std::vector<int> owned = status["owned"].get<std::vector<int>>();
+  for (const int cannon : saved.owned) {
+    EXPECT_THAT(owned, testing::Contains(cannon)) << "the cannon " << cannon << " was lost";
+  }
+  return isMore;
+}
+
 int NumberFromEnvironment(const char* name, int fallback) {
   const char* given = std::getenv(name);
   return given != nullptr ? ParseInt(given).value_or(fallback) : fallback;
@@ -175,22 +201,7 @@ TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
     ASSERT_TRUE(status) << statusLine;
     if (!saved) continue;
 
-    const std::pair<const char*, int> totals[] = {
-        {"coins", saved->coins}, {"kaboom", saved->kaboom}, {"slowtime", saved->slowtime}};
-    bool isMore = false;
-    for (const auto& [name, savedTotal] : totals) {
-      const int shown = (*status)[name].get<int>();
-      EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
-      if (shown <= std::max(0, savedTotal)) continue;
-      isMore = true;
-      fmt::print("kill {}: {} {} where the files held {}{}\n", kill, shown, name, savedTotal,
-                 saved->hasGainsInPlay ? ", with a level's gains in play" : "");
-    }
-    EXPECT_GE((*status)["reached"].get<int>(), saved->level) << "the level was lost: " << statusLine;
-    const std::vector<int> owned = (*status)["owned"].get<std::vector<int>>();
-    for (const int cannon : saved->owned) {
-      EXPECT_THAT(owned, testing::Contains(cannon)) << "the cannon " << cannon << " was lost";
-    }
+    const bool isMore = ExpectAllThatWasSaved(kill, *saved, *status, false);
     if (isMore) ++(saved->hasGainsInPlay ? countedTwiceInPlay : countedTwice);
     knownWindow += saved->looksQueuedAlready ? 1 : 0;
   }
@@ -302,24 +313,7 @@ TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
     ASSERT_TRUE(status) << statusLine;
     if (!saved) continue;
 
-    const std::pair<const char*, int> totals[] = {
-        {"coins", saved->coins}, {"kaboom", saved->kaboom}, {"slowtime", saved->slowtime}};
-    bool isMore = false;
-    for (const auto& [name, savedTotal] : totals) {
-      const int shown = (*status)[name].get<int>();
-      EXPECT_GE(shown, std::max(0, savedTotal)) << name << " were lost: " << statusLine;
-      EXPECT_EQ(shown, (*status)["server"][name].get<int>())
-          << "the backend holds other " << name << ": " << statusLine;
-      isMore |= shown > std::max(0, savedTotal);
-      if (shown > std::max(0, savedTotal))
-        fmt::print("kill {}: {} {} where the files held {}\n", kill, shown, name, savedTotal);
-    }
-    EXPECT_GE((*status)["reached"].get<int>(), saved->level) << "the level was lost: " << statusLine;
-    const std::vector<int> owned = (*status)["owned"].get<std::vector<int>>();
-    for (const int cannon : saved->owned) {
-      EXPECT_THAT(owned, testing::Contains(cannon)) << "the cannon " << cannon << " was lost";
-    }
-    countedTwice += isMore ? 1 : 0;
+    countedTwice += ExpectAllThatWasSaved(kill, *saved, *status, true) ? 1 : 0;
   }
   RecordProperty("kills", killed);
   fmt::print(
