@@ -50,6 +50,8 @@ void Account::CreateTables(Database& database) {
       account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
       friend TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (account, friend));
     CREATE INDEX IF NOT EXISTS friends_by_friend ON friends (friend);
+    CREATE TABLE IF NOT EXISTS applied_changes (
+      account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL, PRIMARY KEY (account, id));
   )");
 }
 
@@ -214,6 +216,18 @@ void Account::SetStatistic(std::string_view name, int value) {
 void Account::RaiseStatistic(std::string_view name, int value) {
   database_->Run("INSERT INTO statistics VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = max(value, excluded.value)",
                  id_, name, value);
+}
+
+bool Account::HasApplied(std::string_view changeId) const {
+  return database_->Query("SELECT 1 FROM applied_changes WHERE account = ? AND id = ?", id_, changeId).Next();
+}
+
+void Account::RememberApplied(std::string_view changeId) {
+  database_->Run("INSERT OR IGNORE INTO applied_changes VALUES (?, ?)", id_, changeId);
+  database_->Run(
+      "DELETE FROM applied_changes WHERE account = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM applied_changes WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
+      id_, kRememberedChanges);
 }
 
 std::vector<Account> Account::Friends() const {

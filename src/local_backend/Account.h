@@ -52,7 +52,7 @@ class Account {
 
   Balances AllBalances() const;
   int Balance(const std::string& currency) const;
-  /// Returns the new balance, which may be below 0: a spend can arrive before the gain that paid for it.
+  /// Returns the new balance, which may be below 0 for a purchase to refuse.
   int AddToBalance(const std::string& currency, int amount);
 
   GetUserDataResult AllData() const;
@@ -67,6 +67,12 @@ class Account {
   std::vector<StatisticValue> Statistics() const;
   void SetStatistic(std::string_view name, int value);
   void RaiseStatistic(std::string_view name, int value);
+
+  /// Whether a change with this id has been applied to the account. Only the last `kRememberedChanges` are known: a
+  /// change is sent again only while its answer is missing, before anything newer from the same device.
+  bool HasApplied(std::string_view changeId) const;
+  void RememberApplied(std::string_view changeId);
+  static constexpr int kRememberedChanges = 100;
 
   std::vector<Account> Friends() const;
   /// Makes the two friends. False when this account has been invited before.

@@ -178,9 +178,13 @@ std::map<std::string, Operation> OperationsFor() {
 Json ExecuteCloudScript(Session& session, const Json& body) {
   const Json name = body.value("FunctionName", Json());
   if (!name.is_string()) throw Refusal("no FunctionName");
+  std::vector<ScriptLog> logs;
+  Json result = RunScript(session.context, session.caller, name, body.value("FunctionParameter", Json()), logs);
+  Json logged = Json::array();
+  for (ScriptLog& line : logs) logged.push_back(AsJson(line));
   return {{"FunctionName", name},
-          {"FunctionResult", RunScript(session.context, session.caller, name, body.value("FunctionParameter", Json()))},
-          {"Logs", Json::array()},
+          {"FunctionResult", std::move(result)},
+          {"Logs", std::move(logged)},
           {"ExecutionTimeSeconds", 0}};
 }
 

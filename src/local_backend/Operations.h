@@ -16,8 +16,10 @@ struct Context {
 /// Checks the ticket, carries the request out and returns the answer's "data". Throws a `Refusal`.
 Json RunOperation(const Context& context, const BackendRequest& request);
 
-/// Returns the script's result. Throws a `ScriptFailure`.
-Json RunScript(const Context& context, Account& caller, const std::string& name, const Json& arguments);
+/// Returns the script's result, and puts what it has to tell into `logs`. Throws a `ScriptFailure`. A script given a
+/// "ChangeId" that the account has applied before only reports the holdings.
+Json RunScript(const Context& context, Account& caller, const std::string& name, const Json& arguments,
+               std::vector<ScriptLog>& logs);
 
 /// Undoes the request like a `Refusal`, but is answered as a success that carries a script error.
 struct ScriptFailure {

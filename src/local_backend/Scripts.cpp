@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,9 @@ constexpr double kDaySeconds = 24 * 3600;
 constexpr int kMaxLevel = 100'000;
 constexpr int kMaxStreakDays = 100'000;
 constexpr std::size_t kMaxSublevels = 100;
+/// The argument that names a change, sent again while its answer is missing.
+constexpr const char* kChangeIdArgument = "ChangeId";
+constexpr std::size_t kMaxChangeIdLength = 64;
 
 enum Field { kCoinsField = 3, kKaboomField, kSlowTimeField, kLevelField, kSessionsField, kTutorialField };
 enum PowerUpType { kKaboom = 1, kSlowTime };
@@ -55,7 +60,7 @@ class Scripts {
       : context_(context), caller_(caller), arguments_(arguments) {}
 
   Json ChangeCoins() {
-    caller_.AddToBalance(kCoins, ReadCoinChange(Argument<std::string>("OD")));
+    AddFloored(kCoins, ReadCoinChange(Argument<std::string>("OD")));
     return ReportHoldings();
   }
 
@@ -94,7 +99,7 @@ class Scripts {
   Json UpdatePowerup() {
     const int type = context_.content.FindItem(Argument<std::string>("powerupType")).powerUpType;
     if (type != kKaboom && type != kSlowTime) throw Refusal("the item is no power-up");
-    caller_.AddToCount(type == kKaboom ? "kaboom" : "slowtime", Argument<int>("Amount"));
+    AddFloored(type == kKaboom ? "kaboom" : "slowtime", Argument<int>("Amount"));
     return ReportHoldings();
   }
 
@@ -153,6 +158,21 @@ class Scripts {
     return Message("deleted");
   }
 
+  /// The id of a change that is to be applied once; none for a request without one.
+  std::optional<std::string> ChangeId() const {
+    if (!arguments_.is_object() || !arguments_.contains(kChangeIdArgument)) return std::nullopt;
+    auto id = Argument<std::string>(kChangeIdArgument);
+    if (id.empty() || id.size() > kMaxChangeIdLength) throw Refusal("the change id is empty or too long");
+    return id;
+  }
+
+  Json ReportHoldings() const {
+    return Message(ToJson(
+        Holdings{caller_.Balance(kCoins), caller_.Count("kaboom"), caller_.Count("slowtime"), caller_.Reached()}));
+  }
+
+  const std::vector<ScriptLog>& Logs() const { return logs_; }
+
  private:
   template <class T>
   T Argument(const std::string& name) const {
@@ -161,9 +181,9 @@ class Scripts {
   }
 
   void ApplyGains(std::map<int, int>& fields) {
-    caller_.AddToBalance(kCoins, fields[kCoinsField]);
-    caller_.AddToCount("kaboom", fields[kKaboomField]);
-    caller_.AddToCount("slowtime", fields[kSlowTimeField]);
+    AddFloored(kCoins, fields[kCoinsField]);
+    AddFloored("kaboom", fields[kKaboomField]);
+    AddFloored("slowtime", fields[kSlowTimeField]);
     Advance(OrRefuse(FromJson<Progress>(Argument<std::string>("LevelData"))));
   }
 
@@ -198,19 +218,33 @@ class Scripts {
     return last;
   }
 
-  Json ReportHoldings() const {
-    return Message(ToJson(
-        Holdings{caller_.Balance(kCoins), caller_.Count("kaboom"), caller_.Count("slowtime"), caller_.Reached()}));
+  /// A holding never goes below 0: a spend larger than what is held takes it to 0. The answer reports the holding as
+  /// it is, and its log says what was not taken. The coins "CO" and the counts "kaboom" and "slowtime".
+  void AddFloored(const std::string& holding, int amount) {
+    const bool isCurrency = holding == kCoins;
+    const int held = isCurrency ? caller_.Balance(holding) : caller_.Count(holding);
+    const std::int64_t wanted = std::int64_t{held} + amount;
+    const int applied = wanted < 0 ? -held : amount;
+    if (wanted < 0) {
+      logs_.push_back({"Info", fmt::format("{} {} held, {} asked for: it stops at 0", holding, held, amount)});
+    }
+    if (isCurrency) {
+      caller_.AddToBalance(holding, applied);
+    } else {
+      caller_.AddToCount(holding, applied);
+    }
   }
 
   const Context& context_;
   Account& caller_;
   const Json& arguments_;
+  std::vector<ScriptLog> logs_;
 };
 
 }  // namespace
 
-Json RunScript(const Context& context, Account& caller, const std::string& name, const Json& arguments) {
+Json RunScript(const Context& context, Account& caller, const std::string& name, const Json& arguments,
+               std::vector<ScriptLog>& logs) {
   static const std::map<std::string, Json (Scripts::*)()> kScripts = {
       {"updateNewPlayerCurrency", &Scripts::ChangeCoins},
       {"SyncNewOfflineCoins", &Scripts::ChangeCoins},
@@ -231,7 +265,17 @@ Json RunScript(const Context& context, Account& caller, const std::string& name,
   const auto script = kScripts.find(name);
   if (script == kScripts.end()) throw ScriptFailure{"CloudScriptNotFound", "no such script"};
   try {
-    return (Scripts(context, caller, arguments).*script->second)();
+    Scripts scripts(context, caller, arguments);
+    // In the same transaction as the change, so that the change and its id are kept together or not at all.
+    const std::optional<std::string> changeId = scripts.ChangeId();
+    if (changeId && caller.HasApplied(*changeId)) {
+      logs.push_back({"Info", "the change was applied before, and is not applied again"});
+      return scripts.ReportHoldings();
+    }
+    Json result = (scripts.*script->second)();
+    if (changeId) caller.RememberApplied(*changeId);
+    logs = scripts.Logs();
+    return result;
   } catch (const Refusal& refusal) {
     throw ScriptFailure{"JavascriptException", refusal.what()};
   }

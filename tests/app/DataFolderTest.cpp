@@ -26,11 +26,13 @@ class SmallMount {
  public:
   static constexpr const char* kSize = "size=4m";
 
-  SmallMount() {
-    if (mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, kSize) != 0) reason_ = std::strerror(errno);
+  /// On a folder of its own, or on `at`, which it makes.
+  explicit SmallMount(Path at = {}) : at_(at.empty() ? folder_.path() : std::move(at)) {
+    std::filesystem::create_directories(at_);
+    if (mount("tmpfs", at_.c_str(), "tmpfs", 0, kSize) != 0) reason_ = std::strerror(errno);
   }
   ~SmallMount() {
-    if (reason_.empty()) umount2(folder_.path().c_str(), MNT_DETACH);
+    if (reason_.empty()) umount2(at_.c_str(), MNT_DETACH);
   }
 
   /// Empty when it is mounted.
@@ -39,15 +41,15 @@ class SmallMount {
 
   void Fill() const {
     const std::string block(64 * 1024, 'x');
-    for (int part = 0; AppendToFile(folder_.path() / "filler", block); ++part) {
+    for (int part = 0; AppendToFile(at_ / "filler", block); ++part) {
     }
   }
-  bool MakeReadOnly() const {
-    return mount(nullptr, folder_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kSize) == 0;
-  }
+  void Empty() const { std::filesystem::remove(at_ / "filler"); }
+  bool MakeReadOnly() const { return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kSize) == 0; }
 
  private:
   TemporaryFolder folder_;
+  Path at_;
   std::string reason_;
 };
 
@@ -121,6 +123,34 @@ TEST(DataFolder, WhenItCannotBeWrittenThePlayerHearsAndTheOldFilesStayWhole) {
       }
     }
   }
+}
+
+/// A sync while the game's files cannot be written: the backend could take the changes, but the game could not keep
+/// their settling, and would send them again at its next start. So they are not sent until they can be settled.
+TEST(DataFolder, WhatWaitsIsNotSentWhileItsAnswerCouldNotBeKept) {
+  const TemporaryFolder folder;
+  const Path data = folder.path() / "data";
+  // Only the game's files are full: the backend's database beside them has room.
+  const SmallMount mounted(data / "Production");
+  if (!mounted.Reason().empty()) GTEST_SKIP() << "cannot mount a small file system here: " << mounted.Reason();
+  Game game({.dataFolder = data});
+  game.StartAs("coins=1000");
+  game.Play("network off");
+  Game::Fsm().UpdateCurrency(220, CurrencyType::Coins, "Add");
+  mounted.Fill();
+  game.Play("network on");
+  Game::Fsm().SyncOfflineData();
+  game.driver.Wait(0.3f);
+  EXPECT_EQ(game.OnServer().m_Coins, 1000) << "sent with nothing to keep its answer in";
+  EXPECT_EQ(Game::Store().GetTotalCoin(), 1220);
+
+  mounted.Empty();
+  game.Restart();
+  game.driver.Wait(0.3f);
+  EXPECT_EQ(game.OnServer().m_Coins, 1220);
+  EXPECT_EQ(Game::Store().GetTotalCoin(), 1220);
+  game.Restart();
+  EXPECT_EQ(game.OnServer().m_Coins, 1220);
 }
 
 /// A folder that cannot be written costs the player no wait and no window: a new player gets a key for the run, a

@@ -175,7 +175,10 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     if (Store().m_InGameData != InGameData{}) Fsm().SendInGameDataToServer();
   }
 
+  /// The store and the invitations' rewards, in the menu. A spend there is never paid for by a level still being
+  /// played, which would take the backend below 0 until the level's gains arrive.
   void ChangeCoins() {
+    HandOver();
     const int change = DrawChange("coins", 150);
     Fsm().UpdateCurrency(std::abs(change), CurrencyType::Coins, change >= 0 ? "Add" : "Sub");
   }
@@ -320,14 +323,14 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     driver.transport->Deliver(index);
   }
 
-  /// A change that was applied but never answered may count twice, so those answers are heard first. All else is lost.
+  /// A write of user data or a purchase that was applied but never answered may count twice, or take coins for
+  /// nothing, so those answers are heard first. All else is lost, the answers to balance scripts too.
   void Restart() {
     const auto countsTwice = [](const SimulatedTransport::Exchange& exchange) {
       const bool isDefaults = Mentions(exchange, "session_counter");
       return exchange.answer && !isDefaults &&
-             std::ranges::any_of(
-                 std::array{"Currency\"", "Offline", "InGame", "Powerup", "PurchaseItem", "PropData", "RVData"},
-                 [&](const char* name) { return Mentions(exchange, name); }) &&
+             std::ranges::any_of(std::array{"PurchaseItem", "PropData", "RVData"},
+                                 [&](const char* name) { return Mentions(exchange, name); }) &&
              !exchange.request.operation.starts_with("Login");
     };
     for (auto next = Pending().begin(); (next = std::ranges::find_if(Pending(), countsTwice)) != Pending().end();) {

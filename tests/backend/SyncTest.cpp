@@ -5,6 +5,7 @@
 #include "backend/social/APILeaderboardDataHandler.h"
 #include "backend/social/FacebookManager.h"
 #include "backend/social/ProfileImage.h"
+#include "backend/sync/PlayerSync.h"
 
 #include "core/data/SaveJsonFile.h"
 #include "platform/base/Log.h"
@@ -143,7 +144,7 @@ TEST_F(Sync, TheOfflineUploadTakesOutWhatItSentAndNothingThatCameMeanwhile) {
   EXPECT_EQ(Pending().back().request.operation, "ExecuteCloudScript");
   EXPECT_THAT(Pending().back().request.body,
               testing::AllOf(testing::HasSubstr(R"("FunctionName":"UpdateOfflineData")"),
-                             testing::HasSubstr(R"("coin":30,)"), testing::HasSubstr(R"("sessionCounter":1})")));
+                             testing::HasSubstr(R"("coin":30,)"), testing::HasSubstr(R"("sessionCounter":1,)")));
 
   Store().SetOfflineData(5, Kind::COIN);
   GameManager::UpdateOfflineData();
@@ -430,6 +431,119 @@ TEST(KilledWhileSettling, AnAnswerCountsOnceWhereverTheKillFallsBetweenItsSaves)
                   server.GetVideoCounter(7), server.m_RVData.rvk},
                  "on the backend");
   }
+}
+
+/// The backend applies the change, and its answer never reaches the game: the connection drops, or the game is killed
+/// between the backend's commit and the answer. The change is sent again until it is answered, and counts once.
+TEST(LostAnswer, AChangeCountsOnceWhereverItsAnswerIsLost) {
+  struct Change {
+    const char* name;
+    const char* script;
+    int before;
+    std::function<void()> make;
+    int after;
+  };
+  const Change changes[] = {
+      {"a won level 5", "SyncNewInGameData", 1000,
+       [] {
+         InGameData& level = Game::Store().m_InGameData;
+         level.m_Coins = 60;
+         level.m_LevelData = {.m_Level = 5, .m_Sublevel = {0, 1, 2}};
+         Game::Fsm().SendInGameDataToServer();
+       },
+       1060},
+      {"a cannon bought", PlayerSync::kCurrencyScript, 2000,
+       [] { Game::Fsm().UpdateCurrency(1500, CurrencyType::Coins, "Sub"); }, 500},
+  };
+  for (const Change& change : changes) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", change.name, isKilled ? "killed before the answer" : "the answer dropped"));
+      Game game;
+      game.StartAs(fmt::format("coins={} level=5", change.before));
+      game.driver.transport->isManual = true;
+      change.make();
+      for (SimulatedTransport::Exchange& exchange : game.Pending()) {
+        game.driver.transport->Apply(exchange);
+        if (Mentions(exchange, change.script)) exchange.answer = Failure{"the connection dropped"};
+      }
+      ASSERT_EQ(game.OnServer().m_Coins, change.after) << "the backend did not apply it";
+      if (isKilled) {
+        game.driver.Kill();
+      } else {
+        while (!game.Pending().empty()) game.driver.transport->Deliver(0);
+      }
+      game.driver.transport->isManual = false;
+
+      game.Restart();
+      Game::Fsm().SyncOfflineData();
+      game.driver.Wait(0.3f);
+      EXPECT_EQ(game.OnServer().m_Coins, change.after);
+      EXPECT_EQ(Game::Store().GetTotalCoin(), change.after);
+      EXPECT_EQ(Game::Store().offLineData.coins, 0);
+      game.Restart();
+      EXPECT_EQ(game.OnServer().m_Coins, change.after) << "after the next start";
+      EXPECT_EQ(Game::Store().GetTotalCoin(), change.after) << "after the next start";
+    }
+  }
+}
+
+/// A backend that knows nothing of the change ids gets them as an argument that it may ignore, and the game works
+/// with it as before.
+TEST_F(Sync, EveryBalanceRequestCarriesAnIdOfItsOwnThatARepeatKeeps) {
+  StartAs("coins=100");
+  driver.transport->isManual = true;
+  Fsm().UpdateCurrency(20, CurrencyType::Coins, "Add");
+  ASSERT_EQ(Pending().size(), 1u);
+  const Json first = Json::parse(Pending().front().request.body)["FunctionParameter"];
+  EXPECT_EQ(first.size(), 2u) << first.dump();
+  const std::string id = first.value("ChangeId", "");
+  EXPECT_EQ(id.size(), 32u);
+  Pending().front().answer = Failure{"the connection dropped"};
+  driver.transport->Deliver(0);
+
+  Fsm().SyncOfflineData();
+  ASSERT_FALSE(Pending().empty());
+  EXPECT_EQ(Json::parse(Pending().front().request.body)["FunctionParameter"], first) << "sent again as it was";
+  while (!Pending().empty()) driver.transport->Deliver(0);
+  Fsm().UpdateCurrency(5, CurrencyType::Coins, "Add");
+  ASSERT_FALSE(Pending().empty());
+  EXPECT_NE(Json::parse(Pending().back().request.body)["FunctionParameter"].value("ChangeId", id), id);
+  driver.transport->isManual = false;
+  driver.Wait(0.2f);
+  EXPECT_EQ(OnServer().m_Coins, 125);
+  EXPECT_EQ(Store().GetTotalCoin(), 125);
+}
+
+/// Answers bent on the way claim far more than the account holds. The player spends what the game then shows, and
+/// the backend stops at 0 and says so; the game takes its word, and shows nothing below 0.
+TEST_F(Sync, AnswersThatLieLeaveNoHoldingBelowZero) {
+  StartAs("coins=100 kaboom=1");
+  int bent = 0;
+  const auto bendTheFirst = [&](SimulatedTransport::Exchange& exchange) {
+    if (bent > 0 || !Mentions(exchange, PlayerSync::kCurrencyScript) || !*exchange.answer) return;
+    Json answer = Json::parse(**exchange.answer);
+    answer["data"]["FunctionResult"] = {
+        {"messageValue", R"({"coins":5000,"kaboom":5,"slowtime":0,"level":{"m_Level":1,"m_Sublevel":[]}})"}};
+    *exchange.answer = answer.dump();
+    ++bent;
+  };
+  Fsm().UpdateCurrency(10, CurrencyType::Coins, "Add");
+  Intercept(bendTheFirst, [&] { return bent == 1 && Pending().empty(); });
+  ASSERT_EQ(Store().GetTotalCoin(), 5000);
+  ASSERT_EQ(Store().GetTotalKaboom(), 5);
+
+  Fsm().UpdateCurrency(4000, CurrencyType::Coins, "Sub");
+  Fsm().UpdatePowerupAfterUserUsed(PowerUpType::Kaboom, -4);
+  driver.Wait(0.3f);
+  Fsm().SyncOfflineData();
+  driver.Wait(0.3f);
+  EXPECT_EQ(OnServer().m_Coins, 0);
+  EXPECT_EQ(OnServer().m_Kaboom, 0);
+  EXPECT_EQ(Store().GetTotalCoin(), 0);
+  EXPECT_EQ(Store().GetTotalKaboom(), 0);
+  Restart();
+  EXPECT_EQ(Store().GetTotalCoin(), 0);
+  EXPECT_EQ(Store().GetTotalKaboom(), 0);
 }
 
 /// Keeps the requests for the test to answer.

@@ -67,6 +67,7 @@ class Player {
   BackendClient client{transport, "title"};
   LoginResult login;
   BackendError error;
+  CallbackOwner owner;
 
  private:
   BackendFailure NoteFailure() {
@@ -92,12 +93,60 @@ TEST_F(LocalBackendTest, SyncAppliesChangesAndKeepsTheFurthestLevel) {
   EXPECT_EQ(ann.login.InfoResultPayload->UserVirtualCurrency, (Balances{{"CO", 100}, {"RE", 0}}));
 
   EXPECT_EQ(ann.Sync("412133130051316147111811", R"({"m_Level":4,"m_Sublevel":[0]})"),
-            "{messageValue:{coins:-30,kaboom:2,slowtime:3,level:{m_Level:4,m_Sublevel:[0]}}}");
+            "{messageValue:{coins:0,kaboom:2,slowtime:3,level:{m_Level:4,m_Sublevel:[0]}}}");
   EXPECT_THAT(ann.Sync("", R"({"m_Level":4,"m_Sublevel":[1,0]})"), HasSubstr("m_Level:4,m_Sublevel:[0,1]"));
   EXPECT_THAT(ann.Sync("4110", R"({"m_Level":3,"m_Sublevel":[2]})"),
               HasSubstr("kaboom:1,slowtime:3,level:{m_Level:4,m_Sublevel:[0,1]}"));
-  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", R"({"OD":"12501"})"), HasSubstr("coins:20,"));
-  EXPECT_THAT(ann.Script("SyncNewOfflineCoins", R"({"OD":"1001"})"), HasSubstr("coins:20,"));
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", R"({"OD":"12501"})"), HasSubstr("coins:50,"));
+  EXPECT_THAT(ann.Script("SyncNewOfflineCoins", R"({"OD":"1001"})"), HasSubstr("coins:50,"));
+}
+
+/// A spend larger than what is held stops at 0, says so in the script's log, and the answer tells what is held.
+TEST_F(LocalBackendTest, NoHoldingGoesBelowZero) {
+  struct Case {
+    const char* script;
+    const char* arguments;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"updateNewPlayerCurrency", R"({"OD":"135000"})", "coins:0,kaboom:0,slowtime:0"},
+      {"UpdateOfflineData",
+       R"({"coin":-5,"LevelData":"{}","kaboom":-3,"slowtime":2,"tutorialFlag":0,"sessionCounter":0})",
+       "coins:0,kaboom:0,slowtime:2"},
+      {"UpdateNewOfflineData_1", R"({"OD":"3320014110","LevelData":"{}","PicID":0,"PID":0})",
+       "coins:200,kaboom:0,slowtime:2"},
+  };
+  for (const auto& [script, arguments, reported] : cases) {
+    SCOPED_TRACE(script);
+    std::vector<ScriptLog> logs;
+    ann.client.ExecuteCloudScript(
+        {script, arguments}, {&ann.owner, [&](const ExecuteCloudScriptResult& result) { logs = result.Logs; }}, {});
+    ann.transport.Poll();
+    EXPECT_THAT(ann.Script("updateNewPlayerCurrency", R"({"OD":"1001"})"), HasSubstr(reported));
+    ASSERT_FALSE(logs.empty());
+    EXPECT_THAT(logs[0].Message, HasSubstr("it stops at 0"));
+  }
+}
+
+TEST_F(LocalBackendTest, AChangeIsAppliedOnceForEachIdOfTheLastHundred) {
+  const auto addFifty = [](const std::string& id) { return fmt::format(R"({{"OD":"12501","ChangeId":"{}"}})", id); };
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", addFifty("first")), HasSubstr("coins:150,"));
+  EXPECT_THAT(ann.Script("SyncNewOfflineCoins", addFifty("first")), HasSubstr("coins:150,"));
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", addFifty("second")), HasSubstr("coins:200,"));
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", R"({"OD":"12501"})"), HasSubstr("coins:250,"));
+  // A change that is refused has not been applied, so its id is still free.
+  EXPECT_EQ(ann.Script("UpdateNewOfflineData_1", R"({"OD":"3151","LevelData":"no","ChangeId":"third"})"), "failed");
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", addFifty("third")), HasSubstr("coins:300,"));
+  EXPECT_EQ(ann.Script("updateNewPlayerCurrency", R"({"OD":"12501","ChangeId":""})"), "failed");
+
+  Player bob = Join("bob's device");
+  EXPECT_THAT(bob.Script("updateNewPlayerCurrency", addFifty("first")), HasSubstr("coins:150,"));
+
+  for (int filler = 0; filler < local_backend::Account::kRememberedChanges; ++filler) {
+    ann.Script("SyncNewOfflineCoins", fmt::format(R"({{"OD":"1001","ChangeId":"{}"}})", filler));
+  }
+  EXPECT_THAT(ann.Script("updateNewPlayerCurrency", addFifty("first")), HasSubstr("coins:350,"))
+      << "only the last ones are remembered";
 }
 
 TEST_F(LocalBackendTest, AMalformedScriptCallChangesNothing) {
@@ -126,9 +175,9 @@ TEST_F(LocalBackendTest, TheBacklogInPlainNumbersIsAppliedLikeTheDigitString) {
                                   coin, ToJson(std::string(level)), flag, sessions));
   };
   EXPECT_EQ(send(-30, R"({"m_Level":4,"m_Sublevel":[0]})"),
-            "{messageValue:{coins:70,kaboom:2,slowtime:-1,level:{m_Level:4,m_Sublevel:[0]}}}");
+            "{messageValue:{coins:70,kaboom:2,slowtime:0,level:{m_Level:4,m_Sublevel:[0]}}}");
   EXPECT_THAT(send(5, R"({"m_Level":3,"m_Sublevel":[2]})", 2, 0),
-              HasSubstr("coins:75,kaboom:4,slowtime:-2,level:{m_Level:4,m_Sublevel:[0]}"));
+              HasSubstr("coins:75,kaboom:4,slowtime:0,level:{m_Level:4,m_Sublevel:[0]}"));
   const auto data = ann.Send(GetUserDataRequest{}).Data;
   EXPECT_EQ(data.at("session_counter").Value, "3");
   EXPECT_EQ(data.at("tutorialFlag").Value, "1");

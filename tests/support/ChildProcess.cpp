@@ -56,6 +56,10 @@ bool ChildProcess::KillNow() {
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+void ChildProcess::Pause() const { kill(process_, SIGSTOP); }
+
+void ChildProcess::Resume() const { kill(process_, SIGCONT); }
+
 int ChildProcess::Wait() {
   int status = 0;
   waitpid(std::exchange(process_, 0), &status, 0);

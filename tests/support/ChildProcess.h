@@ -29,6 +29,9 @@ class ChildProcess {
   int Wait();
   /// Ends the program at once with SIGKILL, as the system would. False when it had already ended by itself.
   bool KillNow();
+  /// Stops the program where it is, as a machine that stalls would, until `Resume`.
+  void Pause() const;
+  void Resume() const;
 
  private:
   pid_t process_ = 0;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
 #include "backend/sync/PlayerSync.h"
@@ -10,6 +12,9 @@
 #include "core/data/UtilityPlayerPrefs.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Secrets.h"
 
 namespace orbitra {
 
@@ -37,8 +42,16 @@ struct PowerUpArguments {
   ORBITRA_RECORD(powerupType, Amount)
 };
 
+/// An argument that a backend may ignore. One that knows it applies a change once, and answers a repeat with the
+/// holdings as they are.
+constexpr const char* kChangeIdArgument = "ChangeId";
+constexpr std::size_t kChangeIdLength = 32;
+/// The balance request whose answer has not come yet.
+constexpr const char* kChangeInFlight = "ChangeInFlight";
+
+/// Never below 0, whatever a backend reports or a change would make of it.
 int Updated(int before, int change, std::optional<int> reported) {
-  return reported.value_or(-1) >= 0 ? *reported : before + change;
+  return std::max(0, reported.value_or(-1) >= 0 ? *reported : before + change);
 }
 
 }  // namespace
@@ -50,18 +63,24 @@ bool PlayerSync::MaySend() const {
 
 bool PlayerSync::ClaimBalanceLane() {
   if (!MaySend()) return false;
-  if (!std::exchange(lanes_->isBalanceBusy, true)) return true;
+  if (!std::exchange(lanes_->isBalanceBusy, true)) {
+    if (!InFlight()) return true;
+    // What was asked for is in the store already, and follows with the backlog.
+    ResendInFlight();
+  }
   lanes_->isBacklogWanted = true;
   return false;
 }
 
 void PlayerSync::SendCoins(int change) {
+  // A spend paid for by coins that only the backlog has yet goes with them: the backend keeps no balance below 0.
+  if (Player().m_Coins + change < 0) return SendBacklog();
   if (!ClaimBalanceLane()) return;
   const std::string digits = CGameDataManager::GetEncryptedCurrencyData(
       CGameFSM::Instance().m_VersionData.CoinCode, std::abs(change), GameConstants::DirectionOf(change));
   const OffLineData sent{.coins = change};
   SendChange(
-      {kCurrencyScript, ToJson(TextMap{{"OD", digits}})},
+      {kCurrencyScript, ToJson(TextMap{{"OD", digits}})}, sent,
       [this, sent](const CUserInventoryResponse& reply) { OnCloudAddVirtualCurrencySuccess(sent, reply); },
       &PlayerSync::OnChangeFailed);
 }
@@ -76,7 +95,7 @@ void PlayerSync::SyncOfflineCoins(const std::string& currency, int amount, std::
   const std::string digits = CGameDataManager::GetEncryptedCurrencyData(currency, amount, addOrSub);
   const OffLineData sent{.coins = GameConstants::SignedChange(amount, addOrSub)};
   SendChange(
-      {"SyncNewOfflineCoins", ToJson(TextMap{{"OD", digits}})},
+      {"SyncNewOfflineCoins", ToJson(TextMap{{"OD", digits}})}, sent,
       [this, sent](const CUserInventoryResponse& reply) { SyncOfflineCoinsSuccess(sent, reply); },
       &PlayerSync::OnChangeFailed);
 }
@@ -88,9 +107,10 @@ void PlayerSync::SyncOfflineCoinsSuccess(const OffLineData& sent, const CUserInv
 }
 
 void PlayerSync::SendPowerUp(const std::string& itemId, const OffLineData& change, int amount) {
+  if (Player().m_Kaboom + change.kaboom < 0 || Player().m_SlowTime + change.slowtime < 0) return SendBacklog();
   if (!ClaimBalanceLane()) return;
   SendChange(
-      {"UpdatePowerup", ToJson(PowerUpArguments{itemId, amount})},
+      {"UpdatePowerup", ToJson(PowerUpArguments{itemId, amount})}, change,
       [this, change](const CUserInventoryResponse& reply) { UpdateUserPowerUpDataSuccess(change, reply); },
       &PlayerSync::UpdateUserPowerUpDataFailure);
 }
@@ -104,8 +124,9 @@ void PlayerSync::UpdateUserPowerUpDataFailure(const BackendError& error) {
 }
 
 void PlayerSync::SendLevel(const InGameData& gains) {
-  // Power-ups that only the backlog has must arrive first: a login reads a count below 0 as 0.
-  if (Player().m_Kaboom + gains.m_Kaboom < 0 || Player().m_SlowTime + gains.m_SlowTime < 0 || lanes_->isBalanceBusy) {
+  // Power-ups and coins that only the backlog has must arrive first: the backend keeps no holding below 0.
+  if (Player().m_Coins + gains.m_Coins < 0 || Player().m_Kaboom + gains.m_Kaboom < 0 ||
+      Player().m_SlowTime + gains.m_SlowTime < 0 || lanes_->isBalanceBusy) {
     SendBacklog();
     return UploadScores();
   }
@@ -115,11 +136,11 @@ void PlayerSync::SendLevel(const InGameData& gains) {
   const OffLineData sent{
       .coins = gains.m_Coins, .kaboom = gains.m_Kaboom, .slowtime = gains.m_SlowTime, .m_LevelData = gains.m_LevelData};
   SendChange(
-      {"SyncNewInGameData", ToJson(arguments)},
+      {"SyncNewInGameData", ToJson(arguments)}, sent,
       [this, sent, score = gains.m_ScoreDetails](const CUserInventoryResponse& reply) {
         SyncIngameDataSuccess(sent, score, reply);
       },
-      &PlayerSync::OnChangeFailed);
+      &PlayerSync::OnChangeFailed, gains.m_ScoreDetails);
 }
 
 void PlayerSync::SyncIngameDataSuccess(const OffLineData& sent, const LevelDetails& score,
@@ -145,25 +166,85 @@ void PlayerSync::SendBacklog() {
   const BacklogArguments arguments{CGameDataManager::GetEncryptOfflineData(waiting), ToJson(waiting.m_LevelData),
                                    PlayerDataHandler::playerData.PlayerProfileID, Player().m_propID};
   SendChange(
-      {"UpdateNewOfflineData_1", ToJson(arguments)},
+      {"UpdateNewOfflineData_1", ToJson(arguments)}, waiting,
       [sent = waiting](const CUserInventoryResponse& reply) {
         CGameFSM::Instance().UpdateUserOfflineDataSuccess(sent, reply);
       },
       [](const BackendError& error) { CGameFSM::Instance().UpdateUserOfflineDataFailure(error); });
 }
 
-void PlayerSync::SendChange(const ExecuteCloudScriptRequest& request,
+void PlayerSync::SendChange(ExecuteCloudScriptRequest request, const OffLineData& sent,
                             std::function<void(const CUserInventoryResponse&)> onReply,
-                            std::function<void(const BackendError&)> onFailure) {
+                            std::function<void(const BackendError&)> onFailure, const LevelDetails& score) {
+  Result<Json> arguments = ParseJson(request.FunctionParameter);
+  (*arguments)[kChangeIdArgument] = RandomToken(kChangeIdLength);
+  const ChangeInFlight change{request.FunctionName, DumpJson(*arguments), sent, score};
+  if (!KeepInFlight(change)) {
+    Log::Alert("A change to the player's holdings is not sent, since its answer could not be saved either");
+    lanes_->isBalanceBusy = false;
+    return;
+  }
+  SendInFlight(change, std::move(onReply), std::move(onFailure));
+}
+
+std::optional<PlayerSync::ChangeInFlight>& PlayerSync::InFlight() {
+  if (!std::exchange(isInFlightRead_, true)) inFlight_ = SaveJsonFile::LoadProtected<ChangeInFlight>(kChangeInFlight);
+  return inFlight_;
+}
+
+bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
+  // A store whose last save failed holds on disk less than it holds here: the answer could not take it out there.
+  if (WriteTroubleSoFar().isLasting) return false;
+  if (!SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
+  InFlight() = change;
+  return true;
+}
+
+void PlayerSync::KeepSettledHoldings() {
+  if (!InFlight()) return;
+  const std::optional<CPlayerData> settled = CGameFSM::Instance().GameDataManager().GetLTDPlayerData();
+  if (!settled) return;
+  Player().m_Coins = CGameFSM::Instance().m_UserInventoryData.m_Coins = settled->m_Coins;
+  Player().m_Kaboom = settled->m_Kaboom;
+  Player().m_SlowTime = settled->m_SlowTime;
+  Player().m_SessionCounter = settled->m_SessionCounter;
+}
+
+void PlayerSync::SendInFlight(const ChangeInFlight& change, std::function<void(const CUserInventoryResponse&)> onReply,
+                              std::function<void(const BackendError&)> onFailure) {
   RunSyncScript(
-      request,
+      {change.FunctionName, change.FunctionParameter},
       [this, onReply = std::move(onReply)](const CUserInventoryResponse& reply) {
-        onReply(reply);
+        {
+          // The answer is taken and the request forgotten in one go: a kill between the two would count it twice.
+          const SaveJsonFile::SavedTogether together;
+          onReply(reply);
+          InFlight().reset();
+          SaveJsonFile::DeleteFile(kChangeInFlight);
+        }
         EndBalanceRequest(true);
       },
       [this, onFailure = std::move(onFailure)](const BackendError& error) {
         onFailure(error);
         EndBalanceRequest(false);
+      });
+}
+
+void PlayerSync::ResendInFlight() {
+  const ChangeInFlight change = *InFlight();
+  Log::Info("Sending again the change whose answer did not come: {}", change.FunctionName);
+  SendInFlight(
+      change,
+      [this, change](const CUserInventoryResponse& reply) {
+        Settle(change.sent, reply);
+        if (change.score.score > 0) SettleScore(change.score);
+      },
+      [this](const BackendError& error) {
+        OnChangeFailed(error);
+        // All that waited behind it waits for the next replay, as after any failure; the purchases are not made.
+        lanes_->isBacklogWanted = false;
+        lanes_->isCarryOverWanted = false;
+        lanes_->purchases.clear();
       });
 }
 
@@ -198,8 +279,12 @@ void PlayerSync::ContinueBalances() {
   if (std::exchange(lanes_->isBacklogWanted, false)) SendBacklog();
   if (lanes_->isCarryOverWanted && !lanes_->isBalanceBusy) SetandGetFbtoGuestUserInventoryAndStats();
   if (lanes_->isBalanceBusy || lanes_->purchases.empty()) return;
-  // Offline the purchase is not made, as after a refusal: the backend takes the price, so nothing can stand in for it.
-  if (!ClaimBalanceLane()) return lanes_->purchases.clear();
+  if (!ClaimBalanceLane()) {
+    // Offline the purchase is not made, as after a refusal: the backend takes the price, so nothing can stand in for
+    // it. Behind a change sent again it waits.
+    if (!lanes_->isBalanceBusy) lanes_->purchases.clear();
+    return;
+  }
   PlayfabHandler::Instance->PurchaseItem(lanes_->purchases.front());
 }
 
@@ -219,6 +304,11 @@ bool PlayerSync::EndPurchase() {
 
 void PlayerSync::ReconcileCoins() {
   if (lanes_->isBalanceBusy) return;
+  // The balance may hold the change whose answer was lost. That change is settled first, by its own answer.
+  if (InFlight()) {
+    ClaimBalanceLane();
+    return;
+  }
   const OffLineUserInventoryData account = Store().m_offLineUserInventoryData;
   const int balance = CGameFSM::Instance().m_UserInventoryData.m_Coins;
   Player().m_Coins = balance;

@@ -35,7 +35,7 @@ void PlayerSync::SendOfflineData() {
   const OfflineDataArguments arguments{sent.coins,    ToJson(sent.m_LevelData), sent.kaboom,
                                        sent.slowtime, sent.TutorialFlag,        sent.sessionCounter};
   SendChange(
-      {"UpdateOfflineData", ToJson(arguments)},
+      {"UpdateOfflineData", ToJson(arguments)}, sent,
       [sent](const CUserInventoryResponse& reply) { CGameFSM::Instance().UpdateUserOfflineDataSuccess(sent, reply); },
       [](const BackendError& error) { CGameFSM::Instance().UpdateUserOfflineDataFailure(error); });
 }

@@ -43,6 +43,11 @@ void PlayerSync::OpenAccount(Account account) {
   auto fresh = std::make_unique<Lanes>();
   if (account != Account::Unknown) fresh->unwritten = lanes_->unwritten;
   lanes_ = std::move(fresh);
+  // Only a wipe of all the player's files closes an account.
+  if (account == Account::Unknown) {
+    inFlight_.reset();
+    isInFlightRead_ = true;
+  }
 }
 
 bool PlayerSync::CanSend() const { return CanWriteOffline() && Utility::IsInternetAvailable(true); }
@@ -72,6 +77,7 @@ void PlayerSync::Replay() {
   // level, so a level still being played is never sent.
   const std::set<DataType> unwritten = lanes_->unwritten;
   UploadScores();
+  if (InFlight()) ClaimBalanceLane();
   SendBacklog();
   UpdateOffRVData();
   // One of the three at a time: the others wait in the store, and go with a later replay.

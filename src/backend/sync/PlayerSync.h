@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,8 +27,11 @@ struct CUserInventoryResponse;
 /// - Requests that could overtake each other are never under way together: there is one lane for all that change a
 ///   balance, one for each user-data value and one for scores. What is asked for meanwhile follows the answer.
 ///
-/// Nothing is retried by itself: what failed waits for the next replay. A request that the backend applied but whose
-/// answer never came is sent again and counts twice, since the scripts have no way to recognise it.
+/// Nothing is retried by itself: what failed waits for the next replay. A balance request carries an id of its own and
+/// is on disk, as it will be sent, before it goes out: until it is answered it is sent again first, just as it was, so
+/// a backend that remembers the ids it has applied counts it once however its answer was lost. One that does not know
+/// of the ids applies it again. A request that cannot be kept on disk is not sent, since its answer could not be
+/// either.
 class PlayerSync final : public Component {
  public:
   using DataType = CPlayerData::DataType;
@@ -43,7 +47,7 @@ class PlayerSync final : public Component {
   /// `CanSend` but for the network: a request then fails in the call layer, which logs it.
   bool CanWriteOffline() const;
 
-  /// Sends everything that waits.
+  /// Sends everything that waits, a change whose answer was lost first.
   void Replay();
   /// Saves the player's record as the last synchronised one, and its coins as the last balance seen.
   void SaveRecord() const;
@@ -74,7 +78,11 @@ class PlayerSync final : public Component {
   bool EndPurchase();
   void ContinueBalances();
   /// Sends the unsent coins if the backend's balance is the one that they were counted from, and drops them if not.
+  /// With a change in flight it is that change that goes, and its answer that brings the balance.
   void ReconcileCoins();
+  /// For a login's holdings, which may or may not hold the change in flight: until that change is answered, the
+  /// record keeps the holdings of the last answer, which the store's changes are counted from.
+  void KeepSettledHoldings();
   /// Carries a guest's holdings over to this account, then reconciles the coins.
   void SetandGetFbtoGuestUserInventoryAndStats();
 
@@ -94,6 +102,16 @@ class PlayerSync final : public Component {
   void UploadScores();
 
  private:
+  /// A balance request that has gone out, or is about to, with what its answer takes out of the store.
+  struct ChangeInFlight {
+    std::string FunctionName;
+    /// The argument object as sent, its id among them.
+    std::string FunctionParameter;
+    OffLineData sent;
+    LevelDetails score;
+    ORBITRA_RECORD(FunctionName, FunctionParameter, sent, score)
+  };
+
   struct Lanes {
     /// Owns the callbacks of the scripts under way.
     CallbackOwner requests;
@@ -128,9 +146,20 @@ class PlayerSync final : public Component {
   bool MaySend() const;
   /// True when a balance request may go out now; otherwise the backlog is sent once it may.
   bool ClaimBalanceLane();
-  /// A balance request on the claimed lane. The lane is freed once `onReply` or `onFailure` has run.
-  void SendChange(const ExecuteCloudScriptRequest& request, std::function<void(const CUserInventoryResponse&)> onReply,
-                  std::function<void(const BackendError&)> onFailure);
+  /// A balance request on the claimed lane, which carries `sent` to the backend; `score` rides with a level's gains.
+  /// The lane is freed once `onReply` or `onFailure` has run. Not sent, and the lane freed at once, when it cannot be
+  /// kept on disk first.
+  void SendChange(ExecuteCloudScriptRequest request, const OffLineData& sent,
+                  std::function<void(const CUserInventoryResponse&)> onReply,
+                  std::function<void(const BackendError&)> onFailure, const LevelDetails& score = {});
+  /// The request whose answer has not come, read from disk once a run.
+  std::optional<ChangeInFlight>& InFlight();
+  /// Saves the request before it is sent; false when it could not be saved, or the store's last save failed.
+  bool KeepInFlight(const ChangeInFlight& change);
+  void SendInFlight(const ChangeInFlight& change, std::function<void(const CUserInventoryResponse&)> onReply,
+                    std::function<void(const BackendError&)> onFailure);
+  /// Sends the request whose answer was lost again, as it was. Its answer settles what it carried.
+  void ResendInFlight();
   void EndBalanceRequest(bool isAnswered);
   bool HasBacklog() const;
 
@@ -162,6 +191,9 @@ class PlayerSync final : public Component {
 
   Account account_ = Account::Unknown;
   std::unique_ptr<Lanes> lanes_ = std::make_unique<Lanes>();
+  /// Kept across logins: it is on the backend, or on its way there, whichever account is open.
+  std::optional<ChangeInFlight> inFlight_;
+  bool isInFlightRead_ = false;
 };
 
 }  // namespace orbitra

@@ -51,12 +51,14 @@ int UserDataHnadler::GetTotalCoin() const {
   return std::max(0, Player().m_Coins + offLineData.coins + m_InGameData.m_Coins);
 }
 
+// Clamped like the coins: a count below 0 is none to show or to spend, whatever an answer made of the record.
 int UserDataHnadler::GetTotalKaboom() const {
-  return Player().m_Kaboom + offLineData.kaboom + GameConstants::propKaboom + m_InGameData.m_Kaboom;
+  return std::max(0, Player().m_Kaboom + offLineData.kaboom + GameConstants::propKaboom + m_InGameData.m_Kaboom);
 }
 
 int UserDataHnadler::GetTotalSlowtime() const {
-  return Player().m_SlowTime + offLineData.slowtime + GameConstants::propSlowTime + m_InGameData.m_SlowTime;
+  return std::max(0,
+                  Player().m_SlowTime + offLineData.slowtime + GameConstants::propSlowTime + m_InGameData.m_SlowTime);
 }
 
 int UserDataHnadler::GetSessionCounter() const { return Player().m_SessionCounter + offLineData.sessionCounter; }

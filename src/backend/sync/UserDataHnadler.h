@@ -33,7 +33,7 @@ class UserDataHnadler final : public Component {
 
   /// Never below 0.
   int GetTotalCoin() const;
-  /// With what the equipped cannon still grants in this level.
+  /// With what the equipped cannon still grants in this level. Never below 0.
   int GetTotalKaboom() const;
   int GetTotalSlowtime() const;
   int GetSessionCounter() const;
