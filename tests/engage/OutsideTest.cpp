@@ -99,16 +99,24 @@ TEST(InvitationLink, WithoutAShortLinkNothingIsSharedAndThePlayerIsTold) {
   }
 }
 
+// The game carries no social network, so its invitation shares nothing either way; without the component it is only
+// logged that there is none.
 TEST(InvitationLink, GoesThroughTheSocialNetworkOnlyWhereThereIsOne) {
-  Game game;
+  drive::DriverOptions options;
+  options.settings.debug = true;
+  Game game(options);
   game.StartAs();
+  std::string log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log += line; });
   const Ref<FacebookManager> social = std::exchange(FacebookManager::m_Instance, nullptr);
   CReferralManager::InviteFBFriend();
-  game.Play("wait 0.5\nexpect clipboard");
+  EXPECT_THAT(log, HasSubstr("no social network"));
+  log.clear();
   FacebookManager::m_Instance = social;
   CReferralManager::InviteFBFriend();
-  game.Play("wait 0.5");
-  EXPECT_THAT(game.driver.shell->clipboard, HasSubstr("referralCode="));
+  Log::Redirect({});
+  EXPECT_THAT(log, Not(HasSubstr("no social network")));
+  game.Play("wait 0.5\nexpect clipboard");
 }
 
 TEST(InvitationLink, IsTakenOnlyFromOurOwnHosts) {

@@ -193,8 +193,11 @@ std::optional<PlayerSync::ChangeInFlight>& PlayerSync::InFlight() {
 }
 
 bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
-  // A store whose last save failed holds on disk less than it holds here: the answer could not take it out there.
-  if (WriteTroubleSoFar().isLasting) return false;
+  // A store whose last save failed holds on disk less than it holds here: the answer could not take it out there. A
+  // write held back to keep a file that could not be read is no such failure: what this run holds apart from that file
+  // is settled in the others, and the file keeps only what was never sent.
+  const WriteTrouble& trouble = WriteTroubleSoFar();
+  if (trouble.isLasting && !trouble.isWithheld) return false;
   if (!SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
   InFlight() = change;
   return true;
