@@ -21,6 +21,7 @@
 #include "core/states/CGameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/desktop/EventJournal.h"
+#include "platform/scene/Engine.h"
 #include "platform/storage/Assets.h"
 #include "platform/storage/TextCipher.h"
 #include "platform/ui/Image.h"
@@ -846,6 +847,7 @@ TEST(AssetBundles, AreOpenedOnlyByAPlainName) {
 }
 
 TEST(AssetBundles, TheFormWithAnAssetNameRecordsEachCallAndNoPicture) {
+  const Engine engine;
   const TemporaryFolder folder;
   const std::string picture = Assets::Read("art/cannons/0.png");
   for (const char* file : {"bundles/pair/a", "bundles/pair/b"}) ASSERT_TRUE(WriteFile(folder.path() / file, picture));
@@ -864,6 +866,36 @@ TEST(AssetBundles, TheFormWithAnAssetNameRecordsEachCallAndNoPicture) {
   EXPECT_FALSE(pair->m_sprite);
   bundles.UnLoadAssetBundle("pair");
   EXPECT_NE(bundles.GetAssetBundleDataByName("pair"), nullptr) << "the second call made a record of its own";
+}
+
+// Closing a bundle unloads the scene that its asset names, if that is the loaded one, and nothing else.
+TEST(AssetBundles, ClosingOneUnloadsTheSceneNamedByItsAsset) {
+  Engine engine;
+  engine.DefineScene("Showroom", [](Object& root) { root.AddChild("Stand"); });
+  const TemporaryFolder folder;
+  const std::string picture = Assets::Read("art/cannons/0.png");
+  for (const char* file : {"bundles/other/Elsewhere", "bundles/show/Showroom"}) {
+    ASSERT_TRUE(WriteFile(folder.path() / file, picture));
+  }
+  CAssetBundleManager bundles(folder.path() / "bundles");
+  bundles.LoadLocalAssetBundle("other", "", CAssetBundleManager::AssetBundleType::Scene);
+  bundles.LoadLocalAssetBundle("show", "", CAssetBundleManager::AssetBundleType::Scene);
+  engine.LoadScene("Showroom");
+  engine.RunFrame(Engine::kStepSeconds);
+  ASSERT_EQ(engine.ActiveScene().Name(), "Showroom");
+
+  std::vector<std::string> log;
+  Log::Redirect([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+  bundles.UnLoadAssetBundle("other");
+  engine.RunFrame(Engine::kStepSeconds);
+  EXPECT_EQ(engine.ActiveScene().Name(), "Showroom") << "another bundle's asset names no loaded scene";
+  bundles.UnLoadAssetBundle("show");
+  EXPECT_EQ(bundles.GetAssetBundleDataByName("show"), nullptr);
+  EXPECT_EQ(engine.ActiveScene().Name(), "Showroom") << "at the end of the frame";
+  engine.RunFrame(Engine::kStepSeconds);
+  Log::Redirect({});
+  EXPECT_EQ(engine.ActiveScene().Name(), "Start");
+  EXPECT_THAT(log, testing::Contains("Showroom OnSceneUnloaded: 1"));
 }
 
 TEST(EventJournal, KeepsTheLatestEventsWithinItsCap) {

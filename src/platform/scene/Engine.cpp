@@ -53,6 +53,10 @@ void Engine::LoadScene(std::string name) {
   pendingScene_ = std::move(name);
 }
 
+void Engine::UnloadScene(std::string name, std::function<void(const std::string&, int)> onUnloaded) {
+  scenesToUnload_.emplace_back(std::move(name), std::move(onUnloaded));
+}
+
 void Engine::RunFrame(float frameSeconds, const std::function<void()>& draw) {
   // A phone gives an app in the background no frames, and a touch there reaches whatever is in front.
   if (isPaused_) return input.DropQueued();
@@ -70,6 +74,7 @@ void Engine::RunFrame(float frameSeconds, const std::function<void()>& draw) {
   if (draw) draw();
   AdvanceTasks(FramePhase::EndOfFrame);
   FreeDestroyed();
+  UnloadPendingScene();
   LoadPendingScene();
 }
 
@@ -218,6 +223,16 @@ void Engine::FreeDestroyed() {
   }
 }
 
+void Engine::UnloadPendingScene() {
+  for (auto& [name, onUnloaded] : std::exchange(scenesToUnload_, {})) {
+    if (!loadedScene_ || loadedScene_->Name() != name) continue;
+    loadedScene_->Destroy();
+    FreeDestroyed();
+    loadedScene_.reset();
+    if (onUnloaded) onUnloaded(name, sceneHandle_);
+  }
+}
+
 void Engine::LoadPendingScene() {
   if (!pendingScene_) return;
   if (loadedScene_) {
@@ -225,6 +240,7 @@ void Engine::LoadPendingScene() {
     FreeDestroyed();
   }
   const std::string name = *std::exchange(pendingScene_, std::nullopt);
+  ++sceneHandle_;
   loadedScene_.reset(new Object(name, nullptr));
   loadedScene_->Construct(sceneBuilders_.at(name));
 }

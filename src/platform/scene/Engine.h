@@ -58,6 +58,11 @@ class Engine {
   /// Replaces the loaded scene at the end of this frame. Of two requests in one frame the later counts.
   void LoadScene(std::string name);
   bool IsSceneLoadPending() const { return pendingScene_.has_value(); }
+  /// Unloads the loaded scene at the end of this frame, before any scene is loaded, when it carries this name; the
+  /// start scene is then the active one. `onUnloaded` hears its name and its handle. Any other name unloads nothing.
+  void UnloadScene(std::string name, std::function<void(const std::string& scene, int handle)> onUnloaded);
+  /// Counts the scenes loaded in this run: the loaded scene's count is its handle.
+  int SceneHandle() const { return sceneHandle_; }
   Object& StartScene() const { return *startScene_; }
   /// The root of the loaded scene, which carries its name; the start scene ("Start") until one is loaded.
   Object& ActiveScene() const { return loadedScene_ ? *loadedScene_ : *startScene_; }
@@ -120,6 +125,7 @@ class Engine {
   void RunHook(Components& listed, std::uint8_t hook, void (Component::*call)(float), float seconds);
   void AdvanceTasks(FramePhase phase);
   void FreeDestroyed();
+  void UnloadPendingScene();
   void LoadPendingScene();
   void TellRunningComponents(const std::function<void(Component&)>& tell) const;
 
@@ -128,6 +134,8 @@ class Engine {
   std::unique_ptr<Object> startScene_;
   std::unique_ptr<Object> loadedScene_;
   std::optional<std::string> pendingScene_;
+  std::vector<std::pair<std::string, std::function<void(const std::string&, int)>>> scenesToUnload_;
+  int sceneHandle_ = 0;
   std::vector<Ref<Object>> doomed_;
 
   Components awaitingFirstFrame_;

@@ -4,6 +4,7 @@
 
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Engine.h"
 
 namespace orbitra {
 namespace {
@@ -64,6 +65,15 @@ const AssetBundleData* CAssetBundleManager::GetAssetBundleDataByName(std::string
 void CAssetBundleManager::RemoveAssetBundleDataByName(std::string_view name) {
   const AssetBundleData* loaded = GetAssetBundleDataByName(name);
   std::erase_if(m_lstOfAssetBundleData, [loaded](const auto& bundle) { return bundle.get() == loaded; });
+}
+
+void CAssetBundleManager::UnLoadAssetBundle(std::string_view name) {
+  const AssetBundleData* loaded = GetAssetBundleDataByName(name);
+  if (loaded == nullptr) return;
+  Engine::Get().UnloadScene(loaded->m_AssetName, [](const std::string& scene, int handle) {
+    Log::Info("{} OnSceneUnloaded: {}", scene, handle);
+  });
+  RemoveAssetBundleDataByName(name);
 }
 
 void CCannonItemStore::getLocalAssetbundle() const {

@@ -28,8 +28,9 @@ class CAssetBundleManager final : public Component {
   /// Names are matched exactly, letter case included.
   const AssetBundleData* GetAssetBundleDataByName(std::string_view a_assetBundleName) const;
   void RemoveAssetBundleDataByName(std::string_view name);
-  /// Closes the bundle: its record goes, and its picture with it. No bundle here holds a scene, so none is unloaded.
-  void UnLoadAssetBundle(std::string_view name) { RemoveAssetBundleDataByName(name); }
+  /// Closes a loaded bundle: the scene named by its asset is unloaded if it is the loaded one, and its record goes, and
+  /// its picture with it. The bundles here hold pictures, so in the game no scene carries such a name.
+  void UnLoadAssetBundle(std::string_view name);
 
   /// Takes the cannons' thumbnails from bundles in place of the built-in pictures.
   bool m_bLoadFromAssetbundle = false;
