@@ -487,6 +487,75 @@ TEST(LostAnswer, AChangeCountsOnceWhereverItsAnswerIsLost) {
   }
 }
 
+/// Ends a run whose exchanges the test holds: killed, or with each answer delivered as it stands.
+void EndTheRun(Game& game, bool isKilled) {
+  if (isKilled) {
+    game.driver.Kill();
+  } else {
+    while (!game.Pending().empty()) game.driver.transport->Deliver(0);
+  }
+  game.driver.transport->isManual = false;
+}
+
+void StartAgainAndSync(Game& game) {
+  game.Restart();
+  Game::Fsm().SyncOfflineData();
+  game.driver.Wait(0.3f);
+}
+
+/// The video counters and the owned cannons are written whole, the store's delta folded into the record's value. A
+/// write that the backend applied and whose answer was lost leaves the delta in the store, and the next login takes
+/// the backend's value, which holds it already: the delta counts once all the same.
+TEST(LostAnswer, AWriteWithADeltaFoldedInCountsOnce) {
+  struct Write {
+    const char* key;
+    std::function<void()> make;
+    std::function<int(const CPlayerData&)> counted;
+  };
+  constexpr int kVideos = 1;
+  constexpr int kCannon = 7;
+  const Write writes[] = {
+      {"RVData",
+       [] {
+         Game::Store().m_InGameData.m_RvData = {.rvk = kVideos};
+         Game::Fsm().SendInGameDataToServer();
+       },
+       [](const CPlayerData& player) { return player.m_RVData.rvk; }},
+      {"PropData", [] { Game::Fsm().CountCannonVideo(kCannon); },
+       [](const CPlayerData& player) { return player.GetVideoCounter(kCannon); }},
+  };
+  const auto onDevice = [&](const Write& write) {
+    CPlayerData player = Game::Fsm().m_playerData;
+    player.m_RVData += Game::Store().offLineData.m_RVData;
+    player.m_PurchaseData.Merge(Game::Store().offLineData.m_PurchaseData);
+    return write.counted(player);
+  };
+  for (const Write& write : writes) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", write.key, isKilled ? "killed before the answer" : "the answer dropped"));
+      Game game;
+      game.StartAs("coins=100");
+      game.driver.transport->isManual = true;
+      write.make();
+      bool isWritten = false;
+      for (SimulatedTransport::Exchange& exchange : game.Pending()) {
+        game.driver.transport->Apply(exchange);
+        if (!Mentions(exchange, write.key)) continue;
+        exchange.answer = Failure{"the connection dropped"};
+        isWritten = true;
+      }
+      ASSERT_TRUE(isWritten);
+      ASSERT_EQ(write.counted(game.OnServer()), kVideos) << "the backend did not apply it";
+      EndTheRun(game, isKilled);
+      for (const char* start : {"the next start", "the start after"}) {
+        StartAgainAndSync(game);
+        EXPECT_EQ(write.counted(game.OnServer()), kVideos) << start;
+        EXPECT_EQ(onDevice(write), kVideos) << start;
+      }
+    }
+  }
+}
+
 /// A backend that knows nothing of the change ids gets them as an argument that it may ignore, and the game works
 /// with it as before.
 TEST_F(Sync, EveryBalanceRequestCarriesAnIdOfItsOwnThatARepeatKeeps) {

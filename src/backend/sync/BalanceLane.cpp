@@ -192,13 +192,15 @@ std::optional<PlayerSync::ChangeInFlight>& PlayerSync::InFlight() {
   return inFlight_;
 }
 
-bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
-  // A store whose last save failed holds on disk less than it holds here: the answer could not take it out there. A
-  // write held back to keep a file that could not be read is no such failure: what this run holds apart from that file
+bool PlayerSync::IsStoreOnDisk() {
+  // A write held back to keep a file that could not be read is no failure: what this run holds apart from that file
   // is settled in the others, and the file keeps only what was never sent.
   const WriteTrouble& trouble = WriteTroubleSoFar();
-  if (trouble.isLasting && !trouble.isWithheld) return false;
-  if (!SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
+  return !trouble.isLasting || trouble.isWithheld;
+}
+
+bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
+  if (!IsStoreOnDisk() || !SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
   InFlight() = change;
   return true;
 }

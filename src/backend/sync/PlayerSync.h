@@ -32,6 +32,12 @@ struct CUserInventoryResponse;
 /// a backend that remembers the ids it has applied counts it once however its answer was lost. One that does not know
 /// of the ids applies it again. A request that cannot be kept on disk is not sent, since its answer could not be
 /// either.
+///
+/// The video counters and the owned cannons are written whole, the record's value with the store's delta folded in,
+/// and a repeat is harmless while the record lacks the delta. Only a login makes the record the backend's, and that
+/// may already hold a delta whose answer was lost. So each such write is on disk, with the value sent and the delta
+/// it carries, until it is answered; a login that finds the backend holding that very value takes the delta out of the
+/// store before anything is sent again.
 class PlayerSync final : public Component {
  public:
   using DataType = CPlayerData::DataType;
@@ -95,6 +101,10 @@ class PlayerSync final : public Component {
   /// Sends the daily-bonus claim that waits in the store, and runs `then` once its answer has come, whatever it says.
   /// False, with `then` not kept, when no claim waits or none can go out.
   bool SendWaitingClaim(std::function<void()> then);
+  /// For a login's user data, which the player's record has just taken: a write whose answer was lost and whose value
+  /// the backend holds was applied, and its delta leaves the store as the record is saved. The writes kept are
+  /// forgotten either way.
+  void SettleAppliedWrites(const UserDataMap& userData);
 
   // ---- Scores: ScoreLane.cpp
 
@@ -110,6 +120,23 @@ class PlayerSync final : public Component {
     OffLineData sent;
     LevelDetails score;
     ORBITRA_RECORD(FunctionName, FunctionParameter, sent, score)
+  };
+
+  /// A write of a value with a delta folded in, kept until its answer comes.
+  struct WriteInFlight {
+    std::string account;
+    std::string key;
+    /// The value text as sent.
+    std::string value;
+    /// The delta folded into it, which its answer takes out of the store.
+    OffLineData carried;
+    ORBITRA_RECORD(account, key, value, carried)
+  };
+  /// Every write of this kind whose answer has not come: an earlier one may have been applied where a later one was
+  /// not.
+  struct WritesInFlight {
+    std::vector<WriteInFlight> writes;
+    ORBITRA_RECORD(writes)
   };
 
   struct Lanes {
@@ -154,6 +181,9 @@ class PlayerSync final : public Component {
                   std::function<void(const BackendError&)> onFailure, const LevelDetails& score = {});
   /// The request whose answer has not come, read from disk once a run.
   std::optional<ChangeInFlight>& InFlight();
+  /// False when the store's last save failed: the disk then holds less than this run does, and an answer could not
+  /// take out there what it takes out here.
+  static bool IsStoreOnDisk();
   /// Saves the request before it is sent; false when it could not be saved, or the store's last save failed.
   bool KeepInFlight(const ChangeInFlight& change);
   void SendInFlight(const ChangeInFlight& change, std::function<void(const CUserInventoryResponse&)> onReply,
@@ -180,6 +210,14 @@ class PlayerSync final : public Component {
   void Resume(DataType type);
 
   void StartWrite(DataType type);
+  /// Sends a value with a delta folded in once it is kept on disk, and does not send it when it cannot be.
+  void SendFolded(DataType type, const std::string& value, const OffLineData& carried);
+  /// The writes kept on disk, read from there once a run.
+  WritesInFlight& KeptWrites();
+  /// Saves them, or deletes the file when there are none; false when they could not be saved.
+  bool KeepWrites(WritesInFlight writes);
+  /// Forgets the kept writes of `key`, once one of them is answered.
+  void ForgetWrites(const std::string& key);
   void SettleWrite(DataType type);
   void EndWrite(DataType type);
 
@@ -194,6 +232,7 @@ class PlayerSync final : public Component {
   /// Kept across logins: it is on the backend, or on its way there, whichever account is open.
   std::optional<ChangeInFlight> inFlight_;
   bool isInFlightRead_ = false;
+  std::optional<WritesInFlight> keptWrites_;
 };
 
 }  // namespace orbitra
