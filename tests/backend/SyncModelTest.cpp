@@ -327,8 +327,9 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     driver.transport->Deliver(index);
   }
 
-  /// A purchase that was applied but never answered takes coins for nothing, so those answers are heard first. All
-  /// else is lost, the answers to balance scripts and to user-data writes too.
+  /// The sums count a purchase when its answer comes, and one whose answer is lost only once a later balance tells of
+  /// it, so the answers to purchases are heard first. All else is lost, the answers to balance scripts and to user-data
+  /// writes too.
   void Restart() {
     const auto takesForNothing = [](const SimulatedTransport::Exchange& exchange) {
       return exchange.answer && exchange.request.operation == "PurchaseItem";

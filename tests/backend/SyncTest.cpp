@@ -556,6 +556,46 @@ TEST(LostAnswer, AWriteWithADeltaFoldedInCountsOnce) {
   }
 }
 
+/// The backend's shop knows nothing of change ids. A purchase whose answer is lost, or cut off by a kill, is known by
+/// the balance that the backend reports next: taken, it gives the power-ups once; not taken, it costs nothing.
+TEST(LostAnswer, APurchaseIsReceivedOnceWhereverItsAnswerIsLostAndOnlyIfPaidFor) {
+  constexpr int kCoins = 1000;
+  for (const bool isApplied : {true, false}) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isApplied ? "bought" : "never reached the backend",
+                               isKilled ? "killed before the answer" : "the answer dropped"));
+      Game game;
+      game.StartAs(fmt::format("coins={} kaboom=0 slowtime=0", kCoins));
+      const CPowerUpItem offer = Game::Fsm().m_AllPowerUpData.ListOfPowerUps.at(0);
+      const int reward = isApplied ? std::stoi(offer.RewardAmount) : 0;
+      const int price = isApplied ? offer.Cost : 0;
+      const auto held = [&](const CPlayerData& player) {
+        return offer.powerUpType == PowerUpType::Kaboom ? player.m_Kaboom : player.m_SlowTime;
+      };
+      const auto heldOnDevice = [&] {
+        return offer.powerUpType == PowerUpType::Kaboom ? Game::Store().GetTotalKaboom()
+                                                        : Game::Store().GetTotalSlowtime();
+      };
+      game.driver.transport->isManual = true;
+      Game::Fsm().purchaseItem("1", offer.ItemId, offer.VirtualCurrency, offer.Cost);
+      ASSERT_FALSE(game.Pending().empty());
+      SimulatedTransport::Exchange& purchase = game.Pending().back();
+      ASSERT_EQ(purchase.request.operation, "PurchaseItem");
+      if (isApplied) game.driver.transport->Apply(purchase);
+      purchase.answer = Failure{"the connection dropped"};
+      ASSERT_EQ(game.OnServer().m_Coins, kCoins - price);
+      EndTheRun(game, isKilled);
+      for (const char* start : {"the next start", "the start after"}) {
+        StartAgainAndSync(game);
+        EXPECT_EQ(game.OnServer().m_Coins, kCoins - price) << start;
+        EXPECT_EQ(held(game.OnServer()), reward) << start;
+        EXPECT_EQ(Game::Store().GetTotalCoin(), kCoins - price) << start;
+        EXPECT_EQ(heldOnDevice(), reward) << start;
+      }
+    }
+  }
+}
+
 /// A backend that knows nothing of the change ids gets them as an argument that it may ignore, and the game works
 /// with it as before.
 TEST_F(Sync, EveryBalanceRequestCarriesAnIdOfItsOwnThatARepeatKeeps) {

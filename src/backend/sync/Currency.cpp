@@ -3,6 +3,7 @@
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/services/AppController.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
@@ -41,14 +42,23 @@ void CGameFSM::purchaseItem(const std::string& catalogVersion, const std::string
 
 void CGameFSM::PurchaseItemSuccess(const PurchaseSucessData& request) {
   if (!m_Sync->EndPurchase()) return;
+  {
+    // The purchase is forgotten as its power-ups reach the store: a kill between the two would give them twice.
+    const SaveJsonFile::SavedTogether together;
+    GrantPurchasedItem(request.ItemId);
+    if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
+    m_Sync->SaveRecord();
+    m_Sync->ForgetPurchase();
+  }
+  m_Sync->ContinueBalances();
+}
+
+void CGameFSM::GrantPurchasedItem(const std::string& itemId) {
   for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
-    if (item.ItemId != request.ItemId) continue;
+    if (item.ItemId != itemId) continue;
     if (item.powerUpType == PowerUpType::SlowTime) Log::Info("{} {}", item.ItemId, m_playerData.m_SlowTime);
     UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
   }
-  if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
-  m_Sync->SaveRecord();
-  m_Sync->ContinueBalances();
 }
 
 void CGameFSM::PurchaseItemFailure() {

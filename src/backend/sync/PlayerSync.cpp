@@ -48,6 +48,7 @@ void PlayerSync::OpenAccount(Account account) {
     inFlight_.reset();
     isInFlightRead_ = true;
     keptWrites_.emplace();
+    keptPurchase_.emplace();
   }
 }
 

@@ -82,12 +82,19 @@ class PlayerSync final : public Component {
   void Purchase(PurchaseItemRequest request);
   /// False for the answer to a purchase of an account since closed.
   bool EndPurchase();
+  /// Once a purchase is answered.
+  void ForgetPurchase();
+  /// For the coin balance that the backend reports once nothing of this game's is on its way to it. A purchase whose
+  /// answer never came was made if the balance is the one it was made from less its price; its power-ups are given
+  /// then. Any other balance tells nothing, and the purchase is forgotten, as one that was not made.
+  void SettlePurchase(int coins);
   void ContinueBalances();
   /// Sends the unsent coins if the backend's balance is the one that they were counted from, and drops them if not.
   /// With a change in flight it is that change that goes, and its answer that brings the balance.
   void ReconcileCoins();
   /// For a login's holdings, which may or may not hold the change in flight: until that change is answered, the
-  /// record keeps the holdings of the last answer, which the store's changes are counted from.
+  /// record keeps the holdings of the last answer, which the store's changes are counted from. Without one, they tell
+  /// of a purchase whose answer was lost.
   void KeepSettledHoldings();
   /// Carries a guest's holdings over to this account, then reconciles the coins.
   void SetandGetFbtoGuestUserInventoryAndStats();
@@ -137,6 +144,14 @@ class PlayerSync final : public Component {
   struct WritesInFlight {
     std::vector<WriteInFlight> writes;
     ORBITRA_RECORD(writes)
+  };
+
+  /// A purchase that has gone out, with the coin balance that it was made from.
+  struct PurchaseInFlight {
+    std::string account;
+    PurchaseItemRequest request;
+    int coinsBefore = 0;
+    ORBITRA_RECORD(account, request, coinsBefore)
   };
 
   struct Lanes {
@@ -191,6 +206,8 @@ class PlayerSync final : public Component {
   /// Sends the request whose answer was lost again, as it was. Its answer settles what it carried.
   void ResendInFlight();
   void EndBalanceRequest(bool isAnswered);
+  /// The purchase whose answer has not come, read from disk once a run.
+  std::optional<PurchaseInFlight>& PurchaseKept();
   bool HasBacklog() const;
 
   // The answers to each balance script.
@@ -233,6 +250,7 @@ class PlayerSync final : public Component {
   std::optional<ChangeInFlight> inFlight_;
   bool isInFlightRead_ = false;
   std::optional<WritesInFlight> keptWrites_;
+  std::optional<std::optional<PurchaseInFlight>> keptPurchase_;
 };
 
 }  // namespace orbitra

@@ -223,6 +223,8 @@ class CGameFSM final : public CFSM {
   using PurchaseSucessData = PurchaseItemRequest;
   void PurchaseItemSuccess(const PurchaseSucessData& request);
   void PurchaseItemFailure();
+  /// The power-ups that a purchase of the item gives, whose price the backend has taken.
+  void GrantPurchasedItem(const std::string& itemId);
   void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);
   void SentOfflineDataToServer();
   /// The replay at each start of the menu scene.
