@@ -337,6 +337,8 @@ void PlayerSync::SettlePurchase(int coins) {
   if (coins == purchase->coinsBefore - purchase->request.Price) {
     Log::Info("The backend took the price of \"{}\" though its answer did not come, and its power-ups are given",
               purchase->request.ItemId);
+    // Here the lane is busy with an answer, or the account is not open yet: the power-ups go to the backend with the
+    // backlog, once the store is on disk.
     CGameFSM::Instance().GrantPurchasedItem(purchase->request.ItemId);
   } else if (coins != purchase->coinsBefore) {
     Log::Info("The balance does not tell whether \"{}\" was bought, and it counts as not bought",

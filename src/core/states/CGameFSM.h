@@ -413,6 +413,9 @@ class CGameFSM final : public CFSM {
   void EndRedemption();
 
   void UpdateUserPowerUpData(const CPowerUpItem& item, int amount);
+  /// Puts the change into the store and returns it; none for an item that is no power-up.
+  std::optional<OffLineData> RecordPowerUp(const CPowerUpItem& item, int amount);
+  const CPowerUpItem* PowerUpOnSale(const std::string& itemId) const;
   void setPlayerProps(int cannonId);
   void setPlayerPropData();
   void setRVData();
