@@ -137,20 +137,29 @@ TEST(DataFolder, WhatWaitsIsNotSentWhileItsAnswerCouldNotBeKept) {
   game.StartAs("coins=1000");
   game.Play("network off");
   Game::Fsm().UpdateCurrency(220, CurrencyType::Coins, "Add");
+  // The video counters go as a whole value with the delta folded in, which must be kept too before it goes.
+  Game::Store().m_InGameData.m_RvData = {.rvk = 1};
+  Game::Fsm().SendInGameDataToServer();
+  const auto videosOnDevice = [] {
+    return Game::Fsm().m_playerData.m_RVData.rvk + Game::Store().offLineData.m_RVData.rvk;
+  };
   mounted.Fill();
   game.Play("network on");
   Game::Fsm().SyncOfflineData();
   game.driver.Wait(0.3f);
   EXPECT_EQ(game.OnServer().m_Coins, 1000) << "sent with nothing to keep its answer in";
+  EXPECT_EQ(game.OnServer().m_RVData.rvk, 0) << "sent with nothing to keep its answer in";
   EXPECT_EQ(Game::Store().GetTotalCoin(), 1220);
 
   mounted.Empty();
-  game.Restart();
-  game.driver.Wait(0.3f);
-  EXPECT_EQ(game.OnServer().m_Coins, 1220);
-  EXPECT_EQ(Game::Store().GetTotalCoin(), 1220);
-  game.Restart();
-  EXPECT_EQ(game.OnServer().m_Coins, 1220);
+  for (int start = 0; start < 2; ++start) {
+    game.Restart();
+    game.driver.Wait(0.3f);
+    EXPECT_EQ(game.OnServer().m_Coins, 1220);
+    EXPECT_EQ(Game::Store().GetTotalCoin(), 1220);
+    EXPECT_EQ(game.OnServer().m_RVData.rvk, 1);
+    EXPECT_EQ(videosOnDevice(), 1);
+  }
 }
 
 /// A folder that cannot be written costs the player no wait and no window: a new player gets a key for the run, a

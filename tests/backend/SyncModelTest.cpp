@@ -286,6 +286,10 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
 
     if (OneIn(8)) {
       SimulatedTransport::Refuse(exchange);
+    } else if (OneIn(10) && exchange.request.operation != "PurchaseItem") {
+      // Applied, and its answer lost on the way back.
+      driver.transport->Apply(exchange);
+      exchange.answer = Failure{"the connection dropped"};
     } else if (OneIn(12)) {
       // A gateway's page, an answer cut short, one of the wrong shape, and a script's error or unreadable result.
       std::vector<const char*> malformed = {"<html>Bad gateway", R"({"code":200,"status":"OK","data":{"Functi)",
@@ -323,17 +327,14 @@ class SyncModel : public testing::TestWithParam<int>, protected Game {
     driver.transport->Deliver(index);
   }
 
-  /// A write of user data or a purchase that was applied but never answered may count twice, or take coins for
-  /// nothing, so those answers are heard first. All else is lost, the answers to balance scripts too.
+  /// The sums count a purchase when its answer comes, and one whose answer is lost only once a later balance tells of
+  /// it, so the answers to purchases are heard first. All else is lost, the answers to balance scripts and to user-data
+  /// writes too.
   void Restart() {
-    const auto countsTwice = [](const SimulatedTransport::Exchange& exchange) {
-      const bool isDefaults = Mentions(exchange, "session_counter");
-      return exchange.answer && !isDefaults &&
-             std::ranges::any_of(std::array{"PurchaseItem", "PropData", "RVData"},
-                                 [&](const char* name) { return Mentions(exchange, name); }) &&
-             !exchange.request.operation.starts_with("Login");
+    const auto takesForNothing = [](const SimulatedTransport::Exchange& exchange) {
+      return exchange.answer && exchange.request.operation == "PurchaseItem";
     };
-    for (auto next = Pending().begin(); (next = std::ranges::find_if(Pending(), countsTwice)) != Pending().end();) {
+    for (auto next = Pending().begin(); (next = std::ranges::find_if(Pending(), takesForNothing)) != Pending().end();) {
       Deliver(next - Pending().begin());
     }
     story.push_back("restart");

@@ -487,6 +487,115 @@ TEST(LostAnswer, AChangeCountsOnceWhereverItsAnswerIsLost) {
   }
 }
 
+/// Ends a run whose exchanges the test holds: killed, or with each answer delivered as it stands.
+void EndTheRun(Game& game, bool isKilled) {
+  if (isKilled) {
+    game.driver.Kill();
+  } else {
+    while (!game.Pending().empty()) game.driver.transport->Deliver(0);
+  }
+  game.driver.transport->isManual = false;
+}
+
+void StartAgainAndSync(Game& game) {
+  game.Restart();
+  Game::Fsm().SyncOfflineData();
+  game.driver.Wait(0.3f);
+}
+
+/// The video counters and the owned cannons are written whole, the store's delta folded into the record's value. A
+/// write that the backend applied and whose answer was lost leaves the delta in the store, and the next login takes
+/// the backend's value, which holds it already: the delta counts once all the same.
+TEST(LostAnswer, AWriteWithADeltaFoldedInCountsOnce) {
+  struct Write {
+    const char* key;
+    std::function<void()> make;
+    std::function<int(const CPlayerData&)> counted;
+  };
+  constexpr int kVideos = 1;
+  constexpr int kCannon = 7;
+  const Write writes[] = {
+      {"RVData",
+       [] {
+         Game::Store().m_InGameData.m_RvData = {.rvk = kVideos};
+         Game::Fsm().SendInGameDataToServer();
+       },
+       [](const CPlayerData& player) { return player.m_RVData.rvk; }},
+      {"PropData", [] { Game::Fsm().CountCannonVideo(kCannon); },
+       [](const CPlayerData& player) { return player.GetVideoCounter(kCannon); }},
+  };
+  const auto onDevice = [&](const Write& write) {
+    CPlayerData player = Game::Fsm().m_playerData;
+    player.m_RVData += Game::Store().offLineData.m_RVData;
+    player.m_PurchaseData.Merge(Game::Store().offLineData.m_PurchaseData);
+    return write.counted(player);
+  };
+  for (const Write& write : writes) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", write.key, isKilled ? "killed before the answer" : "the answer dropped"));
+      Game game;
+      game.StartAs("coins=100");
+      game.driver.transport->isManual = true;
+      write.make();
+      bool isWritten = false;
+      for (SimulatedTransport::Exchange& exchange : game.Pending()) {
+        game.driver.transport->Apply(exchange);
+        if (!Mentions(exchange, write.key)) continue;
+        exchange.answer = Failure{"the connection dropped"};
+        isWritten = true;
+      }
+      ASSERT_TRUE(isWritten);
+      ASSERT_EQ(write.counted(game.OnServer()), kVideos) << "the backend did not apply it";
+      EndTheRun(game, isKilled);
+      for (const char* start : {"the next start", "the start after"}) {
+        StartAgainAndSync(game);
+        EXPECT_EQ(write.counted(game.OnServer()), kVideos) << start;
+        EXPECT_EQ(onDevice(write), kVideos) << start;
+      }
+    }
+  }
+}
+
+/// The backend's shop knows nothing of change ids. A purchase whose answer is lost, or cut off by a kill, is known by
+/// the balance that the backend reports next: taken, it gives the power-ups once; not taken, it costs nothing.
+TEST(LostAnswer, APurchaseIsReceivedOnceWhereverItsAnswerIsLostAndOnlyIfPaidFor) {
+  constexpr int kCoins = 1000;
+  for (const bool isApplied : {true, false}) {
+    for (const bool isKilled : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", isApplied ? "bought" : "never reached the backend",
+                               isKilled ? "killed before the answer" : "the answer dropped"));
+      Game game;
+      game.StartAs(fmt::format("coins={} kaboom=0 slowtime=0", kCoins));
+      const CPowerUpItem offer = Game::Fsm().m_AllPowerUpData.ListOfPowerUps.at(0);
+      const int reward = isApplied ? std::stoi(offer.RewardAmount) : 0;
+      const int price = isApplied ? offer.Cost : 0;
+      const auto held = [&](const CPlayerData& player) {
+        return offer.powerUpType == PowerUpType::Kaboom ? player.m_Kaboom : player.m_SlowTime;
+      };
+      const auto heldOnDevice = [&] {
+        return offer.powerUpType == PowerUpType::Kaboom ? Game::Store().GetTotalKaboom()
+                                                        : Game::Store().GetTotalSlowtime();
+      };
+      game.driver.transport->isManual = true;
+      Game::Fsm().purchaseItem("1", offer.ItemId, offer.VirtualCurrency, offer.Cost);
+      ASSERT_FALSE(game.Pending().empty());
+      SimulatedTransport::Exchange& purchase = game.Pending().back();
+      ASSERT_EQ(purchase.request.operation, "PurchaseItem");
+      if (isApplied) game.driver.transport->Apply(purchase);
+      purchase.answer = Failure{"the connection dropped"};
+      ASSERT_EQ(game.OnServer().m_Coins, kCoins - price);
+      EndTheRun(game, isKilled);
+      for (const char* start : {"the next start", "the start after"}) {
+        StartAgainAndSync(game);
+        EXPECT_EQ(game.OnServer().m_Coins, kCoins - price) << start;
+        EXPECT_EQ(held(game.OnServer()), reward) << start;
+        EXPECT_EQ(Game::Store().GetTotalCoin(), kCoins - price) << start;
+        EXPECT_EQ(heldOnDevice(), reward) << start;
+      }
+    }
+  }
+}
+
 /// A backend that knows nothing of the change ids gets them as an argument that it may ignore, and the game works
 /// with it as before.
 TEST_F(Sync, EveryBalanceRequestCarriesAnIdOfItsOwnThatARepeatKeeps) {

@@ -2,6 +2,7 @@
 
 #include "backend/calls/BackendAccess.h"
 #include "backend/calls/PlayfabHandler.h"
+#include "backend/sync/PlayerSync.h"
 #include "core/states/CGameFSM.h"
 #include "platform/base/Log.h"
 
@@ -78,6 +79,10 @@ void CPF_PurchaseItem::PurchaseItem(const PurchaseItemRequest& request) {
 
 void CPF_PurchaseItem::OnFailure(const BackendError& error) {
   CPlayFabBase::OnFailure(error);
+  // A refusal took nothing. Without an answer, or with one that cannot be read, the purchase may have been made.
+  constexpr int kFirstRefusal = 400;
+  constexpr int kFirstServerError = 500;
+  if (error.code >= kFirstRefusal && error.code < kFirstServerError) CGameFSM::Instance().m_Sync->ForgetPurchase();
   CGameFSM::Instance().PurchaseItemFailure();
 }
 

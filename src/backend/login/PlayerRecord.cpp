@@ -90,6 +90,7 @@ void CGameFSM::SetServerPlayerdataAndGetUserInventoryData(const UserDataMap& use
   MergeUnsentProgress();
   OnGetUserInventorySuccess(m_UserVirtualCurrency);
   m_Sync->KeepSettledHoldings();
+  m_Sync->SettleAppliedWrites(userData);
   m_Sync->SaveRecord();
   m_Sync->OpenAccount(PlayerSync::Account::Ready);
   if (m_ServerConfigData.generalSettings.IsLoadGameScene == 1) {

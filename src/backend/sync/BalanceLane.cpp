@@ -48,6 +48,8 @@ constexpr const char* kChangeIdArgument = "ChangeId";
 constexpr std::size_t kChangeIdLength = 32;
 /// The balance request whose answer has not come yet.
 constexpr const char* kChangeInFlight = "ChangeInFlight";
+/// The purchase whose answer has not come yet.
+constexpr const char* kPurchaseInFlight = "PurchaseInFlight";
 
 /// Never below 0, whatever a backend reports or a change would make of it.
 int Updated(int before, int change, std::optional<int> reported) {
@@ -192,19 +194,21 @@ std::optional<PlayerSync::ChangeInFlight>& PlayerSync::InFlight() {
   return inFlight_;
 }
 
-bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
-  // A store whose last save failed holds on disk less than it holds here: the answer could not take it out there. A
-  // write held back to keep a file that could not be read is no such failure: what this run holds apart from that file
+bool PlayerSync::IsStoreOnDisk() {
+  // A write held back to keep a file that could not be read is no failure: what this run holds apart from that file
   // is settled in the others, and the file keeps only what was never sent.
   const WriteTrouble& trouble = WriteTroubleSoFar();
-  if (trouble.isLasting && !trouble.isWithheld) return false;
-  if (!SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
+  return !trouble.isLasting || trouble.isWithheld;
+}
+
+bool PlayerSync::KeepInFlight(const ChangeInFlight& change) {
+  if (!IsStoreOnDisk() || !SaveJsonFile::SaveProtected(kChangeInFlight, ToJson(change))) return false;
   InFlight() = change;
   return true;
 }
 
 void PlayerSync::KeepSettledHoldings() {
-  if (!InFlight()) return;
+  if (!InFlight()) return SettlePurchase(Player().m_Coins);
   const std::optional<CPlayerData> settled = CGameFSM::Instance().GameDataManager().GetLTDPlayerData();
   if (!settled) return;
   Player().m_Coins = CGameFSM::Instance().m_UserInventoryData.m_Coins = settled->m_Coins;
@@ -272,6 +276,8 @@ void PlayerSync::Settle(OffLineData change, const CUserInventoryResponse& reply)
   const SaveJsonFile::SavedTogether together;
   SaveRecord();
   Store().ResetAllOfflineData(change);
+  // The backend's balance less this change is the one that a purchase before it left.
+  if (reply.coins) SettlePurchase(*reply.coins - change.coins);
 }
 
 void PlayerSync::OnChangeFailed(const BackendError& error) {
@@ -282,13 +288,62 @@ void PlayerSync::ContinueBalances() {
   if (std::exchange(lanes_->isBacklogWanted, false)) SendBacklog();
   if (lanes_->isCarryOverWanted && !lanes_->isBalanceBusy) SetandGetFbtoGuestUserInventoryAndStats();
   if (lanes_->isBalanceBusy || lanes_->purchases.empty()) return;
+  if (PurchaseKept()) {
+    // Its balance is not known until the backend reports one, which tells of the purchase before.
+    Log::Info("A purchase is not made while the one before it is not known to be made or not");
+    lanes_->purchases.clear();
+    return;
+  }
   if (!ClaimBalanceLane()) {
     // Offline the purchase is not made, as after a refusal: the backend takes the price, so nothing can stand in for
     // it. Behind a change sent again it waits.
     if (!lanes_->isBalanceBusy) lanes_->purchases.clear();
     return;
   }
-  PlayfabHandler::Instance->PurchaseItem(lanes_->purchases.front());
+  // The backend's shop knows nothing of change ids, and a purchase sent again could be paid for twice. So it is kept
+  // with the balance that it is made from, which is the backend's now that nothing else is on its way, and a later
+  // balance tells whether it was made.
+  const PurchaseInFlight purchase{CGameFSM::Instance().myPlayfabID, lanes_->purchases.front(), Player().m_Coins};
+  if (!IsStoreOnDisk() || !SaveJsonFile::SaveProtected(kPurchaseInFlight, ToJson(purchase))) {
+    Log::Alert("A purchase is not made, since its answer could not be saved");
+    lanes_->purchases.clear();
+    lanes_->isBalanceBusy = false;
+    return;
+  }
+  PurchaseKept() = purchase;
+  PlayfabHandler::Instance->PurchaseItem(purchase.request);
+}
+
+std::optional<PlayerSync::PurchaseInFlight>& PlayerSync::PurchaseKept() {
+  if (!keptPurchase_) keptPurchase_ = SaveJsonFile::LoadProtected<PurchaseInFlight>(kPurchaseInFlight);
+  return *keptPurchase_;
+}
+
+void PlayerSync::ForgetPurchase() {
+  if (!PurchaseKept()) return;
+  PurchaseKept().reset();
+  SaveJsonFile::DeleteFile(kPurchaseInFlight);
+}
+
+void PlayerSync::SettlePurchase(int coins) {
+  const std::optional<PurchaseInFlight> purchase = PurchaseKept();
+  if (!purchase || !IsStoreOnDisk()) return;
+  const SaveJsonFile::SavedTogether together;
+  ForgetPurchase();
+  if (purchase->account != CGameFSM::Instance().myPlayfabID ||
+      purchase->request.VirtualCurrency != CGameFSM::Instance().m_VersionData.CoinCode) {
+    return;
+  }
+  if (coins == purchase->coinsBefore - purchase->request.Price) {
+    Log::Info("The backend took the price of \"{}\" though its answer did not come, and its power-ups are given",
+              purchase->request.ItemId);
+    // Here the lane is busy with an answer, or the account is not open yet: the power-ups go to the backend with the
+    // backlog, once the store is on disk.
+    CGameFSM::Instance().GrantPurchasedItem(purchase->request.ItemId);
+  } else if (coins != purchase->coinsBefore) {
+    Log::Info("The balance does not tell whether \"{}\" was bought, and it counts as not bought",
+              purchase->request.ItemId);
+  }
 }
 
 void PlayerSync::Purchase(PurchaseItemRequest request) {

@@ -3,6 +3,7 @@
 #include "backend/sync/UserDataHnadler.h"
 #include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
+#include "core/data/SaveJsonFile.h"
 #include "core/services/AppController.h"
 #include "core/services/Utility.h"
 #include "core/states/CGameFSM.h"
@@ -41,14 +42,35 @@ void CGameFSM::purchaseItem(const std::string& catalogVersion, const std::string
 
 void CGameFSM::PurchaseItemSuccess(const PurchaseSucessData& request) {
   if (!m_Sync->EndPurchase()) return;
-  for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
-    if (item.ItemId != request.ItemId) continue;
-    if (item.powerUpType == PowerUpType::SlowTime) Log::Info("{} {}", item.ItemId, m_playerData.m_SlowTime);
-    UpdateUserPowerUpData(item, ParseInt(item.RewardAmount).value_or(0));
+  const CPowerUpItem* item = PowerUpOnSale(request.ItemId);
+  const int amount = item != nullptr ? ParseInt(item->RewardAmount).value_or(0) : 0;
+  std::optional<OffLineData> change;
+  {
+    // The purchase is forgotten as its power-ups reach the store, and they go to the backend once both are on disk: a
+    // kill in between would give them twice.
+    const SaveJsonFile::SavedTogether together;
+    if (item != nullptr) change = RecordPowerUp(*item, amount);
+    if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
+    m_Sync->SaveRecord();
+    m_Sync->ForgetPurchase();
   }
-  if (request.VirtualCurrency == m_VersionData.CoinCode) m_playerData.m_Coins -= request.Price;
-  m_Sync->SaveRecord();
+  if (change) m_Sync->SendPowerUp(item->ItemId, *change, amount);
   m_Sync->ContinueBalances();
+}
+
+void CGameFSM::GrantPurchasedItem(const std::string& itemId) {
+  if (const CPowerUpItem* item = PowerUpOnSale(itemId)) {
+    UpdateUserPowerUpData(*item, ParseInt(item->RewardAmount).value_or(0));
+  }
+}
+
+const CPowerUpItem* CGameFSM::PowerUpOnSale(const std::string& itemId) const {
+  for (const CPowerUpItem& item : m_AllPowerUpData.ListOfPowerUps) {
+    if (item.ItemId != itemId) continue;
+    if (item.powerUpType == PowerUpType::SlowTime) Log::Info("{} {}", item.ItemId, m_playerData.m_SlowTime);
+    return &item;
+  }
+  return nullptr;
 }
 
 void CGameFSM::PurchaseItemFailure() {
@@ -58,10 +80,16 @@ void CGameFSM::PurchaseItemFailure() {
 // Without a login the change is still held in the store, and the next replay brings it: after a purchase the backend
 // has taken the price already.
 void CGameFSM::UpdateUserPowerUpData(const CPowerUpItem& item, int amount) {
-  if (item.powerUpType != PowerUpType::Kaboom && item.powerUpType != PowerUpType::SlowTime) return;
+  if (const std::optional<OffLineData> change = RecordPowerUp(item, amount)) {
+    m_Sync->SendPowerUp(item.ItemId, *change, amount);
+  }
+}
+
+std::optional<OffLineData> CGameFSM::RecordPowerUp(const CPowerUpItem& item, int amount) {
+  if (item.powerUpType != PowerUpType::Kaboom && item.powerUpType != PowerUpType::SlowTime) return std::nullopt;
   const bool isKaboom = item.powerUpType == PowerUpType::Kaboom;
   m_APPController->userDataHnadler->SetOfflineData(amount, isKaboom ? Kind::KABOOM : Kind::SLOWTIME);
-  m_Sync->SendPowerUp(item.ItemId, {.kaboom = isKaboom ? amount : 0, .slowtime = isKaboom ? 0 : amount}, amount);
+  return OffLineData{.kaboom = isKaboom ? amount : 0, .slowtime = isKaboom ? 0 : amount};
 }
 
 void CGameFSM::UpdatePowerupAfterUserUsed(PowerUpType type, int amount) {

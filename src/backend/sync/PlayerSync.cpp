@@ -47,6 +47,8 @@ void PlayerSync::OpenAccount(Account account) {
   if (account == Account::Unknown) {
     inFlight_.reset();
     isInFlightRead_ = true;
+    keptWrites_.emplace();
+    keptPurchase_.emplace();
   }
 }
 

@@ -32,6 +32,12 @@ struct CUserInventoryResponse;
 /// a backend that remembers the ids it has applied counts it once however its answer was lost. One that does not know
 /// of the ids applies it again. A request that cannot be kept on disk is not sent, since its answer could not be
 /// either.
+///
+/// The video counters and the owned cannons are written whole, the record's value with the store's delta folded in,
+/// and a repeat is harmless while the record lacks the delta. Only a login makes the record the backend's, and that
+/// may already hold a delta whose answer was lost. So each such write is on disk, with the value sent and the delta
+/// it carries, until it is answered; a login that finds the backend holding that very value takes the delta out of the
+/// store before anything is sent again.
 class PlayerSync final : public Component {
  public:
   using DataType = CPlayerData::DataType;
@@ -76,12 +82,19 @@ class PlayerSync final : public Component {
   void Purchase(PurchaseItemRequest request);
   /// False for the answer to a purchase of an account since closed.
   bool EndPurchase();
+  /// Once a purchase is answered.
+  void ForgetPurchase();
+  /// For the coin balance that the backend reports once nothing of this game's is on its way to it. A purchase whose
+  /// answer never came was made if the balance is the one it was made from less its price; its power-ups are given
+  /// then. Any other balance tells nothing, and the purchase is forgotten, as one that was not made.
+  void SettlePurchase(int coins);
   void ContinueBalances();
   /// Sends the unsent coins if the backend's balance is the one that they were counted from, and drops them if not.
   /// With a change in flight it is that change that goes, and its answer that brings the balance.
   void ReconcileCoins();
   /// For a login's holdings, which may or may not hold the change in flight: until that change is answered, the
-  /// record keeps the holdings of the last answer, which the store's changes are counted from.
+  /// record keeps the holdings of the last answer, which the store's changes are counted from. Without one, they tell
+  /// of a purchase whose answer was lost.
   void KeepSettledHoldings();
   /// Carries a guest's holdings over to this account, then reconciles the coins.
   void SetandGetFbtoGuestUserInventoryAndStats();
@@ -95,6 +108,10 @@ class PlayerSync final : public Component {
   /// Sends the daily-bonus claim that waits in the store, and runs `then` once its answer has come, whatever it says.
   /// False, with `then` not kept, when no claim waits or none can go out.
   bool SendWaitingClaim(std::function<void()> then);
+  /// For a login's user data, which the player's record has just taken: a write whose answer was lost and whose value
+  /// the backend holds was applied, and its delta leaves the store as the record is saved. The writes kept are
+  /// forgotten either way.
+  void SettleAppliedWrites(const UserDataMap& userData);
 
   // ---- Scores: ScoreLane.cpp
 
@@ -110,6 +127,31 @@ class PlayerSync final : public Component {
     OffLineData sent;
     LevelDetails score;
     ORBITRA_RECORD(FunctionName, FunctionParameter, sent, score)
+  };
+
+  /// A write of a value with a delta folded in, kept until its answer comes.
+  struct WriteInFlight {
+    std::string account;
+    std::string key;
+    /// The value text as sent.
+    std::string value;
+    /// The delta folded into it, which its answer takes out of the store.
+    OffLineData carried;
+    ORBITRA_RECORD(account, key, value, carried)
+  };
+  /// Every write of this kind whose answer has not come: an earlier one may have been applied where a later one was
+  /// not.
+  struct WritesInFlight {
+    std::vector<WriteInFlight> writes;
+    ORBITRA_RECORD(writes)
+  };
+
+  /// A purchase that has gone out, with the coin balance that it was made from.
+  struct PurchaseInFlight {
+    std::string account;
+    PurchaseItemRequest request;
+    int coinsBefore = 0;
+    ORBITRA_RECORD(account, request, coinsBefore)
   };
 
   struct Lanes {
@@ -154,6 +196,9 @@ class PlayerSync final : public Component {
                   std::function<void(const BackendError&)> onFailure, const LevelDetails& score = {});
   /// The request whose answer has not come, read from disk once a run.
   std::optional<ChangeInFlight>& InFlight();
+  /// False when the store's last save failed: the disk then holds less than this run does, and an answer could not
+  /// take out there what it takes out here.
+  static bool IsStoreOnDisk();
   /// Saves the request before it is sent; false when it could not be saved, or the store's last save failed.
   bool KeepInFlight(const ChangeInFlight& change);
   void SendInFlight(const ChangeInFlight& change, std::function<void(const CUserInventoryResponse&)> onReply,
@@ -161,6 +206,8 @@ class PlayerSync final : public Component {
   /// Sends the request whose answer was lost again, as it was. Its answer settles what it carried.
   void ResendInFlight();
   void EndBalanceRequest(bool isAnswered);
+  /// The purchase whose answer has not come, read from disk once a run.
+  std::optional<PurchaseInFlight>& PurchaseKept();
   bool HasBacklog() const;
 
   // The answers to each balance script.
@@ -180,6 +227,14 @@ class PlayerSync final : public Component {
   void Resume(DataType type);
 
   void StartWrite(DataType type);
+  /// Sends a value with a delta folded in once it is kept on disk, and does not send it when it cannot be.
+  void SendFolded(DataType type, const std::string& value, const OffLineData& carried);
+  /// The writes kept on disk, read from there once a run.
+  WritesInFlight& KeptWrites();
+  /// Saves them, or deletes the file when there are none; false when they could not be saved.
+  bool KeepWrites(WritesInFlight writes);
+  /// Forgets the kept writes of `key`, once one of them is answered.
+  void ForgetWrites(const std::string& key);
   void SettleWrite(DataType type);
   void EndWrite(DataType type);
 
@@ -194,6 +249,8 @@ class PlayerSync final : public Component {
   /// Kept across logins: it is on the backend, or on its way there, whichever account is open.
   std::optional<ChangeInFlight> inFlight_;
   bool isInFlightRead_ = false;
+  std::optional<WritesInFlight> keptWrites_;
+  std::optional<std::optional<PurchaseInFlight>> keptPurchase_;
 };
 
 }  // namespace orbitra

@@ -223,6 +223,8 @@ class CGameFSM final : public CFSM {
   using PurchaseSucessData = PurchaseItemRequest;
   void PurchaseItemSuccess(const PurchaseSucessData& request);
   void PurchaseItemFailure();
+  /// The power-ups that a purchase of the item gives, whose price the backend has taken.
+  void GrantPurchasedItem(const std::string& itemId);
   void UpdatePowerupAfterUserUsed(PowerUpType type, int amount);
   void SentOfflineDataToServer();
   /// The replay at each start of the menu scene.
@@ -411,6 +413,9 @@ class CGameFSM final : public CFSM {
   void EndRedemption();
 
   void UpdateUserPowerUpData(const CPowerUpItem& item, int amount);
+  /// Puts the change into the store and returns it; none for an item that is no power-up.
+  std::optional<OffLineData> RecordPowerUp(const CPowerUpItem& item, int amount);
+  const CPowerUpItem* PowerUpOnSale(const std::string& itemId) const;
   void setPlayerProps(int cannonId);
   void setPlayerPropData();
   void setRVData();
