@@ -26,6 +26,7 @@ constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
 /// ORBITRA_KILLS asks for a longer run than the one that every test run makes.
 constexpr int kShortRunKills = 10;
 constexpr int kLongestLifeMilliseconds = 2500;
+constexpr int kStartsToLogIn = 3;
 constexpr int kLongestTroubleGapMilliseconds = 400;
 
 /// Plays anything at all, with the network, the backend and the clock changing under it, so that a kill finds it in
@@ -306,11 +307,17 @@ TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
     const std::optional<Saved> saved = ReadSaved(data / "Production");
     backend.Recover();
 
-    ChildProcess returned(Drive(data, kill, back, backend.Url()));
-    const std::string statusLine = returned.ReadLine();
-    ASSERT_EQ(returned.Wait(), 0) << "the game did not start again";
-    const Result<Json> status = ParseJson(statusLine);
-    ASSERT_TRUE(status) << statusLine;
+    // A start whose login found the backend not yet back plays offline, and its status holds no account: the next
+    // start logs in.
+    Result<Json> status = Failure{"no start"};
+    for (int start = 0; start < kStartsToLogIn && !(status && status->contains("server")); ++start) {
+      ChildProcess returned(Drive(data, kill, back, backend.Url()));
+      const std::string statusLine = returned.ReadLine();
+      ASSERT_EQ(returned.Wait(), 0) << "the game did not start again";
+      status = ParseJson(statusLine);
+      ASSERT_TRUE(status) << statusLine;
+    }
+    ASSERT_TRUE(status->contains("server")) << "the backend's account could not be read: " << status->dump();
     if (!saved) continue;
 
     countedTwice += ExpectAllThatWasSaved(kill, *saved, *status, true) ? 1 : 0;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "backend/GameFixture.h"
+#include "core/data/CGameDataManager.h"
 #include "core/data/GameConstants.h"
 #include "core/data/NetworkConstant.h"
 #include "core/data/SaveJsonFile.h"
@@ -273,6 +274,12 @@ TEST(StoredFiles, SavesCutShortWhoseJournalCannotBeReadWaitAndCountOnce) {
     const UnreadableFiles unreadable({journal});
     game.Restart();
     game.Play("to menu\nexpect coins 7\nwait 1\nexpect server.coins 7");
+    {
+      // A save of several files, which would write its own journal over the one that waits.
+      const SaveJsonFile::SavedTogether together;
+      Game::Fsm().GameDataManager().SaveLTDPlayerData(Game::Fsm().m_playerData);
+      SaveJsonFile::DeleteFile(GameConstants::s_OfflineData);
+    }
     game.driver.Kill();
   }
   EXPECT_EQ(filesIn(), cutShort);

@@ -191,6 +191,12 @@ SavedTogether::~SavedTogether() {
   if (files.files.empty()) return;
   const Path folder = ConnectionTypeFolder();
   const Path journal = folder / kUnfinishedSaves;
+  // A journal that could not be read waits, with the saves that it would finish, for a run that can read it: nothing
+  // is written over it, and the files, left as they are until then, are not written either.
+  if (ProtectedFile::IsUnread(journal)) {
+    Apply(folder, files);
+    return;
+  }
   // Without the journal the files are still written, one by one, as they would be on their own.
   const Status isJournalled = WriteFile(journal, ToJson(files));
   Report(isJournalled);
