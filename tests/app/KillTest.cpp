@@ -161,21 +161,34 @@ std::vector<std::string> Drive(const Path& folder, std::uint64_t seed, const Pat
   return command;
 }
 
-/// The game is killed with SIGKILL at random moments of play and sync, on one data folder, and each time started
-/// again: it must start, and show what its files held. Less means a gain was lost, more that it was counted twice.
-TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
+/// What a run of kills works on: a data folder, the scripts of each life and of each start after it, and the moments
+/// drawn from its seed. ORBITRA_KILL_SEED repeats the moments of a run; the timing of the game against them is never
+/// quite the same. ORBITRA_KILLS asks for a longer run.
+struct KillRun {
+  explicit KillRun(const char* playScript)
+      : seed(NumberFromEnvironment("ORBITRA_KILL_SEED", static_cast<int>(std::random_device()() >> 1))),
+        trace(__FILE__, __LINE__, fmt::format("ORBITRA_KILL_SEED={}", seed)),
+        random(seed),
+        kills(NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills)) {
+    EXPECT_TRUE(WriteFile(play, playScript));
+    EXPECT_TRUE(WriteFile(back, kReturn));
+  }
+
   const TemporaryFolder folder;
   const Path data = folder.path() / "data";
   const Path play = folder.path() / "play.drive";
   const Path back = folder.path() / "return.drive";
-  ASSERT_TRUE(WriteFile(play, kPlay));
-  ASSERT_TRUE(WriteFile(back, kReturn));
+  const int seed;
+  const testing::ScopedTrace trace;
+  Random random;
+  const int kills;
+};
 
-  // ORBITRA_KILL_SEED repeats the moments of a run; the timing of the game against them is never quite the same.
-  const int seed = NumberFromEnvironment("ORBITRA_KILL_SEED", static_cast<int>(std::random_device()() >> 1));
-  SCOPED_TRACE(fmt::format("ORBITRA_KILL_SEED={}", seed));
-  Random random(seed);
-  const int kills = NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills);
+/// The game is killed with SIGKILL at random moments of play and sync, on one data folder, and each time started
+/// again: it must start, and show what its files held. Less means a gain was lost, more that it was counted twice.
+TEST(Kill, AtAnyMomentTheGameStartsAgainAndLosesNothingSaved) {
+  KillRun run(kPlay);
+  auto& [folder, data, play, back, seed, trace, random, kills] = run;
   int killed = 0;
   int countedTwice = 0;
   int countedTwiceInPlay = 0;
@@ -256,18 +269,9 @@ class StandAloneBackend {
 /// Each time, after the next start has synchronised, the game shows what its files held, and the backend holds the
 /// same: nothing is lost, and nothing counts twice.
 TEST(Kill, OverHttpWithTheBackendStalledAndKilledNothingIsLostOrCountedTwice) {
-  const TemporaryFolder folder;
-  const Path data = folder.path() / "data";
-  const Path play = folder.path() / "play.drive";
-  const Path back = folder.path() / "return.drive";
-  ASSERT_TRUE(WriteFile(play, kPlayAStageFirst));
-  ASSERT_TRUE(WriteFile(back, kReturn));
+  KillRun run(kPlayAStageFirst);
+  auto& [folder, data, play, back, seed, trace, random, kills] = run;
   StandAloneBackend backend(folder.path() / "backend");
-
-  const int seed = NumberFromEnvironment("ORBITRA_KILL_SEED", static_cast<int>(std::random_device()() >> 1));
-  SCOPED_TRACE(fmt::format("ORBITRA_KILL_SEED={}", seed));
-  Random random(seed);
-  const int kills = NumberFromEnvironment("ORBITRA_KILLS", kShortRunKills);
   int stalls = 0;
   int backendKills = 0;
   int killed = 0;
